@@ -1,0 +1,24 @@
+// Loading a colour file into the ColorTable.
+#pragma once
+
+#include <string>
+
+#include "app/editor_state.h"
+
+// Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
+// LastInputFile = the name that opened. When the file cannot be opened the
+// input-file prompt asks for another name (or ends the program).
+void ReadColorFile(EditorState& state);
+
+// Reads the next item of the open input channel (commas, line ends and
+// quotes as the reader's grammar gives them). False when no item is left.
+bool ReadItem(std::string& item);
+
+// Stores one colour from one item into row next and adds 1 to next, or
+// changes nothing. dialect "QEN" reads declarations, anything else map lines.
+void ParseColorLine(const std::string& item, ColorTable& table, int& next,
+                    const std::string& dialect);
+
+// "ZOL" when the last path component of the name has MAP (any case) after its
+// first "."; otherwise "QEN".
+std::string DialectForFileName(const std::string& name);

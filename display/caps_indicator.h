@@ -1,0 +1,13 @@
+// The Caps Lock indicator in the bottom-left corner, and the key wait that
+// keeps it current.
+#pragma once
+
+#include <string>
+
+#include "app/editor_state.h"
+
+// Redraws the indicator when Caps Lock changed since the last call, or when it
+// was never drawn.
+void UpdateCapsIndicator(CapsIndicatorState& caps);
+// Polls until a key arrives, updating the indicator on every poll.
+std::string WaitForKey(CapsIndicatorState& caps);

@@ -1,0 +1,10 @@
+// The working colour as a swatch (palette entry 1) and as three numbers.
+#pragma once
+
+#include <cstdint>
+
+// red + 256 * green + 65536 * blue, each level round-half-even(c * 63),
+// clamped to 0..63.
+std::int32_t PaletteValue(float red, float green, float blue);
+// Leaves the text colour at 8.
+void ShowColorReadout(float red, float green, float blue);

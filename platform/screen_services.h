@@ -1,0 +1,83 @@
+// The machine as the editor sees it: screen, palette, text, keyboard, mouse,
+// speaker, text files and the process. Everything above this header is plain
+// procedures over plain records; everything below it is one machine, chosen
+// at link time (the SDL2 window for `qen`, the in-memory machine for tests).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// ---- Graphics screen: 320 x 200 pixels of palette indices ----------------
+
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 200;
+constexpr int PaletteSize = 256;
+constexpr int TextRows = 25;
+constexpr int TextColumns = 40;
+
+// Every pixel 0, the VGA default palette, text colour 15, cursor at (1, 1).
+void SetGraphicsMode();
+// value = red + 256 * green + 65536 * blue, each level 0 to 63.
+void SetPaletteEntry(int index, std::int32_t value);
+// Both ends included; clipped to the screen.
+void DrawLine(int x1, int y1, int x2, int y2, int colour);
+void FillBox(int x1, int y1, int x2, int y2, int colour);
+// Block: word 0 = width in pixels * 8, word 1 = height, then one byte per
+// pixel, row by row, low byte of each word first. Each covered pixel becomes
+// its old index exclusive-or the block's byte.
+void PutBlock(int x, int y, std::span<const std::uint16_t> block);
+// The index of one pixel (0 outside the screen).
+int ReadPixel(int x, int y);
+
+// ---- Text on the graphics screen (8 x 8 cells, code page 437) -------------
+
+void SetTextColor(int index);
+int TextColor();
+// Rows 1 to 25, columns 1 to 40 (80 in text mode).
+void MoveCursor(int row, int column);
+int CursorRow();
+int CursorColumn();
+// Each character paints its whole cell: glyph in the text colour, the rest 0.
+// lineEnd then moves the cursor to column 1 of the next row.
+void PrintText(const std::string& text, bool lineEnd);
+
+// A cleared 80 x 25 text screen, light grey on black, cursor at (1, 1).
+// Later PrintText and MoveCursor work on it.
+void SetTextMode();
+
+// ---- Keyboard ---------------------------------------------------------------
+
+// Never waits for long: empty when no key is waiting; else one character
+// (Esc 27, Enter 13), or character 0 and the PC scan code for an extended key.
+std::string ReadKey();
+bool CapsLockOn();
+
+// ---- Mouse --------------------------------------------------------------------
+
+struct MouseReading {
+    int Buttons = 0;     // 1 left, 2 right, 4 middle, added up; 0 without a mouse
+    int Horizontal = 0;  // 0 to 639, twice the pixel column
+    int Vertical = 0;    // 0 to 199
+};
+
+// The pointer is drawn only while its counter is 0.
+void ResetMouse();   // counter = -1
+void ShowPointer();  // counter + 1, never above 0
+void HidePointer();  // counter - 1
+MouseReading ReadMouse();
+
+// ---- Speaker ------------------------------------------------------------------
+
+// Waits until the previous tone has ended, starts this one and returns.
+// ticks are clock ticks of 1/18.2 second.
+void PlayTone(int hertz, double ticks);
+
+// ---- Process ------------------------------------------------------------------
+
+// The text after the program name.
+std::string CommandTail();
+// The value of the exactly matching variable, empty if none.
+std::string EnvironmentValue(const std::string& name);
+// Leaves the text screen where it is and ends the program with this status.
+[[noreturn]] void EndProgram(int status);

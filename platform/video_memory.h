@@ -1,0 +1,43 @@
+// What both machines hold of the screen: the 320 x 200 indices, the palette,
+// the text cursor and colour, and the 80 x 25 text screen of the endings.
+// The drawing procedures of screen_services.h work on it; a machine only
+// presents it (the SDL window) or shows it to tests (the in-memory machine).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+constexpr int TextScreenRows = 25;
+constexpr int TextScreenColumns = 80;
+
+struct VideoMemory {
+    bool TextMode = false;
+    std::array<std::uint8_t, 320 * 200> Pixels{};  // row by row
+    std::array<std::int32_t, 256> Palette{};       // packed 6-bit levels
+    int TextColour = 15;
+    int CursorRow = 1;
+    int CursorColumn = 1;
+    // The text screen: code page 437 characters, blank filled.
+    std::array<std::array<std::uint8_t, TextScreenColumns>, TextScreenRows> TextCells{};
+    int LastTextRowWritten = 0;  // 0 while nothing was printed
+    // Bumped by every change of pixels, palette or mode, so a machine can
+    // tell when to present.
+    std::uint64_t Generation = 0;
+};
+
+const VideoMemory& Video();
+
+// The standard VGA default 256-colour palette, packed.
+extern const std::array<std::int32_t, 256> DefaultVgaPalette;
+
+// A 6-bit level shown as 8 bits: round(v * 255 / 63).
+std::uint8_t LevelToByte(int level);
+// The screen as 0xRRGGBB per pixel, row by row.
+void VideoToRgb(const VideoMemory& video, std::uint32_t* out);
+
+// The text screen as UTF-8 lines, rows 1 to the last row written, trailing
+// blanks removed.
+std::string TextScreenPlain(const VideoMemory& video);
+// The same for a terminal: clear, then each row written at its place.
+std::string TextScreenForTerminal(const VideoMemory& video);
