@@ -1,0 +1,88 @@
+#include "app/qen.h"
+
+#include "app/command_input.h"
+#include "app/endings.h"
+#include "app/navigation.h"
+#include "colors/color_file_reader.h"
+#include "display/caps_indicator.h"
+#include "display/main_screen.h"
+#include "display/message_line.h"
+#include "display/preview_picture.h"
+#include "platform/screen_services.h"
+
+namespace {
+
+const std::string DefaultFileName = "COLORS.DAT";
+
+constexpr float MiddleGray = 0.5f;
+
+// Repeated until the table holds a colour; the screen is set up anew each
+// time, so a "Sorry" never lingers.
+void LoadFirstFile(EditorState& state) {
+    for (;;) {
+        SetUpScreen();
+        DrawPreviewFrame();
+        RedrawPanel(state);
+        ReadColorFile(state);
+        if (state.ColorCount != 0) return;
+        ShowMessage(MessageRow, "Sorry: No colors found in file.");
+        state.CommandKey = WaitForKey(state.Caps);
+        ClearMessage(MessageRow);
+        // An empty name never opens, so the user is asked for another.
+        state.InputFileName.clear();
+    }
+}
+
+void PrepareEditing(EditorState& state) {
+    // The reader leaves a message only when the file held more colours than
+    // the table; it then stands in place of the first colour's name.
+    const std::string loadNote = state.MessageText;
+
+    ShowMessage(MessageRow, "Setting palette...");
+    PreparePreview(MiddleGray, MiddleGray, MiddleGray);
+    DrawPreviewPicture(state.Picture);
+    ClearMessage(MessageRow);
+
+    SetTextColor(8);
+    MoveCursor(24, 9);
+    PrintText("[F]=Files", false);
+    SetTextColor(7);
+
+    LoadEditColor(state);
+    state.MessageText = loadNote.empty() ? TableRow(state.Table, state.CurrentIndex).Name : loadNote;
+}
+
+void DiscardWaitingKeys() {
+    while (!ReadKey().empty()) {
+    }
+}
+
+}  // namespace
+
+std::string StartFileName(const std::string& commandTail, const std::string& hlv) {
+    const auto start = commandTail.find_first_not_of(' ');
+    // Names keep their case: file names here are case-sensitive.
+    if (start != std::string::npos) return commandTail.substr(start);
+    if (!hlv.empty()) return hlv;
+    return DefaultFileName;
+}
+
+void RunQen(EditorState& state) {
+    ResetEditorState(state);
+    state.InputFileName = StartFileName(CommandTail(), EnvironmentValue("HLV"));
+    state.OutputFileName = state.InputFileName;
+    FillPictureBuffer(state.Picture);
+
+    LoadFirstFile(state);
+    PrepareEditing(state);
+
+    for (;;) {
+        RedrawPanel(state);
+        DiscardWaitingKeys();
+        UpdateCapsIndicator(state.Caps);
+        ShowPointer();
+        WaitForCommand(state);
+        DispatchCommand(state);
+        if (state.CommandKey == EscKey) ShowExitBox();
+    }
+}
