@@ -1,12 +1,169 @@
-// Placeholder until this part is built.
 #include "app/color_commands.h"
-#include <cstdlib>
-void StepComponent(float&, float&) {}
-void SetAllComponents(float, EditColor&) {}
-void ChirpSound() {}
-void BuzzSound() {}
-void AdjustComponentCommand(EditorState&, char) {}
-void SwitchStepCommand(EditorState&) {}
-void LightenCommand(EditorState&) {}
-void DarkenCommand(EditorState&) {}
-void ClearCommand(EditorState&) {}
+
+#include <string_view>
+
+#include "app/command_input.h"
+#include "display/main_screen.h"
+#include "display/message_line.h"
+
+namespace {
+
+constexpr float FineStep = 0.01f;
+constexpr float CoarseStep = 0.1f;
+
+// The casts round each result to single precision before it is compared.
+float Raised(float component, float amount) { return static_cast<float>(component + amount); }
+float Lowered(float component, float amount) { return static_cast<float>(component - amount); }
+
+struct ComponentCommand {
+    char Key;
+    float EditColor::*Component;
+    bool Raising;
+    std::string_view ActingMessage;
+    std::string_view RefusalMessage;
+    ButtonId Button;
+};
+
+constexpr ComponentCommand ComponentCommands[] = {
+    {'R', &EditColor::Red, true, "Increasing Red", "Max Red!", RedUpButton},
+    {'r', &EditColor::Red, false, "Decreasing Red", "Red is zero!", RedDownButton},
+    {'G', &EditColor::Green, true, "Increasing Green", "Max Green!", GreenUpButton},
+    {'g', &EditColor::Green, false, "Decreasing Green", "Green is zero!", GreenDownButton},
+    {'B', &EditColor::Blue, true, "Increasing Blue", "Max Blue!", BlueUpButton},
+    {'b', &EditColor::Blue, false, "Decreasing Blue", "Blue is zero!", BlueDownButton},
+};
+
+const ComponentCommand* FindComponentCommand(char key) {
+    for (const ComponentCommand& command : ComponentCommands) {
+        if (command.Key == key) return &command;
+    }
+    return nullptr;
+}
+
+// A raise acts below 1, a lower above 0.
+bool CanStep(bool raising, float value) { return raising ? value < 1.0f : value > 0.0f; }
+
+// Shows the pressed button and the message with the new numbers.
+void PressAndRedraw(EditorState& state, ButtonId button, std::string_view message) {
+    state.ButtonState[button] = -1;
+    state.MessageText = message;
+    RedrawPanel(state);
+    state.ButtonState[button] = 1;
+}
+
+constexpr float EditColor::*AllComponents[] = {&EditColor::Red, &EditColor::Green, &EditColor::Blue};
+
+// Lighten and darken: every component not yet at the limit moves one step.
+struct ShiftCommand {
+    float Limit;
+    bool Raising;
+    std::string_view ActingMessage;
+    std::string_view RefusalMessage;
+    ButtonId Button;
+};
+
+constexpr ShiftCommand LightenShift{1.0f, true, "Lightening Hue", "Can't brighten WHITE!", LightenButton};
+constexpr ShiftCommand DarkenShift{0.0f, false, "Darkening Hue", "Can't darken BLACK!", DarkenButton};
+
+bool AllAt(const EditColor& color, float limit) {
+    return color.Red == limit && color.Green == limit && color.Blue == limit;
+}
+
+void ShiftAll(EditorState& state, const ShiftCommand& shift) {
+    ClearMessage(MessageRow);
+    if (AllAt(state.Color, shift.Limit)) {
+        state.MessageText = shift.RefusalMessage;
+        BuzzSound();
+        return;
+    }
+    // The redraw still shows the old numbers; the next turn shows the new.
+    PressAndRedraw(state, shift.Button, shift.ActingMessage);
+    for (float EditColor::*member : AllComponents) {
+        float& component = state.Color.*member;
+        float amount = shift.Raising ? state.StepSize : -state.StepSize;
+        if (CanStep(shift.Raising, component)) StepComponent(amount, component);
+    }
+}
+
+struct ClearAnswer {
+    std::string_view Key;
+    float Value;
+    std::string_view Label;
+};
+
+constexpr ClearAnswer ClearAnswers[] = {
+    {"W", 1.0f, "White"},
+    {"G", 0.5f, "Middle Gray"},
+    {"B", 0.0f, "Black"},
+};
+
+}  // namespace
+
+void StepComponent(float& amount, float& component) {
+    const int direction = amount > 0.0f ? 1 : (amount < 0.0f ? -1 : 0);
+    if (direction < 0) amount = -amount;
+    if (direction > 0) {
+        const float sum = Raised(component, amount);
+        component = sum > 1.0f ? 1.0f : sum;
+    } else if (direction < 0) {
+        const float difference = Lowered(component, amount);
+        component = difference < 0.0f ? 0.0f : difference;
+    }
+}
+
+void SetAllComponents(float value, EditColor& color) {
+    color.Red = value;
+    color.Green = value;
+    color.Blue = value;
+}
+
+void AdjustComponentCommand(EditorState& state, char key) {
+    const ComponentCommand* command = FindComponentCommand(key);
+    if (command == nullptr) return;
+    float& component = state.Color.*(command->Component);
+    ClearMessage(MessageRow);
+    if (!CanStep(command->Raising, component)) {
+        ChirpSound();
+        state.MessageText = command->RefusalMessage;
+        return;
+    }
+    // A separate amount, so StepSize itself never changes sign.
+    float amount = command->Raising ? state.StepSize : -state.StepSize;
+    StepComponent(amount, component);
+    PressAndRedraw(state, command->Button, command->ActingMessage);
+}
+
+void SwitchStepCommand(EditorState& state) {
+    state.StepSize = state.StepSize == FineStep ? CoarseStep : FineStep;
+}
+
+void LightenCommand(EditorState& state) { ShiftAll(state, LightenShift); }
+
+void DarkenCommand(EditorState& state) { ShiftAll(state, DarkenShift); }
+
+void ClearCommand(EditorState& state) {
+    ClearMessage(MessageRow);
+    const std::string remembered = state.MessageText;
+    state.ButtonState[ClearButton] = -1;
+    state.MessageText = "[W]hite, [G]ray, or [B]lack?";
+    RedrawPanel(state);
+
+    const std::string answer = ChoicePrompt(state, ClearQuestionSpots);
+    std::string label = remembered;
+    const ClearAnswer* chosen = nullptr;
+    for (const ClearAnswer& entry : ClearAnswers) {
+        if (entry.Key == answer) chosen = &entry;
+    }
+    if (chosen != nullptr) {
+        SetAllComponents(chosen->Value, state.Color);
+        label = chosen->Label;
+    } else {
+        // A cancel must not leave Esc behind to end the program.
+        state.CommandKey.clear();
+    }
+
+    state.MessageText.clear();
+    RedrawPanel(state);
+    state.MessageText = label;
+    RedrawPanel(state);
+}

@@ -20,6 +20,11 @@ void WaitForCommand(EditorState& state);
 void DispatchCommand(EditorState& state);
 // Answer to a three-choice question, upper-cased; CommandKey keeps the key.
 std::string ChoicePrompt(EditorState& state, std::span<const HotSpot> spots);
+// The key with the letters a to z changed to A to Z; nothing else changes.
+std::string UpperCaseKey(std::string key);
 
+// The buttons and the preview picture, in the order they are tested.
+constexpr int CommandLoopSpotCount = 17;
+extern const std::array<HotSpot, CommandLoopSpotCount> CommandLoopSpots;
 extern const std::array<HotSpot, 3> ClearQuestionSpots;
 extern const std::array<HotSpot, 3> FilesQuestionSpots;

@@ -1,7 +1,57 @@
-// Placeholder until this part is built.
 #include "app/navigation.h"
-#include <cstdlib>
-void LoadEditColor(EditorState&) {}
-void NextColorCommand(EditorState&) {}
-void PreviousColorCommand(EditorState&) {}
-void PreviewCommand(EditorState&) {}
+
+#include "display/main_screen.h"
+#include "display/message_line.h"
+#include "display/preview_picture.h"
+
+namespace {
+
+bool RowInTable(int row) { return row >= 1 && row <= ColorTableRows; }
+
+// The name shown for the current row; none while no row is current.
+std::string CurrentName(const EditorState& state) {
+    if (!RowInTable(state.CurrentIndex)) return {};
+    return TableRow(state.Table, state.CurrentIndex).Name;
+}
+
+}  // namespace
+
+void LoadEditColor(EditorState& state) {
+    if (!RowInTable(state.CurrentIndex)) return;
+    const ColorRecord& row = TableRow(state.Table, state.CurrentIndex);
+    state.Color.Red = ToSingle(NumberFromText(row.RedText));
+    state.Color.Green = ToSingle(NumberFromText(row.GreenText));
+    state.Color.Blue = ToSingle(NumberFromText(row.BlueText));
+}
+
+void NextColorCommand(EditorState& state) {
+    ClearMessage(MessageRow);
+    state.CurrentIndex = state.CurrentIndex + 1;
+    if (state.CurrentIndex > state.ColorCount) state.CurrentIndex = 1;
+    LoadEditColor(state);
+    state.MessageText = CurrentName(state);
+    state.ButtonState[NextButton] = -1;
+    RedrawPanel(state);
+}
+
+void PreviousColorCommand(EditorState& state) {
+    ClearMessage(MessageRow);
+    state.CurrentIndex = state.CurrentIndex - 1;
+    if (state.CurrentIndex < 1) state.CurrentIndex = state.ColorCount;
+    // An empty table has no row to show: colour and message stay.
+    if (state.ColorCount > 0) {
+        LoadEditColor(state);
+        state.MessageText = CurrentName(state);
+    }
+    state.ButtonState[PreviousButton] = -1;
+    RedrawPanel(state);
+}
+
+void PreviewCommand(EditorState& state) {
+    state.ButtonState[PreviewButton] = -1;
+    RedrawPanel(state);
+    // The picture changes through its palette entries alone.
+    BuildShadeRamp(state.Color.Red, state.Color.Green, state.Color.Blue);
+    state.MessageText = CurrentName(state);
+    ClearMessage(MessageRow);
+}

@@ -1,7 +1,143 @@
-// Placeholder until this part is built.
 #include "colors/file_dialogs.h"
+
+#include "app/color_commands.h"
+#include "app/command_input.h"
 #include "app/endings.h"
-#include <cstdlib>
-void SaveDialog(EditorState&) {}
-void FilesDialog(EditorState&) {}
-void InputFilePrompt(EditorState&) { ShowUsage(); }
+#include "colors/color_file_reader.h"
+#include "colors/color_file_writer.h"
+#include "display/main_screen.h"
+#include "display/message_line.h"
+#include "platform/line_entry.h"
+#include "platform/screen_services.h"
+#include "platform/text_files.h"
+
+namespace {
+
+constexpr int DialogTextColor = 8;
+const std::string MapDialect = "ZOL";
+
+// Shows the prompt, then moves the cursor back over its trailing blanks so
+// the typed text starts right after the words.
+void ShowPrompt(const std::string& words, int blanks) {
+    ShowMessage(MessageRow, words + std::string(static_cast<std::size_t>(blanks), ' '));
+    MoveCursor(CursorRow(), CursorColumn() - blanks);
+}
+
+std::string WaitForOneKey() {
+    std::string key;
+    while (key.empty()) key = ReadKey();
+    return key;
+}
+
+// The clash question with N shown as the default; the key itself is not shown.
+std::string AskOverClash() {
+    BuzzSound();
+    ClearMessage(MessageRow);
+    ShowMessage(MessageRow, "Name already exits. OK?   ");
+    MoveCursor(CursorRow(), CursorColumn() - 2);
+    PrintText("N", false);
+    MoveCursor(CursorRow(), CursorColumn() - 1);
+    return WaitForOneKey();
+}
+
+std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
+                               const std::string& remembered) {
+    switch (outcome) {
+        case AppendOutcome::Appended: return name;
+        case AppendOutcome::TableFull: return "Saved; color table is full.";
+        case AppendOutcome::WriteFailed: return "Can't write to output file!";
+        case AppendOutcome::EmptyName: break;
+    }
+    return remembered;
+}
+
+// Loads the file the user names; any note the reader leaves is kept.
+std::string LoadNamedInputFile(EditorState& state) {
+    // Two blanks never open, so the input-file prompt comes up at once.
+    state.InputFileName = "  ";
+    state.ColorCount = 0;
+    state.CurrentIndex = 0;
+    state.MessageText.clear();
+    ReadColorFile(state);
+    ClearMessage(MessageRow);
+    return state.MessageText;
+}
+
+void AskOutputFile(EditorState& state) {
+    state.ButtonState[FilesButton] = -1;
+    ShowPrompt("Output file:", 20);
+    state.OutputFileName = ReadLine();
+    ClearMessage(MessageRow);
+}
+
+}  // namespace
+
+void SaveDialog(EditorState& state) {
+    ClearMessage(MessageRow);
+    // A declaration line would spoil a palette map for the programs that read it.
+    if (DialectForFileName(state.OutputFileName) == MapDialect) {
+        BuzzSound();
+        state.MessageText = "Can't save into a map file!";
+        return;
+    }
+    const std::string remembered = state.MessageText;
+    state.ButtonState[SaveButton] = -1;
+    state.MessageText.clear();
+    RedrawPanel(state);
+
+    ShowPrompt("Color name:", 20);
+    std::string name = ReadLine();
+    const bool clash = FindColorName(state.Table, state.ColorCount, name) != 0;
+    const std::string answer = clash ? AskOverClash() : "Y";
+    if (UpperCaseKey(answer) != "Y") return;
+
+    ClearMessage(MessageRow);
+    ShowPrompt("Comment:", 10);
+    const std::string comment = ReadLine();
+    const AppendOutcome outcome = AppendColor(state, name, state.Color.Red, state.Color.Green,
+                                              state.Color.Blue, " // " + comment);
+    ClearMessage(MessageRow);
+    state.MessageText = SaveOutcomeMessage(outcome, name, remembered);
+}
+
+void FilesDialog(EditorState& state) {
+    state.ButtonState[FilesButton] = -1;
+    const std::string remembered = state.MessageText;
+    state.MessageText = "[I]nput or [O]utput or [B]oth?";
+    ClearMessage(MessageRow);
+    RedrawPanel(state);
+
+    const std::string answer = ChoicePrompt(state, FilesQuestionSpots);
+    std::string shownAfter;
+    if (answer == "I") {
+        shownAfter = LoadNamedInputFile(state);
+    } else if (answer == "O") {
+        AskOutputFile(state);
+    } else if (answer == "B") {
+        shownAfter = LoadNamedInputFile(state);
+        state.OutputFileName = state.InputFileName;
+    } else {
+        // A cancel must not leave Esc behind to end the program.
+        state.CommandKey.clear();
+        shownAfter = remembered;
+    }
+
+    state.MessageText.clear();
+    RedrawPanel(state);
+    state.MessageText = shownAfter;
+    RedrawPanel(state);
+}
+
+void InputFilePrompt(EditorState& state) {
+    SetTextColor(DialogTextColor);
+    CloseRead();
+    ShowPrompt("Input file:", 20);
+    // Esc on an empty entry is the way out, also while editing.
+    state.InputFileName = ReadLine(true);
+    if (state.InputFileName == EscKey) ShowExitBox();
+    state.ColorCount = 0;
+    state.CurrentIndex = 0;
+    ClearMessage(MessageRow);
+    // While editing an empty answer simply asks again: the read cannot open it.
+    if (state.InputFileName.empty() && state.LastInputFile.empty()) ShowUsage();
+}

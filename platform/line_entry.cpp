@@ -1,5 +1,267 @@
-// Placeholder until this part is built.
 #include "platform/line_entry.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "platform/screen_services.h"
-#include <cstdlib>
-std::string ReadLine(bool) { std::string t; for (;;) { std::string k = ReadKey(); if (k == "\r") return t; if (k.size() == 1) t += k; } }
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::size_t MaxLength = 255;
+constexpr std::size_t TabWidth = 8;
+constexpr int ScreenCells = TextRows * TextColumns;
+constexpr int CellSize = 8;
+
+// The one refusal sound of the entry.
+constexpr int BeepHertz = 800;
+constexpr double BeepTicks = 2;
+
+void Beep() { PlayTone(BeepHertz, BeepTicks); }
+
+enum class Edit {
+    Ignore,
+    Beep,
+    Finish,
+    Erase,
+    Backspace,
+    Tab,
+    Home,
+    End,
+    Left,
+    Right,
+    WordLeft,
+    WordRight,
+    DeleteHere,
+    DeleteToEnd,
+    ToggleInsert,
+};
+
+struct EditKey {
+    std::string_view Key;
+    Edit Action;
+};
+
+constexpr EditKey EditKeys[] = {
+    {"\r"sv, Edit::Finish},
+    {"\x1b"sv, Edit::Erase},
+    {"\x08"sv, Edit::Backspace},
+    {"\t"sv, Edit::Tab},
+    {"\x03"sv, Edit::Ignore},  // Ctrl+C
+    {"\0\x47"sv, Edit::Home},
+    {"\0\x4f"sv, Edit::End},
+    {"\0\x4b"sv, Edit::Left},
+    {"\0\x4d"sv, Edit::Right},
+    {"\0\x73"sv, Edit::WordLeft},   // Ctrl+Left
+    {"\0\x74"sv, Edit::WordRight},  // Ctrl+Right
+    {"\0\x53"sv, Edit::DeleteHere},   // Del
+    {"\0\x75"sv, Edit::DeleteToEnd},  // Ctrl+End
+    {"\0\x52"sv, Edit::ToggleInsert},  // Ins
+    {"\0\x48"sv, Edit::Ignore},  // Up
+    {"\0\x50"sv, Edit::Ignore},  // Down
+};
+
+struct Entry {
+    std::string Text;
+    std::size_t Position = 0;  // 0 to the length of Text
+    bool Inserting = false;
+    int Origin = 0;  // screen cell of the first character, row by row from 0
+};
+
+int CellRow(int cell) { return cell / TextColumns + 1; }
+int CellColumn(int cell) { return cell % TextColumns + 1; }
+
+int CellOf(const Entry& entry, std::size_t index) {
+    // The entry is at most 255 long, so this stays small.
+    return entry.Origin + static_cast<int>(index);
+}
+
+// Prints the text from index on, then blanks over cells it no longer holds.
+// Each screen row is printed on its own; cells past the screen are not drawn.
+void ShowFrom(const Entry& entry, std::size_t index, std::size_t blanksAfter) {
+    const std::string shown = entry.Text.substr(index) + std::string(blanksAfter, ' ');
+    int cell = CellOf(entry, index);
+    std::size_t done = 0;
+    while (done < shown.size() && cell < ScreenCells) {
+        const auto room = static_cast<std::size_t>(TextColumns - cell % TextColumns);
+        const std::string piece = shown.substr(done, room);
+        MoveCursor(CellRow(cell), CellColumn(cell));
+        PrintText(piece, false);
+        done += piece.size();
+        cell += static_cast<int>(piece.size());
+    }
+}
+
+void PlaceCursor(const Entry& entry) {
+    const int cell = std::min(CellOf(entry, entry.Position), ScreenCells - 1);
+    MoveCursor(CellRow(cell), CellColumn(cell));
+}
+
+// The steady cursor: the cell's bottom pixel row while overwriting, its
+// bottom four rows while inserting, with what it covered kept for removal.
+struct CursorMark {
+    bool Shown = false;
+    int Left = 0;
+    int Top = 0;
+    int Bottom = 0;
+    std::array<int, CellSize * 4> Covered{};
+};
+
+CursorMark ShowCursorMark(const Entry& entry) {
+    CursorMark mark;
+    const int cell = CellOf(entry, entry.Position);
+    if (cell >= ScreenCells) return mark;
+    mark.Shown = true;
+    mark.Left = (CellColumn(cell) - 1) * CellSize;
+    mark.Bottom = CellRow(cell) * CellSize - 1;
+    mark.Top = mark.Bottom - (entry.Inserting ? 3 : 0);
+    std::size_t n = 0;
+    for (int y = mark.Top; y <= mark.Bottom; ++y) {
+        for (int x = mark.Left; x < mark.Left + CellSize; ++x) mark.Covered[n++] = ReadPixel(x, y);
+    }
+    FillBox(mark.Left, mark.Top, mark.Left + CellSize - 1, mark.Bottom, TextColor());
+    return mark;
+}
+
+void RemoveCursorMark(const CursorMark& mark) {
+    if (!mark.Shown) return;
+    std::size_t n = 0;
+    for (int y = mark.Top; y <= mark.Bottom; ++y) {
+        for (int x = mark.Left; x < mark.Left + CellSize; ++x) FillBox(x, y, x, y, mark.Covered[n++]);
+    }
+}
+
+std::string NextKey(const Entry& entry) {
+    PlaceCursor(entry);
+    const CursorMark mark = ShowCursorMark(entry);
+    std::string key;
+    while (key.empty()) key = ReadKey();
+    RemoveCursorMark(mark);
+    return key;
+}
+
+Edit EditFor(const std::string& key) {
+    for (const EditKey& edit : EditKeys) {
+        if (edit.Key == key) return edit.Action;
+    }
+    return Edit::Beep;
+}
+
+bool IsCharacter(const std::string& key) {
+    return key.size() == 1 && static_cast<unsigned char>(key[0]) >= ' ';
+}
+
+// False when the entry is full.
+bool TypeCharacter(Entry& entry, char c) {
+    if (entry.Inserting || entry.Position == entry.Text.size()) {
+        if (entry.Text.size() >= MaxLength) {
+            Beep();
+            return false;
+        }
+        entry.Text.insert(entry.Position, 1, c);
+    } else {
+        entry.Text[entry.Position] = c;
+    }
+    ShowFrom(entry, entry.Position, 0);
+    ++entry.Position;
+    return true;
+}
+
+void TypeTab(Entry& entry) {
+    const std::size_t blanks = TabWidth - entry.Position % TabWidth;
+    for (std::size_t i = 0; i < blanks; ++i) {
+        if (!TypeCharacter(entry, ' ')) return;
+    }
+}
+
+void EraseFrom(Entry& entry, std::size_t index, std::size_t count) {
+    entry.Text.erase(index, count);
+    ShowFrom(entry, index, count);
+}
+
+bool IsBlank(const Entry& entry, std::size_t index) { return entry.Text[index] == ' '; }
+
+void WordLeft(Entry& entry) {
+    while (entry.Position > 0 && IsBlank(entry, entry.Position - 1)) --entry.Position;
+    while (entry.Position > 0 && !IsBlank(entry, entry.Position - 1)) --entry.Position;
+}
+
+void WordRight(Entry& entry) {
+    const std::size_t length = entry.Text.size();
+    while (entry.Position < length && !IsBlank(entry, entry.Position)) ++entry.Position;
+    while (entry.Position < length && IsBlank(entry, entry.Position)) ++entry.Position;
+}
+
+// Cursor movements; each ends inserting.
+void Move(Entry& entry, Edit edit) {
+    switch (edit) {
+        case Edit::Home: entry.Position = 0; break;
+        case Edit::End: entry.Position = entry.Text.size(); break;
+        case Edit::Left: entry.Position -= entry.Position > 0 ? 1 : 0; break;
+        case Edit::Right: entry.Position += entry.Position < entry.Text.size() ? 1 : 0; break;
+        case Edit::WordLeft: WordLeft(entry); break;
+        case Edit::WordRight: WordRight(entry); break;
+        default: return;
+    }
+    entry.Inserting = false;
+}
+
+void ApplyEdit(Entry& entry, Edit edit) {
+    switch (edit) {
+        case Edit::Erase:
+            entry.Position = 0;
+            EraseFrom(entry, 0, entry.Text.size());
+            break;
+        case Edit::Backspace:
+            if (entry.Position == 0) break;
+            --entry.Position;
+            EraseFrom(entry, entry.Position, 1);
+            break;
+        case Edit::DeleteHere:
+            if (entry.Position < entry.Text.size()) EraseFrom(entry, entry.Position, 1);
+            break;
+        case Edit::DeleteToEnd: EraseFrom(entry, entry.Position, entry.Text.size() - entry.Position); break;
+        case Edit::Tab: TypeTab(entry); break;
+        case Edit::ToggleInsert: entry.Inserting = !entry.Inserting; break;
+        case Edit::Beep: Beep(); break;
+        default: Move(entry, edit); break;
+    }
+}
+
+// Column 1 of the row below the entry's last character.
+void LeaveEntry(const Entry& entry) {
+    const std::size_t last = entry.Text.empty() ? 0 : entry.Text.size() - 1;
+    const int row = CellRow(std::min(CellOf(entry, last), ScreenCells - 1));
+    MoveCursor(std::min(row + 1, TextRows), 1);
+}
+
+int StartCell() {
+    const int row = std::clamp(CursorRow(), 1, TextRows);
+    const int column = std::clamp(CursorColumn(), 1, TextColumns + 1);
+    return std::min((row - 1) * TextColumns + column - 1, ScreenCells - 1);
+}
+
+}  // namespace
+
+std::string ReadLine(bool escLeavesWhenEmpty) {
+    Entry entry;
+    entry.Origin = StartCell();
+    for (;;) {
+        const std::string key = NextKey(entry);
+        const Edit edit = EditFor(key);
+        if (edit == Edit::Finish) break;
+        if (edit == Edit::Erase && escLeavesWhenEmpty && entry.Text.empty()) {
+            LeaveEntry(entry);
+            return key;
+        }
+        if (IsCharacter(key)) {
+            TypeCharacter(entry, key[0]);
+        } else {
+            ApplyEdit(entry, edit);
+        }
+    }
+    LeaveEntry(entry);
+    return entry.Text;
+}

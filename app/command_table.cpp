@@ -1,0 +1,107 @@
+#include <string_view>
+
+#include "app/color_commands.h"
+#include "app/command_input.h"
+#include "app/navigation.h"
+#include "colors/file_dialogs.h"
+#include "display/main_screen.h"
+#include "display/message_line.h"
+
+namespace {
+
+enum class Command {
+    NextColor,
+    PreviousColor,
+    SwitchStep,
+    AdjustComponent,
+    Lighten,
+    Darken,
+    Clear,
+    Save,
+    Preview,
+    Files,
+    Quit,  // runs nothing; the end of the turn ends the program
+};
+
+struct CommandEntry {
+    std::string_view Key;
+    Command What;
+};
+
+using namespace std::string_view_literals;
+
+// Compared with CommandKey in this order, exactly; the first match runs.
+constexpr CommandEntry CommandTable[] = {
+    {"\0\x50"sv, Command::NextColor},  // Down
+    {"\0\x4d"sv, Command::NextColor},  // Right
+    {"\0\x48"sv, Command::PreviousColor},  // Up
+    {"\0\x4b"sv, Command::PreviousColor},  // Left
+    {"+", Command::SwitchStep},
+    {"=", Command::SwitchStep},
+    {"R", Command::AdjustComponent},
+    {"r", Command::AdjustComponent},
+    {"G", Command::AdjustComponent},
+    {"g", Command::AdjustComponent},
+    {"B", Command::AdjustComponent},
+    {"b", Command::AdjustComponent},
+    {"L", Command::Lighten},
+    {"l", Command::Lighten},
+    {"D", Command::Darken},
+    {"d", Command::Darken},
+    {"C", Command::Clear},
+    {"c", Command::Clear},
+    {"S", Command::Save},
+    {"s", Command::Save},
+    {"W", Command::Save},
+    {"w", Command::Save},
+    {"V", Command::Preview},
+    {"v", Command::Preview},
+    {"P", Command::Preview},
+    {"p", Command::Preview},
+    {"F", Command::Files},
+    {"f", Command::Files},
+    {"I", Command::Files},
+    {"i", Command::Files},
+    {"\x1b", Command::Quit},
+};
+
+const CommandEntry* FindCommand(const std::string& key) {
+    for (const CommandEntry& entry : CommandTable) {
+        if (entry.Key == key) return &entry;
+    }
+    return nullptr;
+}
+
+void InvalidKey(EditorState& state) {
+    ClearMessage(MessageRow);
+    state.MessageText = "Invalid keypress";
+    BuzzSound();
+    RedrawPanel(state);
+}
+
+void RunCommand(EditorState& state, Command what) {
+    switch (what) {
+        case Command::NextColor: NextColorCommand(state); break;
+        case Command::PreviousColor: PreviousColorCommand(state); break;
+        case Command::SwitchStep: SwitchStepCommand(state); break;
+        case Command::AdjustComponent: AdjustComponentCommand(state, state.CommandKey[0]); break;
+        case Command::Lighten: LightenCommand(state); break;
+        case Command::Darken: DarkenCommand(state); break;
+        case Command::Clear: ClearCommand(state); break;
+        case Command::Save: SaveDialog(state); break;
+        case Command::Preview: PreviewCommand(state); break;
+        case Command::Files: FilesDialog(state); break;
+        case Command::Quit: break;
+    }
+}
+
+}  // namespace
+
+void DispatchCommand(EditorState& state) {
+    const CommandEntry* entry = FindCommand(state.CommandKey);
+    if (entry == nullptr) {
+        InvalidKey(state);
+        return;
+    }
+    RunCommand(state, entry->What);
+}
