@@ -1,0 +1,324 @@
+// The in-memory machine: the rest of screen_services.h on scripted input, and
+// what tests inspect afterwards.
+#include "platform/memory/memory_machine.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "app/endings.h"
+#include "platform/font_8x8.h"
+#include "platform/screen_services.h"
+#include "platform/video_memory.h"
+
+namespace {
+
+constexpr std::size_t KeyboardBufferSize = 15;
+constexpr long long PollLimit = 20'000'000;
+
+// Thrown only by the machine and caught only by RunOnMachine.
+struct RunEnds {
+    MachineOutcome Outcome;
+};
+
+struct Machine {
+    MachineSetup Setup;
+    std::size_t NextStep = 0;
+    std::deque<std::string> Keys;
+    bool CapsOn = false;
+    int MouseButtons = 0;
+    int MouseReadsLeft = 0;
+    int MouseHorizontal = 0;
+    int MouseVertical = 0;
+    int Pointer = -1;
+    int Resets = 0;
+    int EmptyPollsInARow = 0;
+    long long Polls = 0;
+    std::vector<ToneRecord> Tones;
+};
+
+Machine State;
+
+[[noreturn]] void EndRun(const MachineOutcome& outcome) { throw RunEnds{outcome}; }
+
+void PutKeys(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        if (State.Keys.size() < KeyboardBufferSize) State.Keys.push_back(key);
+    }
+}
+
+void Deliver(const ScriptStep& step) {
+    switch (step.What) {
+    case ScriptStep::Kind::Keys:
+        PutKeys(step.Keys);
+        break;
+    case ScriptStep::Kind::Mouse:
+        State.MouseButtons = State.Setup.HasMouse ? step.Buttons : 0;
+        State.MouseReadsLeft = std::max(step.Reads, 0);
+        State.MouseHorizontal = std::clamp(step.Horizontal, 0, 639);
+        State.MouseVertical = std::clamp(step.Vertical, 0, 199);
+        break;
+    case ScriptStep::Kind::Caps:
+        State.CapsOn = step.CapsOn;
+        break;
+    case ScriptStep::Kind::Close:
+        ShowExitBox();
+    }
+}
+
+// A poll that finds its own channel empty counts towards the program waiting;
+// the second such poll in a row hands over the next step, which later polls
+// then see.
+void NothingPending() {
+    if (++State.EmptyPollsInARow < 2) return;
+    State.EmptyPollsInARow = 0;
+    if (State.NextStep >= State.Setup.Script.size()) {
+        MachineOutcome outcome;
+        outcome.ScriptRanOut = true;
+        EndRun(outcome);
+    }
+    Deliver(State.Setup.Script[State.NextStep++]);
+}
+
+void CountPoll() {
+    if (++State.Polls <= PollLimit) return;
+    MachineOutcome outcome;
+    outcome.Runaway = true;
+    EndRun(outcome);
+}
+
+void StartMachine(const MachineSetup& setup) {
+    State = Machine{};
+    State.Setup = setup;
+    State.CapsOn = setup.CapsOn;
+    // Power on: the text screen empty, then the graphics screen as at boot.
+    SetTextMode();
+    SetGraphicsMode();
+}
+
+constexpr std::uint32_t TextForeground = 0xAAAAAA;
+
+// The 80 x 25 text screen drawn with the font, grey on black.
+std::vector<std::uint32_t> TextScreenRgb(int& width, int& height) {
+    const VideoMemory& video = Video();
+    width = TextScreenColumns * 8;
+    height = TextScreenRows * 8;
+    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width * height), 0);
+    for (int row = 0; row < TextScreenRows; ++row) {
+        for (int column = 0; column < TextScreenColumns; ++column) {
+            const auto code = video.TextCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const Glyph8x8& glyph = Font8x8[code];
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x < 8; ++x) {
+                    if ((glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1) {
+                        rgb[static_cast<std::size_t>((row * 8 + y) * width + column * 8 + x)] = TextForeground;
+                    }
+                }
+            }
+        }
+    }
+    return rgb;
+}
+
+std::vector<std::uint32_t> ScreenRgb(int& width, int& height) {
+    if (Video().TextMode) return TextScreenRgb(width, height);
+    width = ScreenWidth;
+    height = ScreenHeight;
+    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width * height));
+    VideoToRgb(Video(), rgb.data());
+    return rgb;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+bool WritePng(std::FILE* file, const std::vector<std::uint32_t>& rgb, int width, int height, int scale) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    const std::size_t outWidth = static_cast<std::size_t>(width) * static_cast<std::size_t>(scale);
+    std::vector<png_byte> line(outWidth * 3);
+    // libpng reports its errors by longjmp; nothing here owns resources that
+    // the jump would skip, apart from the write struct freed below.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(outWidth), static_cast<png_uint_32>(height * scale), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        for (std::size_t x = 0; x < outWidth; ++x) {
+            const std::uint32_t pixel = rgb[static_cast<std::size_t>(y * width) + x / static_cast<std::size_t>(scale)];
+            line[x * 3] = static_cast<png_byte>(pixel >> 16);
+            line[x * 3 + 1] = static_cast<png_byte>(pixel >> 8);
+            line[x * 3 + 2] = static_cast<png_byte>(pixel);
+        }
+        for (int copy = 0; copy < scale; ++copy) png_write_row(png, line.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+// ---- Script builders --------------------------------------------------------
+
+ScriptStep KeyStep(const std::string& key) { return KeysStep({key}); }
+
+ScriptStep KeysStep(const std::vector<std::string>& keysAtOnce) {
+    ScriptStep step;
+    step.What = ScriptStep::Kind::Keys;
+    step.Keys = keysAtOnce;
+    return step;
+}
+
+std::vector<ScriptStep> TypeSteps(const std::string& text) {
+    std::vector<ScriptStep> steps;
+    for (char c : text) steps.push_back(KeyStep(std::string(1, c)));
+    return steps;
+}
+
+ScriptStep ClickStep(int x, int y) {
+    const int horizontal = x < INT_MAX / 2 && x > INT_MIN / 2 ? 2 * x : 0;
+    return DriverClickStep(horizontal, y);
+}
+
+ScriptStep DriverClickStep(int horizontal, int vertical, int buttons) {
+    return HoldStep(buttons, horizontal, vertical, 1);
+}
+
+ScriptStep HoldStep(int buttons, int horizontal, int vertical, int reads) {
+    ScriptStep step;
+    step.What = ScriptStep::Kind::Mouse;
+    step.Buttons = buttons;
+    step.Horizontal = horizontal;
+    step.Vertical = vertical;
+    step.Reads = reads;
+    return step;
+}
+
+ScriptStep CapsStep(bool on) {
+    ScriptStep step;
+    step.What = ScriptStep::Kind::Caps;
+    step.CapsOn = on;
+    return step;
+}
+
+ScriptStep CloseStep() {
+    ScriptStep step;
+    step.What = ScriptStep::Kind::Close;
+    return step;
+}
+
+// ---- Running ------------------------------------------------------------------
+
+MachineOutcome RunOnMachine(const MachineSetup& setup, const std::function<void()>& body) {
+    StartMachine(setup);
+    MachineOutcome outcome;
+    try {
+        body();
+    } catch (const RunEnds& ending) {
+        outcome = ending.Outcome;
+    }
+    return outcome;
+}
+
+void ResetMachine(const MachineSetup& setup) { StartMachine(setup); }
+
+const std::vector<ToneRecord>& ToneLog() { return State.Tones; }
+
+int PointerCounter() { return State.Pointer; }
+
+int MouseResets() { return State.Resets; }
+
+std::string TextScreenLine(int row) {
+    if (row < 1 || row > TextScreenRows) return "";
+    VideoMemory one;
+    one.TextCells[0] = Video().TextCells[static_cast<std::size_t>(row - 1)];
+    one.LastTextRowWritten = 1;
+    std::string text = TextScreenPlain(one);
+    text.pop_back();
+    return text;
+}
+
+bool WriteScreenPng(const std::string& path, int scale) {
+    if (scale < 1 || scale > 16) return false;
+    int width = 0;
+    int height = 0;
+    const std::vector<std::uint32_t> rgb = ScreenRgb(width, height);
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    const bool written = WritePng(file.get(), rgb, width, height, scale);
+    return std::fclose(file.release()) == 0 && written;
+}
+
+// ---- screen_services.h: keyboard, mouse, speaker, process -------------------
+
+std::string ReadKey() {
+    CountPoll();
+    if (!State.Keys.empty()) {
+        State.EmptyPollsInARow = 0;
+        std::string key = State.Keys.front();
+        State.Keys.pop_front();
+        return key;
+    }
+    NothingPending();
+    return "";
+}
+
+bool CapsLockOn() { return State.CapsOn; }
+
+void ResetMouse() {
+    State.Pointer = -1;
+    ++State.Resets;
+}
+
+void ShowPointer() { State.Pointer = std::min(State.Pointer + 1, 0); }
+
+void HidePointer() {
+    if (State.Pointer > INT_MIN) --State.Pointer;
+}
+
+MouseReading ReadMouse() {
+    CountPoll();
+    MouseReading reading;
+    reading.Horizontal = State.MouseHorizontal;
+    reading.Vertical = State.MouseVertical;
+    if (State.MouseReadsLeft > 0) {
+        State.EmptyPollsInARow = 0;
+        --State.MouseReadsLeft;
+        reading.Buttons = State.MouseButtons;
+        return reading;
+    }
+    NothingPending();
+    return reading;
+}
+
+void PlayTone(int hertz, double ticks) { State.Tones.push_back(ToneRecord{hertz, ticks}); }
+
+std::string CommandTail() { return State.Setup.CommandTail; }
+
+std::string EnvironmentValue(const std::string& name) {
+    const auto found = State.Setup.Environment.find(name);
+    return found == State.Setup.Environment.end() ? "" : found->second;
+}
+
+void EndProgram(int status) {
+    MachineOutcome outcome;
+    outcome.Ended = true;
+    outcome.ExitStatus = status;
+    EndRun(outcome);
+}
