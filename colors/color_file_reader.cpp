@@ -1,9 +1,37 @@
-// Placeholder until this part is built.
 #include "colors/color_file_reader.h"
+
 #include "colors/file_dialogs.h"
 #include "platform/text_files.h"
-#include <cstdlib>
-void ReadColorFile(EditorState& s) { while (!OpenRead(s.InputFileName)) InputFilePrompt(s); CloseRead(); s.LastInputFile = s.InputFileName; s.ColorCount = 1; s.CurrentIndex = 1; }
-bool ReadItem(std::string&) { return false; }
-void ParseColorLine(const std::string&, ColorTable&, int&, const std::string&) {}
-std::string DialectForFileName(const std::string&) { return "QEN"; }
+
+namespace {
+
+const char* const TableFullMessage = "Only the first 512 colors were loaded.";
+
+}  // namespace
+
+int ReadColorItems(ColorTable& table, const std::string& dialect)
+{
+    int next = 1;
+    std::string item;
+    while (ReadItem(item)) {
+        ParseColorLine(item, table, next, dialect);
+    }
+    return next - 1;
+}
+
+void ReadColorFile(EditorState& state)
+{
+    CloseRead();
+    while (!OpenRead(state.InputFileName)) {
+        InputFilePrompt(state);
+    }
+    state.LastInputFile = state.InputFileName;
+    state.FileDialect = DialectForFileName(state.InputFileName);
+    int found = ReadColorItems(state.Table, state.FileDialect);
+    CloseRead();
+    state.ColorCount = std::int16_t(found < ColorTableRows ? found : ColorTableRows);
+    state.CurrentIndex = 1;
+    if (found > ColorTableRows) {
+        state.MessageText = TableFullMessage;
+    }
+}

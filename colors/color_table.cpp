@@ -1,10 +1,79 @@
-// Placeholder until this part is built.
 #include "colors/color_table.h"
+
 #include <cstdlib>
-ColorRecord& TableRow(ColorTable& t, int row) { return t.Rows.at(std::size_t(row - 1)); }
-const ColorRecord& TableRow(const ColorTable& t, int row) { return t.Rows.at(std::size_t(row - 1)); }
-int FindColorName(const ColorTable&, int, const std::string&) { return 0; }
-double NumberFromText(const std::string& t) { return std::atof(t.c_str()); }
-std::string NumberText(float v) { return std::to_string(v); }
-std::string NumberTextDouble(double v) { return std::to_string(v); }
-float ToSingle(double v) { return float(v); }
+#include <limits>
+#include <string_view>
+
+#include "platform/number_field.h"
+
+namespace {
+
+std::string_view WithoutBlanksAtStart(std::string_view text)
+{
+    std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view WithoutBlanksAtEnds(std::string_view text)
+{
+    text = WithoutBlanksAtStart(text);
+    std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? text : text.substr(0, last + 1);
+}
+
+std::size_t RowOffset(int row)
+{
+    if (row < 1 || row > ColorTableRows) {
+        std::abort();
+    }
+    return std::size_t(row - 1);
+}
+
+}  // namespace
+
+ColorRecord& TableRow(ColorTable& table, int row)
+{
+    return table.Rows[RowOffset(row)];
+}
+
+const ColorRecord& TableRow(const ColorTable& table, int row)
+{
+    return table.Rows[RowOffset(row)];
+}
+
+int FindColorName(const ColorTable& table, int colorCount, const std::string& key)
+{
+    std::string_view wanted = WithoutBlanksAtEnds(key);
+    int rows = colorCount < ColorTableRows ? colorCount : ColorTableRows;
+    for (int row = 1; row <= rows; ++row) {
+        if (WithoutBlanksAtStart(TableRow(table, row).Name).starts_with(wanted)) {
+            return row;
+        }
+    }
+    return 0;
+}
+
+std::string NumberText(float value)
+{
+    return FreeFormatNumber(value, 7, 'E');
+}
+
+std::string NumberTextDouble(double value)
+{
+    return FreeFormatNumber(value, 16, 'D');
+}
+
+float ToSingle(double value)
+{
+    constexpr double Largest = std::numeric_limits<float>::max();
+    if (!(value == value)) {
+        return 0.0f;
+    }
+    if (value > Largest) {
+        return float(Largest);
+    }
+    if (value < -Largest) {
+        return float(-Largest);
+    }
+    return float(value);
+}
