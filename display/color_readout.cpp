@@ -1,5 +1,58 @@
-// Placeholder until this part is built.
 #include "display/color_readout.h"
-#include <cstdlib>
-std::int32_t PaletteValue(float, float, float) { return 0; }
-void ShowColorReadout(float, float, float) {}
+
+#include <array>
+#include <string_view>
+
+#include "display/rounding.h"
+#include "platform/number_field.h"
+#include "platform/screen_services.h"
+
+namespace {
+
+constexpr int TopLevel = 63;
+constexpr int SwatchIndex = 1;
+constexpr int SwatchLeft = 7;
+constexpr int SwatchTop = 26;
+constexpr int SwatchRight = 313;
+constexpr int SwatchBottom = 70;
+constexpr int ReadoutRow = 2;
+constexpr int ReadoutEndColour = 8;
+
+struct ReadoutField {
+    int Colour;
+    int Column;
+    std::string_view Format;
+};
+
+constexpr std::array<ReadoutField, 3> ReadoutFields{{
+    {4, 3, "Red: #.##"},
+    {2, 15, "Green: #.##"},
+    {3, 29, "Blue: #.##"},
+}};
+
+// The product of a single and 63 is exact in double; it is clamped before
+// any conversion, so components outside 0 to 1 (a colour file may hold them)
+// still give a valid level.
+std::int32_t Level(float component) {
+    return RoundHalfEvenClamped(static_cast<double>(component) * TopLevel, 0, TopLevel);
+}
+
+void PrintField(const ReadoutField& field, float value) {
+    SetTextColor(field.Colour);
+    MoveCursor(ReadoutRow, field.Column);
+    PrintText(FormatField(std::string(field.Format), value), true);
+}
+
+}  // namespace
+
+std::int32_t PaletteValue(float red, float green, float blue) {
+    return Level(red) + 256 * Level(green) + 65536 * Level(blue);
+}
+
+void ShowColorReadout(float red, float green, float blue) {
+    SetPaletteEntry(SwatchIndex, PaletteValue(red, green, blue));
+    FillBox(SwatchLeft, SwatchTop, SwatchRight, SwatchBottom, SwatchIndex);
+    const std::array<float, 3> values{red, green, blue};
+    for (std::size_t i = 0; i < ReadoutFields.size(); ++i) PrintField(ReadoutFields[i], values[i]);
+    SetTextColor(ReadoutEndColour);
+}

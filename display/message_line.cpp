@@ -1,5 +1,43 @@
-// Placeholder until this part is built.
 #include "display/message_line.h"
-#include <cstdlib>
-void ShowMessage(int, const std::string&) {}
-void ClearMessage(int) {}
+
+#include "display/bevel_box.h"
+#include "display/rounding.h"
+#include "platform/screen_services.h"
+
+namespace {
+
+// A longer text would start left of column 1.
+constexpr std::size_t LongestMessage = 40;
+// The cleared area is that of a centred text of this many blanks.
+constexpr int ClearedCells = 34;
+constexpr int ClearedColumn = 4;
+constexpr int ClearedLeft = 20;
+constexpr int ClearedRight = ClearedLeft + 8 * ClearedCells + 4;
+
+int BoxTop(int row) { return 8 * row - 12; }
+int BoxBottom(int row) { return BoxTop(row) + 14; }
+
+}  // namespace
+
+void ShowMessage(int row, const std::string& text) {
+    if (text.empty()) {
+        ClearMessage(row);
+        return;
+    }
+    const std::string shown = text.substr(0, LongestMessage);
+    const int length = static_cast<int>(shown.size());
+    const int column = RoundHalfEven(21.0 - length / 2.0);
+    const int x1 = 8 * column - 12;
+    const int x2 = x1 + 8 * length + 10;
+    std::int16_t sunken = -1;
+    BevelBox(x1, BoxTop(row), x2, BoxBottom(row), sunken);
+    MoveCursor(row, column);
+    PrintText(shown, false);
+}
+
+void ClearMessage(int row) {
+    std::int16_t blanked = 0;
+    BevelBox(ClearedLeft, BoxTop(row), ClearedRight, BoxBottom(row), blanked);
+    MoveCursor(row, ClearedColumn);
+    PrintText(std::string(ClearedCells, ' '), false);
+}

@@ -2,7 +2,15 @@
 // palette entries 18 to 255.
 #pragma once
 
+#include <cstdint>
+
 #include "app/editor_state.h"
+
+constexpr int PictureWidth = 159;
+constexpr int PictureHeight = 59;
+// The top-left pixel, one in from the sunken preview frame.
+constexpr int PictureLeft = 81;
+constexpr int PictureTop = 102;
 
 // The picture as stored: the block image (159 x 59) in its words.
 void FillPictureBuffer(PictureBuffer& buffer);
@@ -12,3 +20,8 @@ void BuildShadeRamp(float red, float green, float blue);
 void PreparePreview(float red, float green, float blue);
 // The one drawing of the picture, at (81, 102), by exclusive-or.
 void DrawPreviewPicture(const PictureBuffer& buffer);
+
+// Picture pixel (x, y), 0 <= x < 159, 0 <= y < 59: lies on the sphere.
+bool OnSphere(int x, int y);
+// The palette index the picture holds at (x, y).
+std::uint8_t PictureIndex(int x, int y);

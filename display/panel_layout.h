@@ -1,0 +1,102 @@
+// Where everything on the editor's screen stands: the fixed panels, the
+// buttons with their labels, the title and its coloured lines.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "app/editor_state.h"
+
+// Outer corners, both included.
+struct ScreenBox {
+    int X1;
+    int Y1;
+    int X2;
+    int Y2;
+};
+
+// The ButtonState entry of a button drawn raised whatever the state holds.
+constexpr int AlwaysRaised = -1;
+
+struct PanelButton {
+    ScreenBox Box;
+    int State;  // a ButtonId, or AlwaysRaised
+    std::string_view Label;
+    int Row;
+    int Column;
+    int Colour;
+};
+
+enum PanelButtonId : int {
+    RedUpPanel,
+    GreenUpPanel,
+    BlueUpPanel,
+    LightenPanel,
+    RedDownPanel,
+    GreenDownPanel,
+    BlueDownPanel,
+    DarkenPanel,
+    PreviewPanel,
+    SavePanel,
+    ClearPanel,
+    PreviousPanel,
+    NextPanel,
+    FilesPanel,
+    QuitPanel,
+    SpeedPanel,
+    PanelButtonCount
+};
+
+// Characters 24 and 25 are the up and down arrows. The Files label is
+// printed by the screen set-up and the shell, the Speed label by the redraw.
+constexpr std::array<PanelButton, PanelButtonCount> PanelButtons{{
+    {{13, 101, 40, 113}, RedUpButton, "R\x18", 14, 3, 4},
+    {{13, 117, 40, 129}, GreenUpButton, "G\x18", 16, 3, 2},
+    {{13, 133, 40, 145}, BlueUpButton, "B\x18", 18, 3, 3},
+    {{13, 149, 40, 161}, LightenButton, "Ltn", 20, 3, 8},
+    {{46, 101, 73, 113}, RedDownButton, "r\x19", 14, 7, 4},
+    {{46, 117, 73, 129}, GreenDownButton, "g\x19", 16, 7, 2},
+    {{46, 133, 73, 145}, BlueDownButton, "b\x19", 18, 7, 3},
+    {{46, 149, 73, 161}, DarkenButton, "Dkn", 20, 7, 8},
+    {{246, 101, 306, 113}, PreviewButton, "Preview", 14, 32, 8},
+    {{246, 117, 306, 129}, SaveButton, "Save", 16, 32, 8},
+    {{246, 133, 306, 145}, ClearButton, "Clear", 18, 32, 8},
+    {{246, 149, 273, 161}, PreviousButton, "<<", 20, 32, 8},
+    {{278, 149, 306, 161}, NextButton, ">>", 20, 37, 8},
+    {{60, 182, 138, 192}, FilesButton, "[F]=Files", 24, 9, 8},
+    {{148, 182, 234, 192}, AlwaysRaised, "[ESC] Quit", 24, 20, 8},
+    {{278, 182, 314, 192}, SpeedButton, "", 24, 36, 8},
+}};
+
+// The boxes the screen set-up draws before the Files label, in order, with
+// their constant depths.
+struct FixedPanel {
+    ScreenBox Box;
+    std::int16_t Depth;
+};
+
+constexpr std::array<FixedPanel, 5> FixedPanels{{
+    {{1, 1, 319, 198}, 1},    // outer frame
+    {{6, 5, 314, 18}, -1},    // read-out bar
+    {{6, 25, 314, 71}, -1},   // swatch well
+    {{6, 78, 314, 176}, 1},   // control panel
+    {PanelButtons[FilesPanel].Box, 1},
+}};
+
+constexpr ScreenBox PreviewFrame{80, 101, 240, 161};
+
+constexpr std::string_view TitleText = "QEN:Mirovandeliquary";
+constexpr int TitleRow = 22;
+constexpr int TitleColumn = 11;
+// Line k (1 to 3) of each pair: y = 168 + 2k, left from x = 46 + 4k to 73,
+// right from x = 246 to 273 - 4k.
+constexpr std::array<int, 3> TitleLineColors{4, 2, 3};
+
+constexpr float FastStep = 0.1f;
+constexpr float SlowStep = 0.01f;
+
+// The palette entry the screen set-up writes; 7 holds the same gray from the
+// start, so blanks erase on the panel.
+constexpr int PanelGrayIndex = 0;
+constexpr float PanelGrayLevel = 0.66f;
