@@ -48,6 +48,18 @@ void BM_ShadeRampAndPresent(benchmark::State& run) {
 }
 BENCHMARK(BM_ShadeRampAndPresent);
 
+// The conversion alone, the part of each figure above that presenting costs.
+void BM_VideoToRgb(benchmark::State& run) {
+    ResetMachine(MachineSetup{});
+    SetUpScreen();
+    std::vector<std::uint32_t> rgb(320 * 200);
+    for (auto _ : run) {
+        VideoToRgb(Video(), rgb.data());
+        benchmark::DoNotOptimize(rgb.data());
+    }
+}
+BENCHMARK(BM_VideoToRgb);
+
 void BM_FillPictureBuffer(benchmark::State& run) {
     auto picture = std::make_unique<PictureBuffer>();
     for (auto _ : run) {
