@@ -1,0 +1,10 @@
+#include "platform/sdl/command_line.h"
+
+std::string JoinArguments(int argc, const char* const* argv) {
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) tail += ' ';
+        tail += argv[i];
+    }
+    return tail;
+}

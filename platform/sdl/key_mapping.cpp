@@ -1,0 +1,174 @@
+#include "platform/sdl/key_mapping.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "platform/cp437.h"
+
+namespace {
+
+// Scan codes plain, with Shift, with Ctrl, with Alt; 0 where the PC gives
+// the plain code.
+struct ExtendedKey {
+    SDL_Keycode Key;
+    int Plain;
+    int Shifted;
+    int Control;
+    int Alternate;
+};
+
+constexpr std::array<ExtendedKey, 22> ExtendedKeys = {{
+    {SDLK_F1, 59, 84, 94, 104},    {SDLK_F2, 60, 85, 95, 105},
+    {SDLK_F3, 61, 86, 96, 106},    {SDLK_F4, 62, 87, 97, 107},
+    {SDLK_F5, 63, 88, 98, 108},    {SDLK_F6, 64, 89, 99, 109},
+    {SDLK_F7, 65, 90, 100, 110},   {SDLK_F8, 66, 91, 101, 111},
+    {SDLK_F9, 67, 92, 102, 112},   {SDLK_F10, 68, 93, 103, 113},
+    {SDLK_F11, 133, 135, 137, 139}, {SDLK_F12, 134, 136, 138, 140},
+    {SDLK_HOME, 71, 0, 119, 0},    {SDLK_UP, 72, 0, 141, 0},
+    {SDLK_PAGEUP, 73, 0, 132, 0},  {SDLK_LEFT, 75, 0, 115, 0},
+    {SDLK_RIGHT, 77, 0, 116, 0},   {SDLK_END, 79, 0, 117, 0},
+    {SDLK_DOWN, 80, 0, 145, 0},    {SDLK_PAGEDOWN, 81, 0, 118, 0},
+    {SDLK_INSERT, 82, 0, 146, 0},  {SDLK_DELETE, 83, 0, 147, 0},
+}};
+
+// Keypad keys while Num Lock is off act as the cursor keys.
+struct KeypadKey {
+    SDL_Keycode Keypad;
+    SDL_Keycode Acts;
+};
+
+constexpr std::array<KeypadKey, 10> KeypadKeys = {{
+    {SDLK_KP_7, SDLK_HOME}, {SDLK_KP_8, SDLK_UP},       {SDLK_KP_9, SDLK_PAGEUP},
+    {SDLK_KP_4, SDLK_LEFT}, {SDLK_KP_6, SDLK_RIGHT},    {SDLK_KP_1, SDLK_END},
+    {SDLK_KP_2, SDLK_DOWN}, {SDLK_KP_3, SDLK_PAGEDOWN}, {SDLK_KP_0, SDLK_INSERT},
+    {SDLK_KP_PERIOD, SDLK_DELETE},
+}};
+
+struct CharacterKey {
+    SDL_Keycode Key;
+    char Plain;
+    int ShiftedScan;  // 0 when Shift changes nothing
+};
+
+constexpr std::array<CharacterKey, 5> CharacterKeys = {{
+    {SDLK_RETURN, '\r', 0},
+    {SDLK_KP_ENTER, '\r', 0},
+    {SDLK_ESCAPE, '\x1b', 0},
+    {SDLK_BACKSPACE, '\b', 0},
+    {SDLK_TAB, '\t', 15},
+}};
+
+// Alt+letter and Alt+digit: the scan code of the key.
+constexpr std::string_view LetterScanCodes =
+    "\x1e\x30\x2e\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32"
+    "\x31\x18\x19\x10\x13\x1f\x14\x16\x2f\x11\x2d\x15\x2c";
+
+std::string Extended(int scan) {
+    return std::string{'\0', static_cast<char>(scan)};
+}
+
+int ExtendedScan(const ExtendedKey& k, Uint16 mod) {
+    int scan = 0;
+    if ((mod & KMOD_ALT) != 0) {
+        scan = k.Alternate;
+    } else if ((mod & KMOD_CTRL) != 0) {
+        scan = k.Control;
+    } else if ((mod & KMOD_SHIFT) != 0) {
+        scan = k.Shifted;
+    }
+    return scan != 0 ? scan : k.Plain;
+}
+
+SDL_Keycode KeypadAsCursor(SDL_Keycode key, Uint16 mod) {
+    if ((mod & KMOD_NUM) != 0) return key;
+    for (const KeypadKey& k : KeypadKeys) {
+        if (k.Keypad == key) return k.Acts;
+    }
+    return key;
+}
+
+KeyDownResult Delivered(std::string text) {
+    return {KeyAction::Deliver, std::move(text), true};
+}
+
+// Ctrl+letter, Alt+letter and Alt+digit; anything else with Ctrl or the left
+// Alt types nothing.
+KeyDownResult ModifiedCharacter(SDL_Keycode key, Uint16 mod) {
+    const bool ctrl = (mod & KMOD_CTRL) != 0;
+    const bool alt = (mod & KMOD_LALT) != 0;
+    const bool letter = key >= SDLK_a && key <= SDLK_z;
+    if (ctrl && !alt && letter) return Delivered(std::string(1, static_cast<char>(key - SDLK_a + 1)));
+    if (alt && !ctrl && letter) return Delivered(Extended(LetterScanCodes[key - SDLK_a]));
+    if (alt && !ctrl && key >= SDLK_1 && key <= SDLK_9) return Delivered(Extended(120 + (key - SDLK_1)));
+    if (alt && !ctrl && key == SDLK_0) return Delivered(Extended(129));
+    KeyDownResult nothing;
+    nothing.SwallowText = ctrl || alt;
+    return nothing;
+}
+
+// Decodes one UTF-8 sequence at text[i]; advances i. Returns 0xFFFFFFFF for
+// a malformed sequence.
+std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    constexpr std::uint32_t Bad = 0xFFFFFFFFu;
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    int extra = 0;
+    std::uint32_t code = 0;
+    if (lead < 0x80) return lead;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        code = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        code = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        code = lead & 0x07;
+    } else {
+        return Bad;
+    }
+    for (int n = 0; n < extra; ++n) {
+        if (i >= text.size()) return Bad;
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return Bad;
+        code = (code << 6) | (next & 0x3F);
+        ++i;
+    }
+    return code;
+}
+
+}  // namespace
+
+KeyDownResult MapKeyDown(SDL_Keycode key, Uint16 mod) {
+    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mod & KMOD_ALT) != 0) {
+        return {KeyAction::ToggleFullScreen, {}, true};
+    }
+    key = KeypadAsCursor(key, mod);
+    for (const ExtendedKey& k : ExtendedKeys) {
+        if (k.Key == key) return Delivered(Extended(ExtendedScan(k, mod)));
+    }
+    for (const CharacterKey& k : CharacterKeys) {
+        if (k.Key != key) continue;
+        if (k.ShiftedScan != 0 && (mod & KMOD_SHIFT) != 0) return Delivered(Extended(k.ShiftedScan));
+        return Delivered(std::string(1, k.Plain));
+    }
+    return ModifiedCharacter(key, mod);
+}
+
+std::string TextInputKeys(const char* utf8) {
+    std::string keys;
+    if (utf8 == nullptr) return keys;
+    const std::string_view text(utf8);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::uint32_t code = NextCodePoint(text, i);
+        if (code > 0x10FFFF) continue;
+        const int cp437 = UnicodeToCp437(static_cast<char32_t>(code));
+        // Codes below 32 and 127 are control keys as key texts (Enter, Esc,
+        // Backspace...): a typed symbol must never act as one.
+        if (cp437 < 32 || cp437 == 127 || cp437 > 255) continue;
+        keys += static_cast<char>(cp437);
+    }
+    return keys;
+}

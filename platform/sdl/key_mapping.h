@@ -1,0 +1,27 @@
+// SDL keyboard events as the PC keyboard's key texts: one character, or
+// character 0 and the PC scan code for an extended key.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+enum class KeyAction {
+    None,             // nothing to deliver (the text input brings the character)
+    Deliver,          // Text is the key text
+    ToggleFullScreen  // Alt+Enter: the window's, never the editor's
+};
+
+struct KeyDownResult {
+    KeyAction Action = KeyAction::None;
+    std::string Text;
+    // The text input that may follow this key press is not a character the
+    // user meant to type (Alt+letter, Ctrl+digit and the like).
+    bool SwallowText = false;
+};
+
+KeyDownResult MapKeyDown(SDL_Keycode key, Uint16 modifiers);
+
+// UTF-8 text from the system's text input as code page 437 characters, one
+// key each. Characters without a printable code page 437 form are dropped.
+std::string TextInputKeys(const char* utf8);

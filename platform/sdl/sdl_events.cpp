@@ -1,0 +1,207 @@
+// Keyboard and mouse from SDL's event queue, and the waits. A poll after one
+// that found nothing, with nothing drawn in between, means the editor is
+// waiting: it then sleeps briefly on the queue, so an idle editor costs next
+// to nothing.
+#include <algorithm>
+#include <limits>
+
+#include "app/endings.h"
+#include "platform/screen_services.h"
+#include "platform/sdl/key_buffer.h"
+#include "platform/sdl/key_mapping.h"
+#include "platform/sdl/mouse_mapping.h"
+#include "platform/sdl/mouse_pacing.h"
+#include "platform/sdl/sdl_parts.h"
+#include "platform/video_memory.h"
+
+namespace {
+
+struct Input {
+    KeyBuffer Keys;
+    MousePacing Mouse;
+    int PointerCounter = -1;
+    bool SwallowNextText = false;
+    bool CloseRequested = false;
+    bool Ending = false;
+    bool LastPollEmpty = false;
+    std::uint64_t GenerationAtPoll = 0;
+};
+
+Input input;
+
+void SetPointerVisible() {
+    SDL_ShowCursor(input.PointerCounter == 0 ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void HandleKeyDown(const SDL_KeyboardEvent& key) {
+    const KeyDownResult result = MapKeyDown(key.keysym.sym, key.keysym.mod);
+    if (result.Action == KeyAction::ToggleFullScreen) {
+        if (key.repeat == 0) ToggleFullScreen();
+    } else if (result.Action == KeyAction::Deliver) {
+        PutKey(input.Keys, result.Text);
+    }
+    input.SwallowNextText = result.SwallowText;
+}
+
+void HandleText(const SDL_TextInputEvent& text) {
+    for (char c : TextInputKeys(text.text)) PutKey(input.Keys, std::string(1, c));
+}
+
+// The age of an event from its 32-bit time stamp.
+std::int64_t EventTime(Uint32 timestamp) {
+    const std::int64_t now = NowMs();
+    const Uint32 age = static_cast<Uint32>(now) - timestamp;
+    return now - age;
+}
+
+void HandleButton(const SDL_MouseButtonEvent& button) {
+    const int bit = ButtonMaskBit(button.button);
+    if (button.state == SDL_PRESSED) {
+        const DriverPosition at = MapMouse(button.x, button.y, MouseContentRect());
+        PressButton(input.Mouse, bit, EventTime(button.timestamp), at.Horizontal, at.Vertical);
+        MovePointer(input.Mouse, at.Horizontal, at.Vertical);
+    } else {
+        ReleaseButton(input.Mouse, bit);
+    }
+}
+
+void HandleMotion(const SDL_MouseMotionEvent& motion) {
+    const DriverPosition at = MapMouse(motion.x, motion.y, MouseContentRect());
+    MovePointer(input.Mouse, at.Horizontal, at.Vertical);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Button releases outside the window may never arrive.
+            ForgetButtons(input.Mouse);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            input.CloseRequested = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            ScreenNeedsPresenting();
+            break;
+        default:
+            break;
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    const bool swallow = input.SwallowNextText;
+    input.SwallowNextText = false;
+    switch (event.type) {
+        case SDL_QUIT: input.CloseRequested = true; break;
+        case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+        case SDL_TEXTINPUT:
+            if (!swallow) HandleText(event.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
+        case SDL_MOUSEMOTION: HandleMotion(event.motion); break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        default: break;
+    }
+}
+
+void EndIfCloseRequested() {
+    if (!input.CloseRequested || input.Ending) return;
+    input.Ending = true;
+    ShowExitBox();
+}
+
+// Without pumping again: each pump reads the display connection.
+void TakeQueuedEvents() {
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        HandleEvent(event);
+    }
+    EndIfCloseRequested();
+}
+
+// The editor is waiting when its last poll found nothing and it has not
+// drawn since: then the next poll may sleep.
+bool EditorIsWaiting() {
+    return input.LastPollEmpty && Video().Generation == input.GenerationAtPoll;
+}
+
+// Takes the events, sleeping first when the editor is waiting.
+void TakeEventsForPoll() {
+    if (EditorIsWaiting()) {
+        WaitForEvents(IdleWaitMs);
+    } else {
+        PumpEvents();
+        PresentScreen();
+    }
+}
+
+void CountPoll(bool found) {
+    input.LastPollEmpty = !found;
+    input.GenerationAtPoll = Video().Generation;
+}
+
+}  // namespace
+
+std::int64_t NowMs() {
+    return static_cast<std::int64_t>(SDL_GetTicks64());
+}
+
+void ResetInput() {
+    input = Input{};
+    SetPointerVisible();
+    SDL_StartTextInput();
+}
+
+void PumpEvents() {
+    SDL_PumpEvents();
+    TakeQueuedEvents();
+}
+
+void WaitForEvents(std::int64_t ms) {
+    PresentScreen();
+    SDL_Event event;
+    const int timeout = static_cast<int>(std::clamp<std::int64_t>(ms, 0, IdleWaitMs));
+    if (SDL_WaitEventTimeout(&event, timeout) != 0) HandleEvent(event);
+    TakeQueuedEvents();
+}
+
+std::string ReadKey() {
+    TakeEventsForPoll();
+    std::string key = TakeKey(input.Keys);
+    CountPoll(!key.empty());
+    return key;
+}
+
+bool CapsLockOn() {
+    PumpEvents();
+    return (SDL_GetModState() & KMOD_CAPS) != 0;
+}
+
+void ResetMouse() {
+    ForgetButtons(input.Mouse);
+    input.PointerCounter = -1;
+    SetPointerVisible();
+}
+
+void ShowPointer() {
+    if (input.PointerCounter < 0) ++input.PointerCounter;
+    SetPointerVisible();
+}
+
+void HidePointer() {
+    if (input.PointerCounter > std::numeric_limits<int>::min()) --input.PointerCounter;
+    SetPointerVisible();
+}
+
+MouseReading ReadMouse() {
+    TakeEventsForPoll();
+    PacedReading paced = PaceRead(input.Mouse, NowMs());
+    while (!paced.Ready) {
+        WaitForEvents(paced.WaitUntil - NowMs());
+        paced = PaceRead(input.Mouse, NowMs());
+    }
+    CountPoll(paced.Reading.Buttons != 0);
+    return paced.Reading;
+}

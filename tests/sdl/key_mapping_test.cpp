@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sdl/key_mapping.h"
+
+namespace {
+
+std::string Ext(int scan) {
+    return std::string{'\0', static_cast<char>(scan)};
+}
+
+std::string Ch(int c) {
+    return std::string(1, static_cast<char>(c));
+}
+
+struct KeyCase {
+    SDL_Keycode Key;
+    Uint16 Mod;
+    std::string Text;  // empty: nothing delivered
+};
+
+TEST(KeyMapping, KeyPressesAsPcKeyTexts) {
+    const KeyCase cases[] = {
+        {SDLK_UP, KMOD_NONE, Ext(72)},
+        {SDLK_DOWN, KMOD_NONE, Ext(80)},
+        {SDLK_LEFT, KMOD_NONE, Ext(75)},
+        {SDLK_RIGHT, KMOD_NONE, Ext(77)},
+        {SDLK_F1, KMOD_NONE, Ext(59)},
+        {SDLK_F10, KMOD_NONE, Ext(68)},
+        {SDLK_F11, KMOD_NONE, Ext(133)},
+        {SDLK_F12, KMOD_NONE, Ext(134)},
+        {SDLK_F1, KMOD_LSHIFT, Ext(84)},
+        {SDLK_F1, KMOD_RCTRL, Ext(94)},
+        {SDLK_F1, KMOD_LALT, Ext(104)},
+        {SDLK_HOME, KMOD_NONE, Ext(71)},
+        {SDLK_END, KMOD_NONE, Ext(79)},
+        {SDLK_PAGEUP, KMOD_NONE, Ext(73)},
+        {SDLK_PAGEDOWN, KMOD_NONE, Ext(81)},
+        {SDLK_INSERT, KMOD_NONE, Ext(82)},
+        {SDLK_DELETE, KMOD_NONE, Ext(83)},
+        {SDLK_LEFT, KMOD_LCTRL, Ext(115)},
+        {SDLK_RIGHT, KMOD_RCTRL, Ext(116)},
+        {SDLK_END, KMOD_LCTRL, Ext(117)},
+        {SDLK_HOME, KMOD_LCTRL, Ext(119)},
+        {SDLK_LEFT, KMOD_LSHIFT, Ext(75)},
+        {SDLK_RETURN, KMOD_NONE, Ch(13)},
+        {SDLK_KP_ENTER, KMOD_NONE, Ch(13)},
+        {SDLK_ESCAPE, KMOD_NONE, Ch(27)},
+        {SDLK_BACKSPACE, KMOD_NONE, Ch(8)},
+        {SDLK_TAB, KMOD_NONE, Ch(9)},
+        {SDLK_TAB, KMOD_LSHIFT, Ext(15)},
+        {SDLK_a, KMOD_LCTRL, Ch(1)},
+        {SDLK_c, KMOD_RCTRL, Ch(3)},
+        {SDLK_z, KMOD_LCTRL | KMOD_CAPS, Ch(26)},
+        {SDLK_a, KMOD_LALT, Ext(30)},
+        {SDLK_q, KMOD_LALT, Ext(16)},
+        {SDLK_m, KMOD_LALT, Ext(50)},
+        {SDLK_z, KMOD_LALT, Ext(44)},
+        {SDLK_1, KMOD_LALT, Ext(120)},
+        {SDLK_0, KMOD_LALT, Ext(129)},
+        {SDLK_KP_8, KMOD_NONE, Ext(72)},    // keypad without Num Lock
+        {SDLK_KP_PERIOD, KMOD_NONE, Ext(83)},
+        {SDLK_KP_8, KMOD_NUM, ""},          // with it the text input types 8
+        {SDLK_a, KMOD_NONE, ""},            // characters come as text input
+        {SDLK_a, KMOD_LSHIFT, ""},
+        {SDLK_SPACE, KMOD_NONE, ""},
+        {SDLK_a, KMOD_RALT, ""},            // AltGr: the layout's character
+        {SDLK_a, KMOD_LCTRL | KMOD_LALT, ""},
+        {SDLK_LSHIFT, KMOD_LSHIFT, ""},
+        {SDLK_CAPSLOCK, KMOD_CAPS, ""},
+    };
+    for (const KeyCase& c : cases) {
+        const KeyDownResult r = MapKeyDown(c.Key, c.Mod);
+        SCOPED_TRACE(testing::Message() << SDL_GetKeyName(c.Key) << " mod " << c.Mod);
+        if (c.Text.empty()) {
+            EXPECT_EQ(r.Action, KeyAction::None);
+        } else {
+            EXPECT_EQ(r.Action, KeyAction::Deliver);
+            EXPECT_EQ(r.Text, c.Text);
+        }
+    }
+}
+
+TEST(KeyMapping, AltEnterTogglesFullScreenAndIsNeverAKey) {
+    for (const Uint16 mod : {KMOD_LALT, KMOD_RALT}) {
+        const KeyDownResult r = MapKeyDown(SDLK_RETURN, mod);
+        EXPECT_EQ(r.Action, KeyAction::ToggleFullScreen);
+        EXPECT_TRUE(r.Text.empty());
+    }
+}
+
+TEST(KeyMapping, TextAfterModifiedKeysIsSwallowed) {
+    EXPECT_TRUE(MapKeyDown(SDLK_a, KMOD_LALT).SwallowText);
+    EXPECT_TRUE(MapKeyDown(SDLK_5, KMOD_LCTRL).SwallowText);
+    EXPECT_FALSE(MapKeyDown(SDLK_a, KMOD_NONE).SwallowText);
+    EXPECT_FALSE(MapKeyDown(SDLK_a, KMOD_RALT).SwallowText);
+}
+
+TEST(TextInput, CharactersAsCodePage437) {
+    struct Case {
+        const char* Utf8;
+        std::string Keys;
+    };
+    const Case cases[] = {
+        {"a", "a"},
+        {"Z ", "Z "},
+        {"\xC3\xA9", Ch(130)},            // é
+        {"\xC3\xA9t\xC3\xA9", Ch(130) + "t" + Ch(130)},
+        {"\xE2\x96\x91", Ch(176)},        // light shade
+        {"\xC2\xB2", Ch(253)},            // superscript two
+        {"\xE2\x82\xAC", ""},             // the euro sign has no code
+        {"\xF0\x9F\x99\x82", ""},         // nor has an emoji
+        {"\xE2\x86\x90", ""},             // the arrow drawn for 27 is not Esc
+        {"\xE2\x99\xAA", ""},             // nor the note drawn for 13 Enter
+        {"\x7F", ""},
+        {"\xC3", ""},                     // cut short
+        {"\xFF" "a", "a"},                // a stray byte is skipped
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextInputKeys(c.Utf8), c.Keys) << testing::PrintToString(std::string(c.Utf8));
+    }
+    EXPECT_EQ(TextInputKeys(nullptr), "");
+}
+
+}  // namespace
