@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/app/keys.h"
+#include "tests/app/session.h"
+
+namespace {
+
+// The start column of a centred MessageLine text.
+int MessageColumn(const std::string& text) {
+    return static_cast<int>(std::nearbyint(21.0 - static_cast<double>(text.size()) / 2.0));
+}
+
+std::string MessageShown(const std::string& text) {
+    return ScreenText(12, MessageColumn(text), static_cast<int>(text.size()));
+}
+
+// What one command shows when it starts on Gold (0.8, 0.5, 0.2), the first
+// of Gold, Goldenrod and Sky.
+struct CommandCase {
+    std::string Name;
+    std::string Key;
+    int ClickX, ClickY;  // the same command by mouse; x < 0: no button
+    std::string Message;
+    float Red, Green, Blue;
+    int Index;
+};
+
+const CommandCase CommandCases[] = {
+    {"Down", DownArrow, 292, 155, "Goldenrod", 0.85f, 0.65f, 0.13f, 2},
+    {"Right", RightArrow, -1, 0, "Goldenrod", 0.85f, 0.65f, 0.13f, 2},
+    {"Up", UpArrow, 259, 155, "Sky", 0.3f, 0.6f, 1.0f, 3},
+    {"Left", LeftArrow, -1, 0, "Sky", 0.3f, 0.6f, 1.0f, 3},
+    {"RaiseRed", "R", 26, 107, "Increasing Red", 0.81f, 0.5f, 0.2f, 1},
+    {"LowerRed", "r", 59, 107, "Decreasing Red", 0.79f, 0.5f, 0.2f, 1},
+    {"RaiseGreen", "G", 26, 123, "Increasing Green", 0.8f, 0.51f, 0.2f, 1},
+    {"LowerGreen", "g", 59, 123, "Decreasing Green", 0.8f, 0.49f, 0.2f, 1},
+    {"RaiseBlue", "B", 26, 139, "Increasing Blue", 0.8f, 0.5f, 0.21f, 1},
+    {"LowerBlue", "b", 59, 139, "Decreasing Blue", 0.8f, 0.5f, 0.19f, 1},
+    {"LightenUpper", "L", 26, 155, "Lightening Hue", 0.81f, 0.51f, 0.21f, 1},
+    {"LightenLower", "l", -1, 0, "Lightening Hue", 0.81f, 0.51f, 0.21f, 1},
+    {"DarkenUpper", "D", 59, 155, "Darkening Hue", 0.79f, 0.49f, 0.19f, 1},
+    {"DarkenLower", "d", -1, 0, "Darkening Hue", 0.79f, 0.49f, 0.19f, 1},
+    {"PreviewV", "V", 276, 107, "Gold", 0.8f, 0.5f, 0.2f, 1},
+    {"PreviewLowerV", "v", 160, 131, "Gold", 0.8f, 0.5f, 0.2f, 1},  // the picture itself
+    {"PreviewP", "P", -1, 0, "Gold", 0.8f, 0.5f, 0.2f, 1},
+    {"PreviewLowerP", "p", -1, 0, "Gold", 0.8f, 0.5f, 0.2f, 1},
+    {"ClearUpper", "C", 276, 139, "[W]hite, [G]ray, or [B]lack?", 0.8f, 0.5f, 0.2f, 1},
+    {"ClearLower", "c", -1, 0, "[W]hite, [G]ray, or [B]lack?", 0.8f, 0.5f, 0.2f, 1},
+    {"FilesF", "F", 99, 187, "[I]nput or [O]utput or [B]oth?", 0.8f, 0.5f, 0.2f, 1},
+    {"FilesLowerF", "f", -1, 0, "[I]nput or [O]utput or [B]oth?", 0.8f, 0.5f, 0.2f, 1},
+    {"FilesI", "I", -1, 0, "[I]nput or [O]utput or [B]oth?", 0.8f, 0.5f, 0.2f, 1},
+    {"FilesLowerI", "i", -1, 0, "[I]nput or [O]utput or [B]oth?", 0.8f, 0.5f, 0.2f, 1},
+    {"InvalidEnter", Enter, -1, 0, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},
+    {"InvalidSpace", " ", -1, 0, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},
+    {"InvalidF1", F1, -1, 0, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},
+    {"InvalidLetter", "x", 160, 40, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},  // click on the swatch
+    {"InvalidCapital", "Q", 10, 187, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},  // the Caps indicator
+};
+
+class Commands : public ::testing::TestWithParam<CommandCase> {};
+
+void ExpectCommandShown(const EditorRun& run, const CommandCase& c) {
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(run.State->MessageText, c.Message);
+    EXPECT_EQ(MessageShown(c.Message), c.Message);
+    EXPECT_FLOAT_EQ(run.State->Color.Red, c.Red);
+    EXPECT_FLOAT_EQ(run.State->Color.Green, c.Green);
+    EXPECT_FLOAT_EQ(run.State->Color.Blue, c.Blue);
+    EXPECT_EQ(run.State->CurrentIndex, c.Index);
+    EXPECT_EQ(TimesPlayed(Sound::Buzz), c.Message == "Invalid keypress" ? 1 : 0) << ToneText();
+}
+
+TEST_P(Commands, ByKey) {
+    const Session session(ThreeColors());
+    ExpectCommandShown(session.Run({KeyStep(GetParam().Key)}), GetParam());
+}
+
+TEST_P(Commands, ByClick) {
+    const CommandCase& c = GetParam();
+    if (c.ClickX < 0) GTEST_SKIP() << "keyboard only";
+    const Session session(ThreeColors());
+    ExpectCommandShown(session.Run({ClickStep(c.ClickX, c.ClickY)}), c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Commands, ::testing::ValuesIn(CommandCases),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST(Commands, SaveKeysAndButtonOpenTheNamePrompt) {
+    for (const ScriptStep& step : {KeyStep("S"), KeyStep("s"), KeyStep("W"), KeyStep("w"), ClickStep(276, 123)}) {
+        const Session session(ThreeColors());
+        const EditorRun run = session.Run({step});
+        EXPECT_EQ(ScreenText(12, 6, 11), "Color name:");
+        EXPECT_EQ(run.State->MessageText, "");
+    }
+}
+
+TEST(Commands, SpeedByKeyAndButton) {
+    for (const ScriptStep& step : {KeyStep("+"), KeyStep("="), ClickStep(296, 187)}) {
+        const Session session(ThreeColors());
+        const EditorRun run = session.Run({step});
+        EXPECT_FLOAT_EQ(run.State->StepSize, 0.1f);
+        EXPECT_EQ(ScreenText(24, 36, 4), "Fast");
+        EXPECT_EQ(run.State->MessageText, "Gold");
+    }
+}
+
+TEST(Commands, EscKeyQuitButtonAndRightButtonEndInTheExitBox) {
+    for (const ScriptStep& step : {KeyStep(Esc), ClickStep(191, 187), HoldStep(2, 400, 40, 1)}) {
+        const Session session(ThreeColors());
+        const EditorRun run = session.Run({step});
+        ASSERT_TRUE(run.Outcome.Ended);
+        EXPECT_EQ(run.Outcome.ExitStatus, 0);
+        EXPECT_NE(TextScreenLine(9).find("Thank you for using"), std::string::npos);
+    }
+}
+
+// A point is inside a HotSpot only strictly within its frame lines; RedUp
+// is (13, 101) to (40, 113) and the driver counts half pixels.
+TEST(Commands, HotSpotBoundsAreStrict) {
+    struct Probe {
+        int Horizontal, Vertical;
+        bool Hit;
+    };
+    const Probe probes[] = {
+        {26, 107, false}, {27, 107, true},  {80, 107, false}, {79, 107, true},
+        {52, 101, false}, {52, 102, true},  {52, 113, false}, {52, 112, true},
+    };
+    for (const Probe& probe : probes) {
+        const Session session(ThreeColors());
+        const EditorRun run = session.Run({DriverClickStep(probe.Horizontal, probe.Vertical)});
+        EXPECT_EQ(run.State->MessageText, probe.Hit ? "Increasing Red" : "Invalid keypress")
+            << probe.Horizontal << "," << probe.Vertical;
+    }
+}
+
+TEST(Commands, BothButtonsCountAsNothingAndKeysStillWork) {
+    const Session session(ThreeColors());
+    // On RedUp, and on an empty spot where the right button alone would quit.
+    const EditorRun run = session.Run({DriverClickStep(52, 107, 3), DriverClickStep(400, 40, 3), KeyStep("G")});
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.8f);
+    EXPECT_FLOAT_EQ(run.State->Color.Green, 0.51f);
+    EXPECT_EQ(run.State->MessageText, "Increasing Green");
+}
+
+TEST(Commands, WithoutAMouseTheRightButtonDoesNothing) {
+    Session session(ThreeColors());
+    session.Setup.HasMouse = false;
+    const EditorRun run = session.Run({HoldStep(2, 400, 40, 1), DriverClickStep(52, 107), KeyStep("R")});
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
+}
+
+TEST(Commands, HoldingRedUpRepeatsOncePerTurnUntilTheLimit) {
+    Session session(Declaration("Almost", "0.995", "0", "0"));
+    // The first turn raises red to 1; the next four are refused with a chirp
+    // each.
+    const EditorRun run = session.Run({HoldStep(1, 52, 107, 5)});
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(run.State->Color.Red, 1.0f);
+    EXPECT_EQ(run.State->MessageText, "Max Red!");
+    EXPECT_EQ(TimesPlayed(Sound::Chirp), 4) << ToneText();
+}
+
+TEST(Commands, AHeldQuestionAnswerRunsAsTheNextCommand) {
+    const Session session(ThreeColors());
+    // The click on "[W]hite" is still down when the next turn starts; the
+    // question line holds no command button, so the W left in CommandKey
+    // opens Save. The Caps step only keeps the script going.
+    const EditorRun run = session.Run({KeyStep("C"), HoldStep(1, 130, 90, 2), CapsStep(false)});
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(run.State->Color.Red, 1.0f);
+    EXPECT_EQ(ScreenText(12, 6, 11), "Color name:");
+}
+
+TEST(Commands, KeysTypedWhileACommandRunsAreDiscarded) {
+    const Session session(ThreeColors());
+    // The second and third keys arrive with the first, before the turn ends.
+    const EditorRun run = session.Run({KeysStep({"R", "R", "R"}), KeyStep("G")});
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
+    EXPECT_FLOAT_EQ(run.State->Color.Green, 0.51f);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/line_entry.h"
+#include "platform/screen_services.h"
+#include "platform/video_memory.h"
+#include "tests/app/keys.h"
+#include "tests/app/session.h"
+
+namespace {
+
+constexpr int EntryRow = 12;
+constexpr int EntryColumn = 17;
+constexpr int Ink = 8;
+constexpr int Paper = 7;
+
+struct EntryRun {
+    MachineOutcome Outcome;
+    std::string Text;
+    int RowAfter = 0;
+    int ColumnAfter = 0;
+};
+
+// A row of panel colour with the entry at (12, 17), as the dialogs have it.
+void PrepareRow(int column) {
+    FillBox(0, 80, 319, 111, Paper);
+    SetTextColor(Ink);
+    MoveCursor(EntryRow, column);
+}
+
+EntryRun RunEntry(const std::vector<std::string>& keys, bool escLeaves = false, int column = EntryColumn) {
+    MachineSetup setup;
+    for (const std::string& key : keys) setup.Script.push_back(KeyStep(key));
+    EntryRun run;
+    run.Outcome = RunOnMachine(setup, [&] {
+        PrepareRow(column);
+        run.Text = ReadLine(escLeaves);
+        run.RowAfter = CursorRow();
+        run.ColumnAfter = CursorColumn();
+    });
+    return run;
+}
+
+// Pieces of one key each (a character or an extended key) or texts typed
+// character by character.
+template <class... Pieces>
+std::vector<std::string> Keys(const Pieces&... pieces) {
+    std::vector<std::string> keys;
+    for (const std::string& piece : {std::string(pieces)...}) {
+        const bool oneKey = piece.size() == 1 || (piece.size() == 2 && piece[0] == '\0');
+        if (oneKey) {
+            keys.push_back(piece);
+        } else {
+            for (char c : piece) keys.emplace_back(1, c);
+        }
+    }
+    return keys;
+}
+
+std::array<std::uint8_t, 320 * 32> RowsNow() {
+    std::array<std::uint8_t, 320 * 32> rows{};
+    std::copy(Video().Pixels.begin() + 80 * 320, Video().Pixels.begin() + 112 * 320, rows.begin());
+    return rows;
+}
+
+// The pixels of the entry rows as printing the text alone leaves them.
+std::array<std::uint8_t, 320 * 32> RowsPrinted(const std::string& text, int column = EntryColumn) {
+    RunOnMachine({}, [&] {
+        PrepareRow(column);
+        PrintText(text, false);
+    });
+    return RowsNow();
+}
+
+struct EditCase {
+    std::string Name;
+    std::vector<std::string> Keys;
+    std::string Result;
+};
+
+const EditCase EditCases[] = {
+    {"EscErasesAndGoesOn", Keys("abc", Esc, "de", Enter), "de"},
+    {"EnterAlone", Keys(Enter), ""},
+    {"BlanksKept", Keys("  a  ", Enter), "  a  "},
+    {"OverwriteIsTheStart", Keys("abc", LeftArrow, LeftArrow, "X", Enter), "aXc"},
+    {"InsertAtHome", Keys("abc", Home, Insert, "XY", Enter), "XYabc"},
+    {"InsertInside", Keys("abc", LeftArrow, Insert, "XY", Enter), "abXYc"},
+    {"MovingEndsInserting", Keys("abcd", Home, Insert, RightArrow, "X", Enter), "aXcd"},
+    {"InsTogglesBack", Keys("abc", Home, Insert, Insert, "X", Enter), "Xbc"},
+    {"Backspace", Keys("abc", Backspace, Enter), "ab"},
+    {"BackspaceInside", Keys("abc", LeftArrow, Backspace, Enter), "ac"},
+    {"BackspaceAtStart", Keys("ab", Home, Backspace, Enter), "ab"},
+    {"DeleteHere", Keys("abc", Home, Delete, Enter), "bc"},
+    {"DeleteAtEnd", Keys("abc", Delete, Enter), "abc"},
+    {"CtrlEndCutsTheRest", Keys("hello world", Home, RightArrow, RightArrow, CtrlEnd, Enter), "he"},
+    {"EndThenType", Keys("abc", Home, End, "d", Enter), "abcd"},
+    {"LeftAtStartRightAtEnd", Keys("ab", Home, LeftArrow, "X", End, RightArrow, "Y", Enter), "XbY"},
+    {"CtrlLeftToTheWordStart", Keys("one two three", CtrlLeft, "X", Enter), "one two Xhree"},
+    {"CtrlLeftTwice", Keys("one two three", CtrlLeft, CtrlLeft, "X", Enter), "one Xwo three"},
+    {"CtrlRightToTheNextWord", Keys("one two three", Home, CtrlRight, "X", Enter), "one Xwo three"},
+    {"CtrlRightAtTheEnd", Keys("one", Home, CtrlRight, "s", Enter), "ones"},
+    {"TabToEight", Keys("ab", Tab, "c", Enter), "ab      c"},
+    {"TabFromZero", Keys(Tab, "x", Enter), "        x"},
+    {"TabOnAMultiple", Keys("abcdefgh", Tab, "x", Enter), "abcdefgh        x"},
+    {"CtrlCIgnored", Keys("a", CtrlC, "b", Enter), "ab"},
+    {"UpDownIgnored", Keys("a", UpArrow, DownArrow, "b", Enter), "ab"},
+    {"OtherKeysIgnored", Keys("a", F1, "\x01", "b", Enter), "ab"},
+    {"HighCharacters", Keys("\x82t\xe9", Enter), "\x82t\xe9"},
+};
+
+class LineEntry : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(LineEntry, HoldsAndShowsTheText) {
+    const EditCase& c = GetParam();
+    const EntryRun run = RunEntry(c.Keys);
+    ASSERT_FALSE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(run.Text, c.Result);
+    const auto shown = RowsNow();
+    // What stands on the screen is what was returned, and no cursor is left.
+    EXPECT_EQ(shown, RowsPrinted(c.Result)) << "screen differs from \"" << c.Result << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LineEntry, ::testing::ValuesIn(EditCases),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST(LineEntryLimits, A256thCharacterBeepsAndIsNotTaken) {
+    const std::string full(255, 'k');
+    const EntryRun run = RunEntry(Keys(full, "z", Enter), false, 1);
+    EXPECT_EQ(run.Text, full);
+    ASSERT_EQ(ToneLog().size(), 1u);
+    // Overwriting inside a full entry is still allowed; inserting is not.
+    const EntryRun over = RunEntry(Keys(full, Home, "a", Insert, "b", Enter), false, 1);
+    EXPECT_EQ(over.Text, "a" + full.substr(1));
+    EXPECT_EQ(ToneLog().size(), 1u);
+}
+
+TEST(LineEntryLimits, TextPastColumnFortyWrapsToTheNextRow) {
+    const EntryRun run = RunEntry(Keys("0123456789abcdef", Home, Insert, "<", Enter), false, 30);
+    EXPECT_EQ(run.Text, "<0123456789abcdef");
+    EXPECT_EQ(ScreenText(12, 30, 11), "<0123456789");
+    EXPECT_EQ(ScreenText(13, 1, 6), "abcdef");
+    EXPECT_EQ(run.RowAfter, 14);
+    EXPECT_EQ(run.ColumnAfter, 1);
+}
+
+TEST(LineEntryLimits, EnterLeavesTheCursorAtTheNextRow) {
+    const EntryRun run = RunEntry(Keys("abc", Enter));
+    EXPECT_EQ(run.RowAfter, EntryRow + 1);
+    EXPECT_EQ(run.ColumnAfter, 1);
+}
+
+TEST(LineEntryEsc, OnAnEmptyEntryItCanLeave) {
+    EXPECT_EQ(RunEntry(Keys(Esc), true).Text, "\x1b");
+    EXPECT_EQ(RunEntry(Keys("ab", Esc, "c", Enter), true).Text, "c");
+    EXPECT_EQ(RunEntry(Keys("ab", Esc, Esc), true).Text, "\x1b");
+    // Without the way out Esc only erases.
+    EXPECT_EQ(RunEntry(Keys(Esc, "c", Enter), false).Text, "c");
+}
+
+// The cursor's pixels in the cell at (12, column), rows y0 to 95.
+bool CursorDrawn(int column, int fromY) {
+    const int left = (column - 1) * 8;
+    for (int y = 88; y <= 95; ++y) {
+        for (int x = left; x < left + 8; ++x) {
+            const bool ink = Video().Pixels[static_cast<std::size_t>(y * 320 + x)] == Ink;
+            if (ink != (y >= fromY)) return false;
+        }
+    }
+    return true;
+}
+
+TEST(LineEntryCursor, ASteadyLineWhileOverwritingABlockWhileInserting) {
+    // The script runs out while the entry waits for the next key.
+    RunEntry(Keys("ab"));
+    EXPECT_TRUE(CursorDrawn(EntryColumn + 2, 95));
+    RunEntry(Keys("ab", Insert));
+    EXPECT_TRUE(CursorDrawn(EntryColumn + 2, 92));
+    // Over a character the glyph stays and the bottom row is inked.
+    RunEntry(Keys("ab", LeftArrow));
+    const int left = (EntryColumn + 1 - 1) * 8;
+    for (int x = left; x < left + 8; ++x) EXPECT_EQ(Video().Pixels[static_cast<std::size_t>(95 * 320 + x)], Ink);
+    EXPECT_EQ(ScreenText(12, EntryColumn, 1), "a");
+}
+
+TEST(LineEntryCursor, MovingTheCursorLeavesNoTrace) {
+    auto expected = RowsPrinted("abc");
+    // Only the cursor cell (column 17, overwriting) differs.
+    for (int x = (EntryColumn - 1) * 8; x < EntryColumn * 8; ++x) expected[static_cast<std::size_t>(15 * 320 + x)] = Ink;
+    RunEntry(Keys("abc", Home, Insert, RightArrow, End, CtrlLeft));
+    EXPECT_EQ(RowsNow(), expected);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "tests/app/keys.h"
+#include "tests/app/session.h"
+
+namespace {
+
+TEST(Navigation, NextAndPreviousWrapAround) {
+    struct Case {
+        Script Keys;
+        int Index;
+        std::string Name;
+    };
+    const Case cases[] = {
+        {{KeyStep(DownArrow)}, 2, "Goldenrod"},
+        {{KeyStep(DownArrow), KeyStep(RightArrow), KeyStep(DownArrow)}, 1, "Gold"},
+        {{KeyStep(UpArrow)}, 3, "Sky"},
+        {{KeyStep(UpArrow), KeyStep(LeftArrow)}, 2, "Goldenrod"},
+        {{KeyStep(UpArrow), KeyStep(DownArrow)}, 1, "Gold"},
+    };
+    for (const Case& c : cases) {
+        const Session session(ThreeColors());
+        const EditorRun run = session.Run(c.Keys);
+        EXPECT_EQ(run.State->CurrentIndex, c.Index);
+        EXPECT_EQ(run.State->MessageText, c.Name);
+    }
+}
+
+TEST(Navigation, MovingReloadsTheRowAndDropsEdits) {
+    const Session session(ThreeColors());
+    const EditorRun run = session.Run({KeyStep("R"), KeyStep("R"), KeyStep(DownArrow)});
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.85f);
+    EXPECT_EQ(ScreenText(2, 3, 9, 4), "Red: 0.85");
+    EXPECT_EQ(ScreenText(2, 15, 11, 2), "Green: 0.65");
+    EXPECT_EQ(ScreenText(2, 29, 10, 3), "Blue: 0.13");
+}
+
+TEST(Navigation, WithOneColourBothMovesUndoTheEdits) {
+    for (const std::string& move : {DownArrow, UpArrow}) {
+        const Session session(Declaration("Only", "0.4", "0.4", "0.4"));
+        const EditorRun run = session.Run({KeyStep("G"), KeyStep("b"), KeyStep(move)});
+        EXPECT_EQ(run.State->CurrentIndex, 1);
+        EXPECT_FLOAT_EQ(run.State->Color.Green, 0.4f);
+        EXPECT_FLOAT_EQ(run.State->Color.Blue, 0.4f);
+        EXPECT_EQ(run.State->MessageText, "Only");
+    }
+}
+
+TEST(Navigation, AfterSavePreviousShowsTheRowBeforeAndNextWraps) {
+    const Session session(ThreeColors());
+    const Script save = Steps(KeyStep("S"), TypeSteps("Teal\r"), TypeSteps("x\r"));
+    const EditorRun saved = session.Run(save);
+    ASSERT_EQ(saved.State->ColorCount, 4);
+    EXPECT_EQ(saved.State->CurrentIndex, 4);
+    const EditorRun back = session.Run(Steps(save, KeyStep(UpArrow)));
+    EXPECT_EQ(back.State->MessageText, "Sky");
+    const Session again(ThreeColors());
+    const EditorRun next = again.Run(Steps(save, KeyStep(DownArrow)));
+    EXPECT_EQ(next.State->MessageText, "Gold");
+}
+
+// Files, Input, a file without colours: the table is empty but row 1 still
+// holds Gold.
+Script LoadEmptyFile(const Session& session) {
+    return Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("empty.dat") + "\r"));
+}
+
+TEST(Navigation, WithAnEmptyTablePreviousLoadsNothing) {
+    Session session(ThreeColors());
+    session.Directory.Write("empty.dat", "nothing here\r\n");
+    const EditorRun run = session.Run(Steps(LoadEmptyFile(session), KeyStep("R"), KeyStep(UpArrow), KeyStep(UpArrow)));
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(run.State->ColorCount, 0);
+    EXPECT_EQ(run.State->CurrentIndex, 0);
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
+    EXPECT_EQ(run.State->MessageText, "Increasing Red");
+}
+
+TEST(Navigation, WithAnEmptyTableNextLoadsWhatRowOneStillHolds) {
+    Session session(ThreeColors());
+    session.Directory.Write("empty.dat", "");
+    const EditorRun run = session.Run(Steps(LoadEmptyFile(session), KeyStep("R"), KeyStep(DownArrow)));
+    EXPECT_EQ(run.State->CurrentIndex, 1);
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.8f);
+    EXPECT_EQ(run.State->MessageText, "Gold");
+}
+
+std::array<std::int32_t, 238> ShadeRamp() {
+    std::array<std::int32_t, 238> ramp{};
+    std::copy(Video().Palette.begin() + 18, Video().Palette.end(), ramp.begin());
+    return ramp;
+}
+
+TEST(Navigation, PreviewRecoloursTheSphereOnlyWhenAsked) {
+    const Session session(ThreeColors());
+    session.Run({});
+    const auto gray = ShadeRamp();
+    const auto pixels = Video().Pixels;
+
+    // Moving and adjusting leave the sphere as it was.
+    session.Run({KeyStep(DownArrow), KeyStep("R")});
+    EXPECT_EQ(ShadeRamp(), gray);
+
+    for (const ScriptStep& preview : {KeyStep("V"), KeyStep("p"), ClickStep(276, 107), ClickStep(160, 131)}) {
+        const EditorRun run = session.Run({KeyStep(DownArrow), preview});
+        const auto ramp = ShadeRamp();
+        EXPECT_NE(ramp, gray);
+        EXPECT_EQ(run.State->MessageText, "Goldenrod");
+        // The picture changes through the palette alone.
+        for (int y = 102; y < 161; ++y) {
+            for (int x = 81; x < 240; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y * 320 + x);
+                ASSERT_EQ(Video().Pixels[at], pixels[at]) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Navigation, PreviewWithNoCurrentRowShowsNoName) {
+    Session session(ThreeColors());
+    session.Directory.Write("empty.dat", "");
+    const EditorRun run = session.Run(Steps(LoadEmptyFile(session), KeyStep(UpArrow), KeyStep("R"), KeyStep("P")));
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(run.State->CurrentIndex, 0);
+    EXPECT_EQ(run.State->MessageText, "");
+}
+
+}  // namespace
