@@ -1,0 +1,42 @@
+// qen-shot: runs the editor on the in-memory machine from a short script and
+// writes what the screen shows as a PNG.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/editor_state.h"
+#include "app/qen.h"
+#include "platform/memory/memory_machine.h"
+#include "tools/qen_shot/shot_script.h"
+
+namespace {
+
+std::string HowTheRunEnded(const MachineOutcome& outcome) {
+    if (outcome.Ended) return "the editor ended with status " + std::to_string(outcome.ExitStatus);
+    if (outcome.Runaway) return "the editor polled without end (a button held too long?)";
+    return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ShotRequest request;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::string error = ParseShotArguments(arguments, request);
+    if (!error.empty()) {
+        std::fprintf(stderr, "qen-shot: %s\n%s", error.c_str(), ShotUsage);
+        return 2;
+    }
+    // The state is large; it lives on the heap.
+    auto state = std::make_unique<EditorState>();
+    EditorState& editor = *state;
+    const MachineOutcome outcome = RunOnMachine(request.Setup, [&editor] { RunQen(editor); });
+    const std::string ending = HowTheRunEnded(outcome);
+    if (!ending.empty()) std::fprintf(stderr, "qen-shot: %s\n", ending.c_str());
+    if (!WriteScreenPng(request.OutputPath, request.Scale)) {
+        std::fprintf(stderr, "qen-shot: cannot write %s\n", request.OutputPath.c_str());
+        return 1;
+    }
+    return 0;
+}

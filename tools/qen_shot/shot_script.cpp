@@ -1,0 +1,162 @@
+#include "tools/qen_shot/shot_script.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+struct NamedKey {
+    std::string_view Name;
+    char First;
+    char Second;  // 0 for a one-character key
+};
+
+constexpr std::array<NamedKey, 25> NamedKeys = {{
+    {"enter", '\r', 0}, {"esc", '\x1b', 0}, {"tab", '\t', 0}, {"backspace", '\b', 0}, {"space", ' ', 0},
+    {"up", 0, 72},      {"down", 0, 80},    {"left", 0, 75},  {"right", 0, 77},      {"home", 0, 71},
+    {"end", 0, 79},     {"pgup", 0, 73},    {"pgdn", 0, 81},  {"ins", 0, 82},        {"del", 0, 83},
+    {"f1", 0, 59},      {"f2", 0, 60},      {"f3", 0, 61},    {"f4", 0, 62},         {"f5", 0, 63},
+    {"f6", 0, 64},      {"f7", 0, 65},      {"f8", 0, 66},    {"f9", 0, 67},         {"f10", 0, 68},
+}};
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool ParseInt(const std::string& text, int low, int high, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc{} && next == end && value >= low && value <= high;
+}
+
+// "\r" in a typed text is Enter.
+std::vector<ScriptStep> TypedSteps(const std::string& text) {
+    if (text == "Enter") return {KeyStep("\r")};
+    std::string keys;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\\r") == 0) {
+            keys += '\r';
+            ++i;
+        } else {
+            keys += text[i];
+        }
+    }
+    return TypeSteps(keys);
+}
+
+// The cursor over the argument list.
+struct Words {
+    const std::vector<std::string>& List;
+    std::size_t At = 0;
+    bool Done() const { return At >= List.size(); }
+    bool Take(std::string& word) {
+        if (Done()) return false;
+        word = List[At++];
+        return true;
+    }
+};
+
+std::string TakeNumbers(Words& words, const std::string& step, std::vector<int>& numbers, int count) {
+    for (int i = 0; i < count; ++i) {
+        std::string word;
+        int value = 0;
+        if (!words.Take(word)) return "'" + step + "' needs " + std::to_string(count) + " numbers";
+        if (!ParseInt(word, -100000, 100000, value)) return "'" + step + "': bad number '" + word + "'";
+        numbers.push_back(value);
+    }
+    return "";
+}
+
+std::string ParseStep(Words& words, std::vector<ScriptStep>& script) {
+    std::string step;
+    words.Take(step);
+    std::string word;
+    std::vector<int> n;
+    std::string error;
+    if (step == "key") {
+        if (!words.Take(word)) return "'key' needs a key";
+        const std::string key = KeyTextOfWord(word);
+        if (key.empty()) return "no key is called '" + word + "'";
+        script.push_back(KeyStep(key));
+    } else if (step == "type") {
+        if (!words.Take(word)) return "'type' needs a text";
+        for (ScriptStep& s : TypedSteps(word)) script.push_back(std::move(s));
+    } else if (step == "click" || step == "driver") {
+        if (!(error = TakeNumbers(words, step, n, 2)).empty()) return error;
+        script.push_back(step == "click" ? ClickStep(n[0], n[1]) : DriverClickStep(n[0], n[1]));
+    } else if (step == "right") {
+        script.push_back(DriverClickStep(0, 0, 2));
+    } else if (step == "hold") {
+        if (!(error = TakeNumbers(words, step, n, 3)).empty()) return error;
+        if (n[2] < 1) return "'hold' needs at least 1 read";
+        script.push_back(HoldStep(1, 2 * n[0], n[1], n[2]));
+    } else if (step == "caps") {
+        if (!words.Take(word) || (word != "on" && word != "off")) return "'caps' needs on or off";
+        script.push_back(CapsStep(word == "on"));
+    } else {
+        return "unknown step '" + step + "'";
+    }
+    return "";
+}
+
+std::string ParseOption(Words& words, ShotRequest& request) {
+    std::string option;
+    std::string value;
+    words.Take(option);
+    if (!words.Take(value)) return option + " needs a value";
+    if (option == "--scale") {
+        if (!ParseInt(value, 1, 16, request.Scale)) return "--scale takes 1 to 16";
+    } else if (option == "--file") {
+        request.Setup.CommandTail = value;
+    } else if (option == "--env") {
+        const auto equals = value.find('=');
+        if (equals == std::string::npos || equals == 0) return "--env takes NAME=VALUE";
+        request.Setup.Environment[value.substr(0, equals)] = value.substr(equals + 1);
+    } else {
+        return "unknown option " + option;
+    }
+    return "";
+}
+
+}  // namespace
+
+const char* const ShotUsage =
+    "usage: qen-shot [--scale N] [--file NAME] [--env NAME=VALUE] OUT.png [STEP ...]\n"
+    "Runs the editor in the current directory on the given steps and writes the\n"
+    "screen as it is when the steps run out (the text screen if the editor ended).\n"
+    "Steps:\n"
+    "  key K        one key: a character or Enter Esc Tab Backspace Space Up Down\n"
+    "               Left Right Home End PgUp PgDn Ins Del F1 .. F10\n"
+    "  type TEXT    each character a key; \\r (or TEXT Enter) is Enter\n"
+    "  click X Y    left click at screen pixel X, Y\n"
+    "  driver H V   left click at mouse driver position H (0-639), V (0-199)\n"
+    "  right        right button click\n"
+    "  hold X Y N   left button held at pixel X, Y for N mouse reads\n"
+    "  caps on|off  Caps Lock\n";
+
+std::string KeyTextOfWord(const std::string& word) {
+    if (word.size() == 1) return word;
+    const std::string name = Lower(word);
+    for (const NamedKey& key : NamedKeys) {
+        if (key.Name != name) continue;
+        return key.Second == 0 ? std::string(1, key.First) : std::string{key.First, key.Second};
+    }
+    return "";
+}
+
+std::string ParseShotArguments(const std::vector<std::string>& arguments, ShotRequest& request) {
+    Words words{arguments};
+    while (!words.Done() && words.List[words.At].rfind("--", 0) == 0) {
+        const std::string error = ParseOption(words, request);
+        if (!error.empty()) return error;
+    }
+    if (!words.Take(request.OutputPath)) return "no output file named";
+    while (!words.Done()) {
+        const std::string error = ParseStep(words, request.Setup.Script);
+        if (!error.empty()) return error;
+    }
+    return "";
+}
