@@ -1,0 +1,139 @@
+// Loading colour files into the editor's table.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "colors/color_file_reader.h"
+#include "platform/memory/memory_machine.h"
+#include "platform/text_files.h"
+#include "tests/support/editor_run.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+std::string Declarations(int first, int last, const std::string& lineEnd)
+{
+    std::string text;
+    for (int n = first; n <= last; ++n) {
+        text += "#declare C" + std::to_string(n) + " = color red 0." + std::to_string(n % 10)
+                + " green 0.5 blue 1" + lineEnd;
+    }
+    return text;
+}
+
+class ReadColorFileTest : public testing::Test {
+protected:
+    std::unique_ptr<EditorState> State = NewEditorState();
+    ScratchDirectory Scratch;
+
+    void Read(const std::string& name, const std::string& bytes)
+    {
+        Scratch.Write(name, bytes);
+        State->InputFileName = Scratch.PathOf(name);
+        ReadColorFile(*State);
+    }
+};
+
+TEST_F(ReadColorFileTest, FillsRowsFromOneAndMakesTheFirstCurrent)
+{
+    State->CurrentIndex = 7;
+    State->MessageText = "Gold";
+    Read("colors.dat", "// my colours\r\n"
+                       "#declare Gold = color red 0.8 green 0.5 blue 0.2 // warm\r\n"
+                       "\r\n"
+                       "#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color\r\n");
+    EXPECT_EQ(State->ColorCount, 2);
+    EXPECT_EQ(State->CurrentIndex, 1);
+    EXPECT_EQ(State->LastInputFile, State->InputFileName);
+    EXPECT_EQ(State->FileDialect, "QEN");
+    EXPECT_EQ(State->MessageText, "Gold");
+    EXPECT_EQ(TableRow(State->Table, 1).Name, "Gold");
+    EXPECT_EQ(TableRow(State->Table, 2).BlueText, "1.00");
+}
+
+TEST_F(ReadColorFileTest, LinesEndingInLineFeedsAloneGiveAllTheirColours)
+{
+    Read("unix.dat", Declarations(1, 3, "\n"));
+    EXPECT_EQ(State->ColorCount, 3);
+    EXPECT_EQ(TableRow(State->Table, 3).Name, "C3");
+}
+
+TEST_F(ReadColorFileTest, FilesWithoutColoursGiveNone)
+{
+    const std::string files[] = {"", "\r\n\r\n", "   \r\n  ", "// only a comment\r\n",
+                                 std::string("\0\x1a\xff\x01", 4)};
+    for (const std::string& bytes : files) {
+        State->ColorCount = 5;
+        Read("none.dat", bytes);
+        EXPECT_EQ(State->ColorCount, 0) << testing::PrintToString(bytes);
+        EXPECT_EQ(State->CurrentIndex, 1);
+        EXPECT_EQ(State->LastInputFile, State->InputFileName);
+    }
+}
+
+TEST_F(ReadColorFileTest, AShorterFileLeavesTheRowsAboveItsCount)
+{
+    Read("ten.dat", Declarations(1, 10, "\r\n"));
+    Read("three.dat", Declarations(101, 103, "\r\n"));
+    EXPECT_EQ(State->ColorCount, 3);
+    EXPECT_EQ(TableRow(State->Table, 3).Name, "C103");
+    EXPECT_EQ(TableRow(State->Table, 4).Name, "C4");
+    EXPECT_EQ(TableRow(State->Table, 10).Name, "C10");
+}
+
+TEST_F(ReadColorFileTest, OnlyTheFirstFiveHundredTwelveColoursAreKept)
+{
+    State->MessageText = "before";
+    Read("512.dat", Declarations(1, 512, "\r\n"));
+    EXPECT_EQ(State->ColorCount, 512);
+    EXPECT_EQ(State->MessageText, "before");
+
+    Read("600.dat", Declarations(1, 600, "\r\n"));
+    EXPECT_EQ(State->ColorCount, 512);
+    EXPECT_EQ(State->CurrentIndex, 1);
+    EXPECT_EQ(TableRow(State->Table, 1).Name, "C1");
+    EXPECT_EQ(TableRow(State->Table, 512).Name, "C512");
+    EXPECT_EQ(State->MessageText, "Only the first 512 colors were loaded.");
+}
+
+TEST_F(ReadColorFileTest, TheDialectFollowsEachNameThatOpens)
+{
+    Read("fire.MAP", "255 128 0\r\n0 0 0\r\n");
+    EXPECT_EQ(State->FileDialect, "ZOL");
+    EXPECT_EQ(State->ColorCount, 2);
+    EXPECT_EQ(TableRow(State->Table, 1).Name, "ZOL Map Index #1");
+    EXPECT_EQ(TableRow(State->Table, 1).GreenText, " .5019607843137255");
+
+    Read("plain.dat", Declarations(1, 1, "\r\n"));
+    EXPECT_EQ(State->FileDialect, "QEN");
+    EXPECT_EQ(State->ColorCount, 1);
+    EXPECT_EQ(TableRow(State->Table, 1).Name, "C1");
+}
+
+TEST_F(ReadColorFileTest, ANameThatDoesNotOpenAsksForAnother)
+{
+    Scratch.Write("good.dat", Declarations(1, 4, "\r\n"));
+    Scratch.Enter();
+    State->InputFileName = "missing.dat";
+    MachineSetup setup;
+    setup.Script = TypeSteps("good.dat\r");
+    MachineOutcome outcome = RunOnMachine(setup, [this] { ReadColorFile(*State); });
+    EXPECT_FALSE(outcome.Ended);
+    EXPECT_FALSE(outcome.ScriptRanOut);
+    EXPECT_EQ(State->InputFileName, "good.dat");
+    EXPECT_EQ(State->LastInputFile, "good.dat");
+    EXPECT_EQ(State->ColorCount, 4);
+    EXPECT_EQ(State->CurrentIndex, 1);
+}
+
+TEST_F(ReadColorFileTest, ItemsFromMemoryForTheSameParse)
+{
+    auto table = std::make_unique<ColorTable>();
+    std::string bytes = Declarations(1, 2, "\r\n") + "\"#declare Q = color red 1\"" + "junk,";
+    OpenReadBuffer(bytes);
+    EXPECT_EQ(ReadColorItems(*table, "QEN"), 3);
+    CloseRead();
+    EXPECT_EQ(TableRow(*table, 3).Name, "Q");
+}
+
+}  // namespace

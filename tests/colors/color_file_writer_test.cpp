@@ -1,0 +1,297 @@
+// Saving a colour: the declaration line, the append rules of the output
+// file, what the table and the speaker get, and reading saved lines back.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "app/color_commands.h"
+#include "colors/color_file_reader.h"
+#include "colors/color_file_writer.h"
+#include "platform/memory/memory_machine.h"
+#include "platform/number_field.h"
+#include "platform/text_files.h"
+#include "tests/support/editor_run.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+const std::string GoldLine =
+    "#declare Gold = color RED 0.80 GREEN 0.50 BLUE 0.20 // warm QEN designed color\r\n";
+
+TEST(DeclarationLine, PiecesFollowEachOtherDirectly)
+{
+    EXPECT_EQ(DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // warm"), GoldLine);
+    EXPECT_EQ(DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // "),
+              "#declare Gold = color RED 0.80 GREEN 0.50 BLUE 0.20 //  QEN designed color\r\n");
+    EXPECT_EQ(DeclarationLine("  Gold ", 0.0f, 0.5f, 1.0f, ""),
+              "#declare Gold  = color RED 0.00 GREEN 0.50 BLUE 1.00 QEN designed color\r\n");
+    EXPECT_EQ(DeclarationLine("X", -0.25f, 12.5f, 0.995f, " // a, b"),
+              "#declare X = color RED -.25 GREEN %12.50 BLUE 1.00 // a, b QEN designed color\r\n");
+}
+
+class AppendColorTest : public testing::Test {
+protected:
+    std::unique_ptr<EditorState> State = NewEditorState();
+    ScratchDirectory Scratch;
+
+    void SetUp() override { ResetMachine(MachineSetup{}); }
+
+    AppendOutcome Save(std::string name, float red = 0.8f, float green = 0.5f,
+                       float blue = 0.2f, const std::string& comment = " // warm")
+    {
+        return AppendColor(*State, name, red, green, blue, comment);
+    }
+};
+
+TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps)
+{
+    const struct {
+        const char* Label;
+        bool Exists;
+        std::string Before;
+        std::string After;
+    } cases[] = {
+        {"missing file", false, "", GoldLine},
+        {"empty file", true, "", GoldLine},
+        {"ends with a line end", true, "A\r\n", "A\r\n" + GoldLine},
+        {"ends with a line feed", true, "A\n", "A\n" + GoldLine},
+        {"no final line end", true, "A", "A\r\n" + GoldLine},
+        {"ends with a carriage return", true, "A\r", "A\r\r\n" + GoldLine},
+        {"byte 26 at the end", true, "A\r\n\x1a", "A\r\n" + GoldLine},
+        {"byte 26 after text", true, "A\x1a", "A\r\n" + GoldLine},
+        {"byte 26 alone", true, "\x1a", GoldLine},
+        {"text after byte 26", true, "A\r\n\x1a" "junk\x1a" "more", "A\r\n" + GoldLine},
+        {"byte 26 at the 128th byte from the end", true,
+         std::string(300, 'x') + "\n\x1a" + std::string(127, 'y'),
+         std::string(300, 'x') + "\n" + GoldLine},
+        {"byte 26 earlier than the last 128 bytes", true,
+         "\x1a" + std::string(128, 'y') + "\r\n", "\x1a" + std::string(128, 'y') + "\r\n" + GoldLine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        std::string name = std::string(c.Label) + ".dat";
+        if (c.Exists) {
+            Scratch.Write(name, c.Before);
+        }
+        State->OutputFileName = Scratch.PathOf(name);
+        State->ColorCount = 0;
+        EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
+        EXPECT_EQ(Scratch.Read(name), c.After);
+    }
+}
+
+TEST_F(AppendColorTest, TheSavedColourBecomesTheCurrentLastRow)
+{
+    State->OutputFileName = Scratch.PathOf("out.dat");
+    State->ColorCount = 3;
+    State->CurrentIndex = 2;
+    std::string name = "  Gold ";
+    EXPECT_EQ(AppendColor(*State, name, 0.8333333f, 1.0f, -0.25f, " // c"),
+              AppendOutcome::Appended);
+    EXPECT_EQ(name, "Gold ");
+    EXPECT_EQ(State->ColorCount, 4);
+    EXPECT_EQ(State->CurrentIndex, 4);
+    const ColorRecord& row = TableRow(State->Table, 4);
+    EXPECT_EQ(row.Name, "Gold ");
+    EXPECT_EQ(row.RedText, ".8333333");
+    EXPECT_EQ(row.GreenText, "1");
+    EXPECT_EQ(row.BlueText, "-.25");
+    EXPECT_EQ(Scratch.Read("out.dat"),
+              "#declare Gold  = color RED 0.83 GREEN 1.00 BLUE -.25 // c QEN designed color\r\n");
+
+    EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
+    EXPECT_EQ(State->ColorCount, 5);
+    EXPECT_EQ(FindColorName(State->Table, State->ColorCount, "Gold"), 4);
+}
+
+TEST_F(AppendColorTest, AnEmptyNameDoesNothing)
+{
+    State->OutputFileName = Scratch.PathOf("out.dat");
+    for (const char* name : {"", "   "}) {
+        EXPECT_EQ(Save(name), AppendOutcome::EmptyName);
+    }
+    EXPECT_FALSE(Scratch.Exists("out.dat"));
+    EXPECT_EQ(State->ColorCount, 0);
+    EXPECT_TRUE(ToneLog().empty());
+}
+
+TEST_F(AppendColorTest, AFullTableStillGetsTheLineOnDisk)
+{
+    State->OutputFileName = Scratch.PathOf("out.dat");
+    State->ColorCount = 512;
+    State->CurrentIndex = 17;
+    TableRow(State->Table, 512).Name = "Last";
+    EXPECT_EQ(Save("Gold"), AppendOutcome::TableFull);
+    EXPECT_EQ(Scratch.Read("out.dat"), GoldLine);
+    EXPECT_EQ(State->ColorCount, 512);
+    EXPECT_EQ(State->CurrentIndex, 17);
+    EXPECT_EQ(TableRow(State->Table, 512).Name, "Last");
+}
+
+TEST_F(AppendColorTest, SavingChirpsAndAFailedWriteBuzzes)
+{
+    ResetMachine(MachineSetup{});
+    ChirpSound();
+    const std::vector<ToneRecord> chirp = ToneLog();
+    ResetMachine(MachineSetup{});
+    BuzzSound();
+    const std::vector<ToneRecord> buzz = ToneLog();
+    ASSERT_FALSE(chirp.empty());
+    ASSERT_FALSE(buzz.empty());
+
+    auto same = [](const std::vector<ToneRecord>& a, const std::vector<ToneRecord>& b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].Hertz != b[i].Hertz || a[i].Ticks != b[i].Ticks) {
+                return false;
+            }
+        }
+        return true;
+    };
+    ResetMachine(MachineSetup{});
+    State->OutputFileName = Scratch.PathOf("out.dat");
+    Save("Gold");
+    EXPECT_TRUE(same(ToneLog(), chirp));
+    ResetMachine(MachineSetup{});
+    State->OutputFileName = Scratch.PathOf("no/such/dir.dat");
+    Save("Gold");
+    EXPECT_TRUE(same(ToneLog(), buzz));
+}
+
+TEST_F(AppendColorTest, AnOutputFileThatCannotBeWrittenChangesNothing)
+{
+    Scratch.Write("keep.dat", "A\r\n");
+    ASSERT_EQ(mkdir(Scratch.PathOf("folder").c_str(), 0755), 0);
+    const std::string names[] = {"", "   ", Scratch.PathOf("no/such/dir.dat"),
+                                 Scratch.PathOf("folder"), Scratch.PathOf("keep.dat/below"),
+                                 "/dev/full"};
+    for (const std::string& name : names) {
+        State->OutputFileName = name;
+        State->ColorCount = 2;
+        State->CurrentIndex = 1;
+        EXPECT_EQ(Save("Gold"), AppendOutcome::WriteFailed) << "name '" << name << "'";
+        EXPECT_EQ(State->ColorCount, 2);
+        EXPECT_EQ(State->CurrentIndex, 1);
+        EXPECT_TRUE(TableRow(State->Table, 3).Name.empty());
+    }
+    EXPECT_FALSE(Scratch.Exists("no"));
+    EXPECT_EQ(Scratch.Read("keep.dat"), "A\r\n");
+}
+
+// Runs the save in a child process set up by the given code, and returns the
+// child's outcome (or -1 if the child could not be set up).
+template <typename Prepare>
+int SaveInChild(EditorState& state, Prepare prepare)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        if (!prepare()) {
+            _exit(100);
+        }
+        std::string name = "Gold";
+        _exit(int(AppendColor(state, name, 0.8f, 0.5f, 0.2f, " // warm")));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 100) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+TEST_F(AppendColorTest, AReadOnlyFileIsLeftAsItWas)
+{
+    Scratch.Write("locked.dat", "A\r\n");
+    ASSERT_EQ(chmod(Scratch.Path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(Scratch.PathOf("locked.dat").c_str(), 0444), 0);
+    State->OutputFileName = Scratch.PathOf("locked.dat");
+    // As root the permission bits would not count: the child drops to nobody.
+    int outcome = SaveInChild(*State, [] {
+        return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+    });
+    if (outcome < 0) {
+        GTEST_SKIP() << "cannot give up root rights here";
+    }
+    EXPECT_EQ(outcome, int(AppendOutcome::WriteFailed));
+    EXPECT_EQ(Scratch.Read("locked.dat"), "A\r\n");
+}
+
+TEST_F(AppendColorTest, AWriteThatStopsPartWayIsUndone)
+{
+    const struct {
+        const char* Label;
+        bool Exists;
+        std::string Before;
+        rlim_t Room;  // bytes the file may grow by before writes fail
+    } cases[] = {
+        {"existing file", true, std::string(1000, 'a') + "\r\n", 30},
+        {"file ending in byte 26", true, "A\r\n\x1a" "tail", 10},
+        {"no final line end", true, "A", 1},
+        {"new file", false, "", 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        std::string name = std::string(c.Label) + ".dat";
+        if (c.Exists) {
+            Scratch.Write(name, c.Before);
+        }
+        State->OutputFileName = Scratch.PathOf(name);
+        rlim_t limit = c.Before.size() + c.Room;
+        int outcome = SaveInChild(*State, [limit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit size{limit, limit};
+            return setrlimit(RLIMIT_FSIZE, &size) == 0;
+        });
+        EXPECT_EQ(outcome, int(AppendOutcome::WriteFailed));
+        EXPECT_EQ(Scratch.Exists(name), c.Exists);
+        EXPECT_EQ(Scratch.Read(name), c.Before);
+    }
+}
+
+TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
+{
+    const struct {
+        std::string Name;
+        float Red, Green, Blue;
+        std::string Comment;
+        std::string NameReadBack;
+    } saves[] = {
+        {"Gold", 0.8f, 0.5f, 0.2f, " // warm", "Gold"},
+        {"  Sky blue ", 0.3f, 0.6f, 1.0f, " // ", "Sky blue"},
+        {"Firered", 1.0f, 0.1f, 0.0f, " // red, green and blue", "Firered"},
+        {"A=B", 0.005f, 0.995f, 0.125f, " // = color", "A"},
+        {"greenish blue", 0.8333333f, 0.333f, 0.666f, " // RED GREEN BLUE", "greenish blue"},
+        {"Mud", 0.0f, 1.0f, 0.42f, " // #declare X = color red 1", "Mud"},
+    };
+    Scratch.Write("colors.dat", "#declare Old = color red 1\r\n");
+    State->OutputFileName = Scratch.PathOf("colors.dat");
+    for (const auto& s : saves) {
+        std::string name = s.Name;
+        ASSERT_EQ(AppendColor(*State, name, s.Red, s.Green, s.Blue, s.Comment),
+                  AppendOutcome::Appended);
+    }
+    State->InputFileName = State->OutputFileName;
+    ReadColorFile(*State);
+    ASSERT_EQ(State->ColorCount, 7);
+    for (int i = 0; i < 6; ++i) {
+        const auto& s = saves[i];
+        const ColorRecord& row = TableRow(State->Table, i + 2);
+        EXPECT_EQ(row.Name, s.NameReadBack);
+        const float saved[] = {s.Red, s.Green, s.Blue};
+        const std::string* texts[] = {&row.RedText, &row.GreenText, &row.BlueText};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(*texts[k], FormatField("#.##", saved[k])) << s.Name << " component " << k;
+        }
+    }
+}
+
+}  // namespace

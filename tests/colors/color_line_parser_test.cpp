@@ -1,0 +1,151 @@
+// Recognising a colour in one item, in both dialects.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "colors/color_file_reader.h"
+#include "colors/color_table.h"
+
+namespace {
+
+struct LineCase {
+    std::string Item;
+    bool Found;
+    ColorRecord Row;
+};
+
+void ExpectRow(const ColorRecord& row, const ColorRecord& expected, const std::string& item)
+{
+    EXPECT_EQ(row.Name, expected.Name) << item;
+    EXPECT_EQ(row.RedText, expected.RedText) << item;
+    EXPECT_EQ(row.GreenText, expected.GreenText) << item;
+    EXPECT_EQ(row.BlueText, expected.BlueText) << item;
+}
+
+void ExpectParsed(const LineCase& c, const std::string& dialect)
+{
+    auto table = std::make_unique<ColorTable>();
+    const ColorRecord untouched{"old", "1", "2", "3"};
+    TableRow(*table, 2) = untouched;
+    int next = 2;
+    ParseColorLine(c.Item, *table, next, dialect);
+    EXPECT_EQ(next, c.Found ? 3 : 2) << c.Item;
+    ExpectRow(TableRow(*table, 2), c.Found ? c.Row : untouched, c.Item);
+    EXPECT_TRUE(TableRow(*table, 3).Name.empty()) << c.Item;
+}
+
+TEST(ParseColorLine, DeclarationLines)
+{
+    const LineCase cases[] = {
+        {"#declare Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
+        {"DECLARE Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
+        {"declare Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
+        {"#DECLARE Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
+        {"   #declare Red = COLOR red 1", true, {"Red", "1", "0.0", "0.0"}},
+        {"#declare Red = colour red 1", true, {"Red", "1", "0.0", "0.0"}},
+        {"#declare Red = COLOUR red 1", true, {"Red", "1", "0.0", "0.0"}},
+        {"#declare Gold = color red 0.8 green 0.5 blue 0.2 // warm", true,
+         {"Gold", "0.8", "0.5", "0.2"}},
+        {"#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color", true,
+         {"Sky", "0.30", "0.60", "1.00"}},
+        {"#declare Dusk = colour red 0.2", true, {"Dusk", "0.2", "0.0", "0.0"}},
+        // A component word inside the name is found first.
+        {"#declare Firered = color red 1.0 green 0.1 blue 0.0", true,
+         {"Firered", "=", "0.1", "0.0"}},
+        {"#declare Bluegreen = color red 0.1 green 0.2 blue 0.3", true,
+         {"Bluegreen", "0.1", "0.2", "0.3"}},
+        // The declaration word may stand anywhere; the first word is dropped.
+        {"// old: #declare X = color red 1", true, {"old: #declare X", "1", "0.0", "0.0"}},
+        // Components out of order, missing, or with two blanks before them.
+        {"#declare X = color green 0.5 red 1.0", true, {"X", "1.0", "0.0", "0.0"}},
+        {"#declare X = color BLUE 1 RED 0.5", true, {"X", "0.5", "0.0", "0.0"}},
+        {"#declare X = color Red 1 green 0.5", true, {"X", "0.0", "0.5", "0.0"}},
+        {"#declare X = color red  0.5", true, {"X", "", "0.0", "0.0"}},
+        {"#declare X = color red", true, {"X", "", "0.0", "0.0"}},
+        {"#declare X = color red 0.8", true, {"X", "0.8", "0.0", "0.0"}},
+        {"#declare X = color red 2.5x green  blue -1", true, {"X", "2.5x", "", "-1"}},
+        {"#declare   Gold  =  color red 1", true, {"Gold", "1", "0.0", "0.0"}},
+        {"#declare A=B = color red 1", true, {"A", "1", "0.0", "0.0"}},
+        {"#declare = color red 1", true, {"", "1", "0.0", "0.0"}},
+        // Passed over.
+        {"Declare Red = color red 1 green 0 blue 0", false, {}},
+        {"#declare X color red 1", false, {}},
+        {"#declare X = rgb 1 0 0", false, {}},
+        {"#declare X = Color red 1", false, {}},
+        {"#declare", false, {}},
+        {"#declare\tX\t=\tcolor", false, {}},
+        {"", false, {}},
+        {"     ", false, {}},
+        {"// just a comment", false, {}},
+        {"green 0.5 blue 0.2", false, {}},
+    };
+    for (const LineCase& c : cases) {
+        ExpectParsed(c, "QEN");
+    }
+}
+
+TEST(ParseColorLine, MapLines)
+{
+    const std::string half = " .5019607843137255";
+    const LineCase cases[] = {
+        {"255 128 0", true, {"ZOL Map Index #2", " 1", half, " 0"}},
+        {"  0   255   128", true, {"ZOL Map Index #2", " 0", " 1", half}},
+        {"255 255 128 junk", true, {"ZOL Map Index #2", " 1", " 1", half}},
+        {"0 0 12 8", true, {"ZOL Map Index #2", " 0", " 0", half}},  // 12 8 reads as 128
+        {"#declare Red = color red 1", false, {}},
+        {"x 1 2", false, {}},
+        {"255 128", false, {}},
+        {"255", false, {}},
+        {"", false, {}},
+    };
+    for (const LineCase& c : cases) {
+        ExpectParsed(c, "ZOL");
+    }
+}
+
+TEST(ParseColorLine, MapNamesFollowTheRowNumber)
+{
+    auto table = std::make_unique<ColorTable>();
+    int next = 1;
+    ParseColorLine("1 2 3", *table, next, "ZOL");
+    ParseColorLine("nothing", *table, next, "ZOL");
+    ParseColorLine("4 5 6", *table, next, "ZOL");
+    EXPECT_EQ(next, 3);
+    EXPECT_EQ(TableRow(*table, 1).Name, "ZOL Map Index #1");
+    EXPECT_EQ(TableRow(*table, 2).Name, "ZOL Map Index #2");
+}
+
+TEST(ParseColorLine, ColorsPastTheLastRowAreCountedNotStored)
+{
+    auto table = std::make_unique<ColorTable>();
+    int next = 512;
+    ParseColorLine("#declare Last = color red 1", *table, next, "QEN");
+    ParseColorLine("#declare Over = color red 1", *table, next, "QEN");
+    ParseColorLine("1 2 3", *table, next, "ZOL");
+    ParseColorLine("no colour", *table, next, "QEN");
+    EXPECT_EQ(next, 515);
+    EXPECT_EQ(TableRow(*table, 512).Name, "Last");
+    for (const ColorRecord& row : table->Rows) {
+        EXPECT_NE(row.Name, "Over");
+    }
+}
+
+TEST(DialectForFileName, MapAfterTheFirstPointOfTheLastComponent)
+{
+    const struct {
+        std::string Name;
+        std::string Dialect;
+    } cases[] = {
+        {"fire.map", "ZOL"},      {"FIRE.MAP", "ZOL"},    {"fire.Map  ", "ZOL"},
+        {"./fire.map", "ZOL"},    {"maps/fire.map", "ZOL"}, {".map", "ZOL"},
+        {"fire.map.bak", "QEN"},  {"fire.tar.map", "QEN"}, {"fire. map", "QEN"},
+        {"dir.map/fire", "QEN"},  {"fire.dat", "QEN"},    {"fire", "QEN"},
+        {"", "QEN"},              {"fire.mapx", "QEN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DialectForFileName(c.Name), c.Dialect) << "name '" << c.Name << "'";
+    }
+}
+
+}  // namespace
