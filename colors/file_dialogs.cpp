@@ -92,7 +92,7 @@ void SaveDialog(EditorState& state) {
     if (UpperCaseKey(answer) != "Y") return;
 
     ClearMessage(MessageRow);
-    ShowPrompt("Comment:", 10);
+    ShowPrompt("Comment: ", 10);
     const std::string comment = ReadLine();
     const AppendOutcome outcome = AppendColor(state, name, state.Color.Red, state.Color.Green,
                                               state.Color.Blue, " // " + comment);

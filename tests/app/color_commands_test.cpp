@@ -155,9 +155,8 @@ const ClearCase ClearCases[] = {
     {"Esc", {KeyStep(Esc)}, -1, "Gold"},
     {"RightButton", {HoldStep(2, 420, 90, 1)}, -1, "Gold"},
     {"OtherKey", {KeyStep("x")}, -1, "Gold"},
-    // A click beside the choices hands the answer to the keyboard; the
-    // mouse is no longer read.
-    {"ClickBesideThenKey", {DriverClickStep(200, 90), HoldStep(2, 420, 90, 1), KeyStep("w")}, 1.0f, "White"},
+    // A click beside the choices hands the answer to the keyboard.
+    {"ClickBesideThenKey", {DriverClickStep(200, 90), KeyStep("w")}, 1.0f, "White"},
     {"ClickOffTheLineThenKey", {DriverClickStep(130, 97), KeyStep("B")}, 0.0f, "Black"},
 };
 

@@ -21,7 +21,7 @@ std::string MessageShown(const std::string& text) {
 struct CommandCase {
     std::string Name;
     std::string Key;
-    int ClickX, ClickY;  // the same command by mouse; x < 0: no button
+    int ClickX, ClickY;  // a click that gives the same command; x < 0: none
     std::string Message;
     float Red, Green, Blue;
     int Index;
@@ -60,6 +60,15 @@ const CommandCase CommandCases[] = {
 };
 
 class Commands : public ::testing::TestWithParam<CommandCase> {};
+class Clicks : public ::testing::TestWithParam<CommandCase> {};
+
+std::vector<CommandCase> CasesWithAButton() {
+    std::vector<CommandCase> cases;
+    for (const CommandCase& c : CommandCases) {
+        if (c.ClickX >= 0) cases.push_back(c);
+    }
+    return cases;
+}
 
 void ExpectCommandShown(const EditorRun& run, const CommandCase& c) {
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
@@ -77,14 +86,15 @@ TEST_P(Commands, ByKey) {
     ExpectCommandShown(session.Run({KeyStep(GetParam().Key)}), GetParam());
 }
 
-TEST_P(Commands, ByClick) {
+TEST_P(Clicks, OnTheButton) {
     const CommandCase& c = GetParam();
-    if (c.ClickX < 0) GTEST_SKIP() << "keyboard only";
     const Session session(ThreeColors());
     ExpectCommandShown(session.Run({ClickStep(c.ClickX, c.ClickY)}), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Commands, ::testing::ValuesIn(CommandCases),
+                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Table, Clicks, ::testing::ValuesIn(CasesWithAButton()),
                          [](const auto& info) { return info.param.Name; });
 
 TEST(Commands, SaveKeysAndButtonOpenTheNamePrompt) {

@@ -19,11 +19,11 @@ Script Save(const std::string& name, const std::string& comment) {
 
 TEST(SaveDialog, SavesUnderANewNameAndShowsIt) {
     const Session session(BaseFile);
-    const EditorRun run = session.Run(Save("Gold", "warm"));
+    const EditorRun run = session.Run(Save("Amber", "warm"));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
-    EXPECT_EQ(session.FileBytes(), BaseFile + SavedLine("Gold", BaseNumbers, "warm"));
-    EXPECT_EQ(run.State->MessageText, "Gold");
-    EXPECT_EQ(ScreenText(12, 19, 4), "Gold");
+    EXPECT_EQ(session.FileBytes(), BaseFile + SavedLine("Amber", BaseNumbers, "warm"));
+    EXPECT_EQ(run.State->MessageText, "Amber");
+    EXPECT_EQ(ScreenText(12, 18, 5), "Amber");
     EXPECT_EQ(run.State->ColorCount, 3);
     EXPECT_EQ(run.State->CurrentIndex, 3);
     EXPECT_EQ(TimesPlayed(Sound::Chirp), 1);
@@ -38,7 +38,7 @@ TEST(SaveDialog, PromptsStandWhereTheTypingGoes) {
     EXPECT_EQ(ScreenText(12, 6, 11), "Color name:");
     EXPECT_EQ(ScreenText(12, 17, 2), "Go");
     EXPECT_EQ(Video().Pixels[123 * 320 + 246], 8) << "Save pressed while it asks";
-    session.Run(Steps(KeyStep("S"), TypeSteps("Gold\r"), TypeSteps("wa")));
+    session.Run(Steps(KeyStep("S"), TypeSteps("Amber\r"), TypeSteps("wa")));
     EXPECT_EQ(ScreenText(12, 12, 8), "Comment:");
     EXPECT_EQ(ScreenText(12, 21, 2), "wa");
 }
@@ -106,7 +106,7 @@ TEST(SaveDialog, AMapOutputFileIsRefusedBeforeAnyQuestion) {
     const EditorRun run = session.Run(Steps(ChooseOutput(map), KeyStep("S")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->MessageText, "Can't save into a map file!");
-    EXPECT_EQ(ScreenText(12, 7, 27), "Can't save into a map file!");
+    EXPECT_EQ(ScreenText(12, 8, 27), "Can't save into a map file!");
     EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
     EXPECT_FALSE(session.Directory.Exists("fire.Map"));
 }

@@ -22,10 +22,13 @@ struct EntryRun {
     int ColumnAfter = 0;
 };
 
-// A row of panel colour with the entry at (12, 17), as the dialogs have it.
+// Panel colour around row 12 of printed blanks, as a cleared MessageLine
+// leaves it; the entry starts at the column given.
 void PrepareRow(int column) {
     FillBox(0, 80, 319, 111, Paper);
     SetTextColor(Ink);
+    MoveCursor(EntryRow, 1);
+    PrintText(std::string(40, ' '), false);
     MoveCursor(EntryRow, column);
 }
 

@@ -50,16 +50,19 @@ TEST(Navigation, WithOneColourBothMovesUndoTheEdits) {
 }
 
 TEST(Navigation, AfterSavePreviousShowsTheRowBeforeAndNextWraps) {
-    const Session session(ThreeColors());
     const Script save = Steps(KeyStep("S"), TypeSteps("Teal\r"), TypeSteps("x\r"));
-    const EditorRun saved = session.Run(save);
-    ASSERT_EQ(saved.State->ColorCount, 4);
-    EXPECT_EQ(saved.State->CurrentIndex, 4);
-    const EditorRun back = session.Run(Steps(save, KeyStep(UpArrow)));
-    EXPECT_EQ(back.State->MessageText, "Sky");
-    const Session again(ThreeColors());
-    const EditorRun next = again.Run(Steps(save, KeyStep(DownArrow)));
-    EXPECT_EQ(next.State->MessageText, "Gold");
+    struct Case {
+        std::string Move;
+        std::string Name;
+    };
+    for (const Case& c : {Case{UpArrow, "Sky"}, Case{DownArrow, "Gold"}}) {
+        const Session session(ThreeColors());
+        const EditorRun saved = session.Run(save);
+        ASSERT_EQ(saved.State->ColorCount, 4);
+        EXPECT_EQ(saved.State->CurrentIndex, 4);
+        const Session fresh(ThreeColors());
+        EXPECT_EQ(fresh.Run(Steps(save, KeyStep(c.Move))).State->MessageText, c.Name);
+    }
 }
 
 // Files, Input, a file without colours: the table is empty but row 1 still
