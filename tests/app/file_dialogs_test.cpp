@@ -156,6 +156,16 @@ TEST(FilesDialog, InputLoadsAnotherFileAndKeepsTheWorkingColour) {
     EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"));
 }
 
+TEST(FilesDialog, InputOfAnOverfullFileSaysSoInsteadOfNothing) {
+    Session session(BaseFile);
+    std::string many;
+    for (int i = 1; i <= 600; ++i) many += Declaration("C" + std::to_string(i), "0.1", "0.2", "0.3");
+    session.Directory.Write("many.dat", many);
+    const EditorRun run = session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("many.dat") + "\r")));
+    EXPECT_EQ(run.State->ColorCount, 512);
+    EXPECT_EQ(run.State->MessageText, "Only the first 512 colors were loaded.");
+}
+
 TEST(FilesDialog, InputAsksAgainUntilANameOpens) {
     Session session(BaseFile);
     session.Directory.Write("other.dat", OtherFile);
