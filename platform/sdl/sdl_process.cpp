@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/screen_services.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/video_drivers.h"
 #include "platform/video_memory.h"
 
 namespace {
@@ -23,14 +25,30 @@ void WriteTextScreen(std::FILE* stream) {
     std::fflush(stream);
 }
 
+// A driver the user names is taken as named; otherwise only drivers that
+// show a window are tried.
+bool StartVideo(std::string& error) {
+    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!chosen) {
+        std::vector<std::string> available;
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) available.emplace_back(SDL_GetVideoDriver(i));
+        const std::string drivers = VisibleVideoDrivers(available);
+        if (drivers.empty()) {
+            error = "no display found";
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    error = chosen ? SDL_GetError() : std::string("no display found (") + SDL_GetError() + ")";
+    return false;
+}
+
 }  // namespace
 
 bool OpenMachine(int argc, const char* const* argv, std::string& error) {
     commandTail = JoinArguments(argc, argv);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
+    if (!StartVideo(error)) return false;
     if (!OpenWindow(error)) {
         SDL_Quit();
         return false;

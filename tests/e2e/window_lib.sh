@@ -1,0 +1,95 @@
+# Shared by the real-window tests: a private X server, the editor in a window
+# on it, and waits that poll against a deadline (never a bare sleep).
+# Source it; it sets an EXIT trap that stops what it started.
+
+work="$(mktemp -d)"
+xvfb_pid=""
+qen_pid=""
+
+stop_started() {
+  if [ -n "$qen_pid" ] && kill -0 "$qen_pid" 2>/dev/null; then kill -KILL "$qen_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap stop_started EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for f in "$work"/qen.out "$work"/qen.err; do
+    [ -s "$f" ] && { echo "--- $(basename "$f"):" >&2; cat "$f" >&2; }
+  done
+  exit 1
+}
+
+# poll_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+poll_until() {
+  local deadline=$((SECONDS + $1)); shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+# Starts Xvfb on a free display (it writes the number it took when ready).
+start_display() {
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  poll_until 20 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  unset WAYLAND_DISPLAY
+  export SDL_VIDEODRIVER=x11
+  # No sound card here; the editor runs silent.
+  export SDL_AUDIODRIVER=dummy
+}
+
+# start_qen QEN ARGS...: in $work, output to $work/qen.out and qen.err.
+# Job control on, so the editor keeps the default answer to SIGINT.
+start_qen() {
+  local qen=$1; shift
+  set -m
+  (cd "$work" && exec "$qen" "$@" >"$work/qen.out" 2>"$work/qen.err") &
+  qen_pid=$!
+  set +m
+}
+
+# Prints the editor's window id once the window exists.
+find_window() {
+  local id
+  id="$(timeout 20 xdotool search --sync --onlyvisible --name '^QEN' 2>/dev/null | head -n1)" ||
+    fail "no QEN window appeared"
+  [ -n "$id" ] || fail "no QEN window appeared"
+  echo "$id"
+}
+
+shot_count=0
+# A picture of the window that is not all one colour and was the same three
+# times in a row: the editor has drawn its screen and waits.
+screen_settled() {
+  local wid=$1 shot="$work/shot.png" sum
+  import -window "$wid" "$shot" 2>/dev/null || return 1
+  sum="$(md5sum <"$shot")"
+  if [ "$sum" = "${last_sum:-}" ]; then shot_count=$((shot_count + 1)); else shot_count=1; fi
+  last_sum=$sum
+  [ "$shot_count" -ge 3 ] && [ "$(convert "$shot" -format %k info:)" -gt 1 ]
+}
+
+wait_settled() {
+  shot_count=0
+  last_sum=""
+  poll_until 30 screen_settled "$1" || fail "the window never showed a settled editor screen"
+}
+
+qen_ended() {
+  ! kill -0 "$qen_pid" 2>/dev/null
+}
+
+# Sets qen_status once the editor has ended.
+qen_status=""
+wait_qen_exit() {
+  poll_until 15 qen_ended || fail "qen did not end"
+  qen_status=0
+  wait "$qen_pid" || qen_status=$?
+  qen_pid=""
+}

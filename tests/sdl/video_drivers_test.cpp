@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include "platform/sdl/video_drivers.h"
+
+namespace {
+
+TEST(VideoDrivers, OnlyDriversThatShowAWindowInTheirOrder) {
+    EXPECT_EQ(VisibleVideoDrivers({"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"}),
+              "x11,wayland,KMSDRM");
+    EXPECT_EQ(VisibleVideoDrivers({"wayland", "x11"}), "wayland,x11");
+    EXPECT_EQ(VisibleVideoDrivers({"offscreen", "dummy"}), "");
+}
+
+}  // namespace
