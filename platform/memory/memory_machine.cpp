@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/endings.h"
+#include "platform/cp437.h"
 #include "platform/font_8x8.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
@@ -58,8 +59,9 @@ void Deliver(const ScriptStep& step) {
         PutKeys(step.Keys);
         break;
     case ScriptStep::Kind::Mouse:
-        State.MouseButtons = State.Setup.HasMouse ? step.Buttons : 0;
-        State.MouseReadsLeft = std::max(step.Reads, 0);
+        // Without a mouse the step is lost, as the hand on a missing mouse is.
+        State.MouseButtons = step.Buttons;
+        State.MouseReadsLeft = State.Setup.HasMouse ? std::max(step.Reads, 0) : 0;
         State.MouseHorizontal = std::clamp(step.Horizontal, 0, 639);
         State.MouseVertical = std::clamp(step.Vertical, 0, 199);
         break;
@@ -148,8 +150,8 @@ bool WritePng(std::FILE* file, const std::vector<std::uint32_t>& rgb, int width,
     }
     const std::size_t outWidth = static_cast<std::size_t>(width) * static_cast<std::size_t>(scale);
     std::vector<png_byte> line(outWidth * 3);
-    // libpng reports its errors by longjmp; nothing here owns resources that
-    // the jump would skip, apart from the write struct freed below.
+    // libpng reports its errors by longjmp back to here; everything with a
+    // destructor was made before this point.
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
@@ -246,12 +248,11 @@ int MouseResets() { return State.Resets; }
 
 std::string TextScreenLine(int row) {
     if (row < 1 || row > TextScreenRows) return "";
-    VideoMemory one;
-    one.TextCells[0] = Video().TextCells[static_cast<std::size_t>(row - 1)];
-    one.LastTextRowWritten = 1;
-    std::string text = TextScreenPlain(one);
-    text.pop_back();
-    return text;
+    const auto& cells = Video().TextCells[static_cast<std::size_t>(row - 1)];
+    std::string text(cells.begin(), cells.end());
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    text.erase(text.find_last_not_of(' ') + 1);
+    return Cp437ToUtf8(text);
 }
 
 bool WriteScreenPng(const std::string& path, int scale) {
