@@ -28,7 +28,11 @@ void OpenSound() {
     SDL_AudioSpec obtained{};
     // SDL converts to whatever the device takes, so the samples stay as made.
     speaker.Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (speaker.Device == 0) return;
+    if (speaker.Device == 0) {
+        // Its device watcher would wake the idle editor for nothing.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     SDL_PauseAudioDevice(speaker.Device, 0);
 }
 
