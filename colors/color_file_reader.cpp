@@ -12,9 +12,10 @@ const char* const TableFullMessage = "Only the first 512 colors were loaded.";
 int ReadColorItems(ColorTable& table, const std::string& dialect)
 {
     int next = 1;
-    std::string item;
-    while (ReadItem(item)) {
-        ParseColorLine(item, table, next, dialect);
+    std::string storage;
+    std::string_view item;
+    while (ReadItemView(storage, item)) {
+        ParseColorItem(item, table, next, dialect);
     }
     return next - 1;
 }

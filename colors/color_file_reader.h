@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/editor_state.h"
 
@@ -14,11 +15,16 @@ void ReadColorFile(EditorState& state);
 // Reads the next item of the open input channel (commas, line ends and
 // quotes as the reader's grammar gives them). False when no item is left.
 bool ReadItem(std::string& item);
+// The same without a copy where it can: item views the channel's bytes
+// (valid until the next use of the channel) or else storage.
+bool ReadItemView(std::string& storage, std::string_view& item);
 
 // Stores one colour from one item into row next and adds 1 to next, or
 // changes nothing. dialect "QEN" reads declarations, anything else map lines.
 // A colour found while next is past the last row is counted, not stored.
 void ParseColorLine(const std::string& item, ColorTable& table, int& next,
+                    const std::string& dialect);
+void ParseColorItem(std::string_view item, ColorTable& table, int& next,
                     const std::string& dialect);
 
 // Every item left on the open input channel through ParseColorLine from row

@@ -57,10 +57,12 @@ std::string_view ComponentText(std::string_view& rest, std::string_view upper,
     return BeforeFirstBlank(rest);
 }
 
-bool SplitDeclaration(std::string_view line, ColorTexts& texts)
+// Only a colour that will be stored needs its component texts.
+bool SplitDeclaration(std::string_view line, ColorTexts& texts, bool withComponents)
 {
     line = WithoutLeadingBlanks(line);
-    if (!Contains(line, "DECLARE") && !Contains(line, "declare")) {
+    // "#DECLARE" and "#declare" contain the bare words.
+    if (!Contains(line, "declare") && !Contains(line, "DECLARE")) {
         return false;
     }
     std::size_t blank = line.find(' ');
@@ -72,9 +74,12 @@ bool SplitDeclaration(std::string_view line, ColorTexts& texts)
     if (equals == std::string_view::npos) {
         return false;
     }
-    if (!Contains(line, "COLOR") && !Contains(line, "COLOUR") && !Contains(line, "color")
-        && !Contains(line, "colour")) {
+    if (!Contains(line, "color") && !Contains(line, "colour") && !Contains(line, "COLOR")
+        && !Contains(line, "COLOUR")) {
         return false;
+    }
+    if (!withComponents) {
+        return true;
     }
     texts.Name = WithoutBlanksAtEnds(line.substr(0, equals));
     texts.Red = ComponentText(line, "RED", "red");
@@ -130,13 +135,20 @@ void StoreMapLine(const ColorTexts& texts, int next, ColorRecord& row)
 void ParseColorLine(const std::string& item, ColorTable& table, int& next,
                     const std::string& dialect)
 {
+    ParseColorItem(item, table, next, dialect);
+}
+
+void ParseColorItem(std::string_view item, ColorTable& table, int& next,
+                    const std::string& dialect)
+{
     bool declarations = dialect == "QEN";
+    // Colours past the last row are counted but not stored.
+    bool stored = next >= 1 && next <= ColorTableRows;
     ColorTexts texts;
-    if (!(declarations ? SplitDeclaration(item, texts) : SplitMapLine(item, texts))) {
+    if (!(declarations ? SplitDeclaration(item, texts, stored) : SplitMapLine(item, texts))) {
         return;
     }
-    // Colours past the last row are counted but not stored.
-    if (next >= 1 && next <= ColorTableRows) {
+    if (stored) {
         ColorRecord& row = TableRow(table, next);
         if (declarations) {
             StoreDeclaration(texts, row);
