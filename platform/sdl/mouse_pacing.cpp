@@ -59,6 +59,10 @@ void ForgetButtons(MousePacing& mouse) {
     for (ButtonPacing& b : mouse.Buttons) b = ButtonPacing{};
 }
 
+void ForgetPresses(MousePacing& mouse) {
+    for (ButtonPacing& b : mouse.Buttons) b.PressUnread = false;
+}
+
 PacedReading PaceRead(MousePacing& mouse, std::int64_t now) {
     PacedReading result;
     result.Reading.Horizontal = mouse.Horizontal;

@@ -36,8 +36,10 @@ struct MousePacing {
 void PressButton(MousePacing& mouse, int maskBit, std::int64_t time, int horizontal, int vertical);
 void ReleaseButton(MousePacing& mouse, int maskBit);
 void MovePointer(MousePacing& mouse, int horizontal, int vertical);
-// Focus lost or driver reset: nothing is held, no press is remembered.
+// Focus lost: nothing is held, no press is remembered.
 void ForgetButtons(MousePacing& mouse);
+// Driver reset: buttons still held stay held; earlier presses are forgotten.
+void ForgetPresses(MousePacing& mouse);
 
 struct PacedReading {
     bool Ready = false;

@@ -180,7 +180,7 @@ bool CapsLockOn() {
 }
 
 void ResetMouse() {
-    ForgetButtons(input.Mouse);
+    ForgetPresses(input.Mouse);
     input.PointerCounter = -1;
     SetPointerVisible();
 }

@@ -71,7 +71,8 @@ void PresentScreen() {
     window.MustPresent = false;
 
     VideoToRgb(video, window.Rgb.data());
-    SDL_UpdateTexture(window.Screen, nullptr, window.Rgb.data(), ScreenWidth * sizeof(std::uint32_t));
+    SDL_UpdateTexture(window.Screen, nullptr, window.Rgb.data(),
+                      static_cast<int>(ScreenWidth * sizeof(std::uint32_t)));
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(window.Renderer, &outputWidth, &outputHeight);

@@ -114,6 +114,15 @@ TEST(MousePacing, ForgottenAfterFocusLoss) {
     EXPECT_EQ(ReadyAt(mouse, 10).Buttons, 0);
 }
 
+TEST(MousePacing, ResetForgetsClicksButNotAHeldButton) {
+    MousePacing mouse;
+    PressButton(mouse, Left, 0, 10, 10);
+    PressButton(mouse, Right, 5, 10, 10);
+    ReleaseButton(mouse, Right);
+    ForgetPresses(mouse);
+    EXPECT_EQ(ReadyAt(mouse, 10).Buttons, Left);
+}
+
 TEST(MousePacing, NothingHeldIsReadyAtOnce) {
     MousePacing mouse;
     MovePointer(mouse, 639, 199);
