@@ -102,6 +102,92 @@ TEST(ReadItem, LongItemsAndLineEndsAcrossReadsOfTheFile)
     EXPECT_EQ(ItemsLeft(), (std::vector<std::string>{first, second, "z"}));
 }
 
+// The item grammar written out byte by byte, as plainly as it reads.
+std::vector<std::string> PlainItems(std::string bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\x1a'));
+    const std::size_t size = bytes.size();
+    std::size_t at = 0;
+    auto takeLineEnd = [&](char first) {
+        if (at < size && bytes[at] == (first == '\r' ? '\n' : '\r')) {
+            ++at;
+        }
+    };
+    std::vector<std::string> items;
+    for (;;) {
+        while (at < size && bytes[at] == ' ') {
+            ++at;
+        }
+        if (at == size) {
+            return items;
+        }
+        std::string item;
+        if (bytes[at] == '"') {
+            for (++at; at < size && bytes[at] != '"'; ++at) {
+                item += bytes[at];
+            }
+            at += at < size ? 1 : 0;
+            while (at < size && bytes[at] == ' ') {
+                ++at;
+            }
+            if (at < size && bytes[at] == ',') {
+                ++at;
+            } else if (at < size && (bytes[at] == '\r' || bytes[at] == '\n')) {
+                takeLineEnd(bytes[at++]);
+            }
+        } else {
+            while (at < size) {
+                char c = bytes[at++];
+                if (c == ',') {
+                    break;
+                }
+                if (c == '\r' || c == '\n') {
+                    takeLineEnd(c);
+                    break;
+                }
+                if (c != '\0') {
+                    item += c;
+                }
+            }
+            while (!item.empty() && item.back() == ' ') {
+                item.pop_back();
+            }
+        }
+        std::size_t first = item.find_first_not_of(" \t\n");
+        items.push_back(item.substr(first == std::string::npos ? item.size() : first));
+    }
+}
+
+// Random bytes, mostly those the grammar gives a meaning.
+std::string RandomBytes(unsigned& seed, std::size_t size)
+{
+    static const char alphabet[] = {'a', 'b', ' ', ' ', ',', '\r', '\n', '"', '\t', '\0', '\xff'};
+    std::string bytes;
+    for (std::size_t i = 0; i < size; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes += alphabet[(seed >> 16) % sizeof alphabet];
+    }
+    return bytes;
+}
+
+TEST(ReadItem, AgreesWithThePlainGrammarOnRandomBytes)
+{
+    unsigned seed = 7;
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = RandomBytes(seed, seed % 40);
+        if (round % 10 == 0) {
+            bytes.insert(seed % (bytes.size() + 1), 1, '\x1a');
+        }
+        ASSERT_EQ(ItemsOf(bytes), PlainItems(bytes)) << testing::PrintToString(bytes);
+    }
+    // Long enough for many reads of the file, items across every boundary.
+    ScratchDirectory scratch;
+    std::string bytes = RandomBytes(seed, 700000) + "\x1a" + "after";
+    scratch.Write("random.dat", bytes);
+    ASSERT_TRUE(OpenRead(scratch.PathOf("random.dat")));
+    EXPECT_EQ(ItemsLeft(), PlainItems(bytes));
+}
+
 TEST(TextFiles, OpenReadFailsForAnythingThatIsNotAReadableFile)
 {
     ScratchDirectory scratch;
