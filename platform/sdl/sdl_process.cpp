@@ -28,6 +28,10 @@ void WriteTextScreen(std::FILE* stream) {
 // A driver the user names is taken as named; otherwise only drivers that
 // show a window are tried.
 bool StartVideo(std::string& error) {
+    // A desktop tool, not a game: the screen saver may start and the
+    // compositor stays on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (!chosen) {
         std::vector<std::string> available;
