@@ -57,25 +57,40 @@ std::string_view ComponentText(std::string_view& rest, std::string_view upper,
     return BeforeFirstBlank(rest);
 }
 
+// Where the first word of the line ends, when the line holds a declaration
+// word; npos otherwise. Most lines begin with the word, which settles both.
+std::size_t DeclarationWordEnd(std::string_view line)
+{
+    if (line.starts_with("#declare ")) {
+        return 8;
+    }
+    // "#DECLARE" and "#declare" contain the bare words.
+    if (!Contains(line, "declare") && !Contains(line, "DECLARE")) {
+        return std::string_view::npos;
+    }
+    return line.find(' ');
+}
+
+bool HasColorWord(std::string_view line, std::size_t equals)
+{
+    if (line.substr(equals).starts_with("= color")) {
+        return true;
+    }
+    return Contains(line, "color") || Contains(line, "colour") || Contains(line, "COLOR")
+           || Contains(line, "COLOUR");
+}
+
 // Only a colour that will be stored needs its component texts.
 bool SplitDeclaration(std::string_view line, ColorTexts& texts, bool withComponents)
 {
     line = WithoutLeadingBlanks(line);
-    // "#DECLARE" and "#declare" contain the bare words.
-    if (!Contains(line, "declare") && !Contains(line, "DECLARE")) {
-        return false;
-    }
-    std::size_t blank = line.find(' ');
+    std::size_t blank = DeclarationWordEnd(line);
     if (blank == std::string_view::npos) {
         return false;
     }
     line = WithoutBlanksAtEnds(line.substr(blank + 1));
     std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
-        return false;
-    }
-    if (!Contains(line, "color") && !Contains(line, "colour") && !Contains(line, "COLOR")
-        && !Contains(line, "COLOUR")) {
+    if (equals == std::string_view::npos || !HasColorWord(line, equals)) {
         return false;
     }
     if (!withComponents) {
