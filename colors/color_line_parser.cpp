@@ -97,9 +97,12 @@ bool SplitDeclaration(std::string_view line, ColorTexts& texts, bool withCompone
         return true;
     }
     texts.Name = WithoutBlanksAtEnds(line.substr(0, equals));
-    texts.Red = ComponentText(line, "RED", "red");
-    texts.Green = ComponentText(line, "GREEN", "green");
-    texts.Blue = ComponentText(line, "BLUE", "blue");
+    // The component words are looked for after the "=" only: a name such as
+    // Firered or DEEP RED must not lend its letters to the red component.
+    std::string_view components = line.substr(equals + 1);
+    texts.Red = ComponentText(components, "RED", "red");
+    texts.Green = ComponentText(components, "GREEN", "green");
+    texts.Blue = ComponentText(components, "BLUE", "blue");
     return true;
 }
 

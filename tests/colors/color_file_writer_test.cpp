@@ -271,6 +271,7 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
         {"A=B", 0.005f, 0.995f, 0.125f, " // = color", "A"},
         {"greenish blue", 0.8333333f, 0.333f, 0.666f, " // RED GREEN BLUE", "greenish blue"},
         {"Mud", 0.0f, 1.0f, 0.42f, " // #declare X = color red 1", "Mud"},
+        {"FIRED BLUE GREEN", 0.9f, 0.2f, 0.4f, " // caps lock", "FIRED BLUE GREEN"},
     };
     Scratch.Write("colors.dat", "#declare Old = color red 1\r\n");
     State->OutputFileName = Scratch.PathOf("colors.dat");
@@ -281,8 +282,8 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
     }
     State->InputFileName = State->OutputFileName;
     ReadColorFile(*State);
-    ASSERT_EQ(State->ColorCount, 7);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(State->ColorCount, 8);
+    for (int i = 0; i < 7; ++i) {
         const auto& s = saves[i];
         const ColorRecord& row = TableRow(State->Table, i + 2);
         EXPECT_EQ(row.Name, s.NameReadBack);

@@ -50,9 +50,11 @@ TEST(ParseColorLine, DeclarationLines)
         {"#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color", true,
          {"Sky", "0.30", "0.60", "1.00"}},
         {"#declare Dusk = colour red 0.2", true, {"Dusk", "0.2", "0.0", "0.0"}},
-        // A component word inside the name is found first.
+        // A component word inside the name is not taken for the component.
         {"#declare Firered = color red 1.0 green 0.1 blue 0.0", true,
-         {"Firered", "=", "0.1", "0.0"}},
+         {"Firered", "1.0", "0.1", "0.0"}},
+        {"#declare DEEP RED = color RED 0.60 GREEN 0.05 BLUE 0.10", true,
+         {"DEEP RED", "0.60", "0.05", "0.10"}},
         {"#declare Bluegreen = color red 0.1 green 0.2 blue 0.3", true,
          {"Bluegreen", "0.1", "0.2", "0.3"}},
         // The declaration word may stand anywhere; the first word is dropped.
