@@ -1,0 +1,159 @@
+// Files no colour file should look like, through the whole editor on the
+// in-memory machine: each one loads in a child process that must neither
+// crash nor hang, whose memory may grow only in proportion to the file, and
+// whose editor must still take a command afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "tests/reliability/child_run.h"
+#include "tests/reliability/editor_checks.h"
+#include "tests/support/editor_run.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+using Writer = std::function<void(std::FILE*)>;
+
+void Put(std::FILE* file, const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), file); }
+
+void Repeat(std::FILE* file, char byte, std::size_t count) {
+    const std::string chunk(1 << 20, byte);
+    for (; count >= chunk.size(); count -= chunk.size()) Put(file, chunk);
+    Put(file, chunk.substr(0, count));
+}
+
+const std::string GoodLine = "#declare Good = color red 0.25 green 0.5 blue 0.75\r\n";
+
+// Random bytes of every value, or only those that cannot end the file or
+// open a quoted item; every 64 kB a colour line stands between them.
+Writer RandomBytes(std::size_t size, bool withColours) {
+    return [size, withColours](std::FILE* file) {
+        std::mt19937 random(26);
+        std::string chunk;
+        for (std::size_t chunks = size >> 16; chunks > 0; --chunks) {
+            chunk.clear();
+            while (chunk.size() < (1 << 16)) {
+                const char byte = static_cast<char>(random() & 0xFF);
+                if (withColours && (byte == 26 || byte == '"')) continue;
+                chunk += byte;
+            }
+            if (withColours) chunk += "\r\n" + GoodLine;
+            Put(file, chunk);
+        }
+    };
+}
+
+Writer Lines(int count, const std::string& namePrefix) {
+    return [count, namePrefix](std::FILE* file) {
+        for (int n = 1; n <= count; ++n) {
+            Put(file, "#declare " + namePrefix + std::to_string(n) + " = color red 0.25 green 0.5 blue 0.75\r\n");
+        }
+    };
+}
+
+struct HostileCase {
+    const char* Label;
+    Writer Write;
+    int Colours;             // ColorCount after the load
+    std::string MessageAfterLoad;
+    std::vector<std::string> KeysBeforeRaise;
+    float RedAfterRaise;     // after the last command, R
+};
+
+constexpr std::size_t MB = 1 << 20;
+
+std::vector<HostileCase> Cases() {
+    return {
+        {"random bytes", RandomBytes(4 * MB, false), 0, "", {}, 0.26f},
+        {"random bytes with colour lines between", RandomBytes(4 * MB, true), 64, "Good", {}, 0.26f},
+        {"200 MB without a line end",
+         [](std::FILE* file) {
+             Put(file, "#declare Long = color red 0.25 green 0.5 blue 0.75 ");
+             Repeat(file, 'x', 200 * MB);
+         },
+         1, "Long", {}, 0.26f},
+        {"NULs", [](std::FILE* file) { Repeat(file, '\0', 8 * MB); }, 0, "", {}, 0.26f},
+        {"byte 26s", [](std::FILE* file) { Repeat(file, 26, 8 * MB); }, 0, "", {}, 0.26f},
+        {"blanks", [](std::FILE* file) { Repeat(file, ' ', 8 * MB); }, 0, "", {}, 0.26f},
+        {"an unclosed quote before 20 MB of lines",
+         [](std::FILE* file) {
+             Put(file, "\"");
+             Lines(400000, "Q")(file);
+         },
+         1, "Q1", {}, 0.26f},
+        {"100,000 colour lines", Lines(100000, "C"), 512, "Only the first 512 colors were loaded.", {}, 0.26f},
+        {"names of 100,000 characters", Lines(100, std::string(100000, 'N')), 100, "", {}, 0.26f},
+        {"components out of every range",
+         [](std::FILE* file) {
+             Put(file, "#declare Huge = color red 1E999 green -1E999 blue 1D99999999999\r\n"
+                       "#declare NegZero = color red -0 green -0.0 blue -0E5\r\n"
+                       "#declare Hex = color red &HFFFFFFFF green &O37777777777 blue &H\r\n"
+                       "#declare Tiny = color red 1E-999 green 4.9E-324 blue .\r\n");
+         },
+         4, "Huge", {DownKey}, 0.01f},
+    };
+}
+
+ChildValues LoadAndRaise(const std::string& path, const HostileCase& c, const std::string& goodPath) {
+    MachineSetup setup;
+    setup.CommandTail = path;
+    // A file without colours brings "Sorry", then a prompt for another file.
+    const EditorRun loaded = RunEditor(setup);
+    ChildValues values = StateValues(loaded, "load.");
+    values["load.row12"] = MessageRowText();
+    for (const std::string& key : c.KeysBeforeRaise) setup.Script.push_back(KeyStep(key));
+    if (c.Colours == 0) {
+        setup.Script.push_back(KeyStep("x"));
+        for (const ScriptStep& step : TypeSteps(goodPath + "\r")) setup.Script.push_back(step);
+    }
+    setup.Script.push_back(KeyStep("R"));
+    const EditorRun raised = RunEditor(setup);
+    values.merge(StateValues(raised, "after."));
+    return values;
+}
+
+TEST(HostileFiles, LoadWithoutHarmAndLeaveAUsableEditor) {
+    ScratchDirectory scratch;
+    scratch.Write("good.dat", GoodLine);
+    for (const HostileCase& c : Cases()) {
+        SCOPED_TRACE(c.Label);
+        const std::string path = scratch.PathOf("hostile.dat");
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        c.Write(file);
+        const long fileKb = std::ftell(file) / 1024;
+        ASSERT_EQ(std::fclose(file), 0);
+
+        const ChildReport report =
+            RunInChild([&] { return LoadAndRaise(path, c, scratch.PathOf("good.dat")); }, 300);
+        std::remove(path.c_str());
+        ASSERT_TRUE(report.Exited) << "the child ended by signal " << report.Signal
+                                   << (report.Signal == 14 ? " (alarm: it hung)" : "");
+        const ChildValues& v = report.Values;
+        EXPECT_EQ(v.at("load.outcome"), "waiting");
+        EXPECT_EQ(v.at("load.ColorCount"), std::to_string(c.Colours));
+        if (c.Colours == 0) {
+            EXPECT_EQ(v.at("load.row12"), "Sorry: No colors found in file.");
+        } else if (!c.MessageAfterLoad.empty()) {
+            EXPECT_EQ(v.at("load.MessageText"), c.MessageAfterLoad);
+        }
+        EXPECT_EQ(v.at("load.valid"), "yes") << v.at("load.problem");
+        EXPECT_EQ(v.at("after.outcome"), "waiting");
+        EXPECT_EQ(v.at("after.valid"), "yes") << v.at("after.problem");
+        EXPECT_EQ(v.at("after.MessageText"), "Increasing Red");
+        EXPECT_EQ(v.at("after.Red"), FloatText(c.RedAfterRaise));
+
+        // Linear in the file: the longest item is held once, with room to grow.
+        EXPECT_GE(report.PeakGrowthKb, 0);
+        EXPECT_LE(report.PeakGrowthKb, 4 * fileKb + 64 * 1024) << "file " << fileKb << " kB";
+        std::cout << "[ figures  ] " << c.Label << ": file " << fileKb << " kB, peak growth "
+                  << report.PeakGrowthKb << " kB\n";
+    }
+}
+
+}  // namespace
