@@ -1,0 +1,194 @@
+// Random keys, clicks, holds and Caps Lock changes on the in-memory machine
+// for a bounded time, with the editor's rules checked after every step.
+//
+// A step is checked by running the script up to it: the machine is
+// deterministic and the files are put back before every run, so that run
+// ends in exactly the state the step left. QEN_STORM_SECONDS sets the time
+// (3 s by default), QEN_STORM_SEED the first sequence's seed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/command_input.h"
+#include "platform/memory/memory_machine.h"
+#include "tests/reliability/editor_checks.h"
+#include "tests/support/editor_run.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+using Script = std::vector<ScriptStep>;
+
+constexpr int StepsPerSequence = 40;
+
+long EnvironmentNumber(const char* name, long fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : fallback;
+}
+
+std::string Colours(int count, const std::string& prefix) {
+    std::string bytes;
+    for (int n = 1; n <= count; ++n) {
+        const std::string level = "0." + std::to_string(10 + (n * 37) % 90);
+        bytes += "#declare " + prefix + std::to_string(n) + " = color red " + level + " green 0.5 blue " + level +
+                 "\r\n";
+    }
+    return bytes;
+}
+
+// The storm's files, short names the random typing can hit: colours.dat is
+// the one it starts on, E holds no colour.
+void PutFilesBack(const ScratchDirectory& scratch) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.Path(), ignored)) {
+        std::filesystem::remove_all(entry.path(), ignored);
+    }
+    scratch.Write("colors.dat", Colours(20, "Storm"));
+    scratch.Write("A", Colours(3, "A"));
+    scratch.Write("E", "// nothing here\r\n");
+}
+
+const std::vector<std::string> CommandKeys = {
+    "R", "r", "G", "g", "B", "b", "L", "l", "D", "d", "+", "=", "P", "p", "V", "v",
+    UpKey, DownKey, LeftKey, RightKey};
+const std::vector<std::string> DialogKeys = {"S", "s", "W", "w", "C", "c", "F", "f", "I", "i"};
+const std::vector<std::string> AnswerKeys = {"Y", "y", "N", "n", "W", "G", "B", "I", "O", "o"};
+const std::vector<std::string> EntryKeys = {
+    "\r", "\r", "\b", "\t", std::string{'\0', char(71)}, std::string{'\0', char(79)}, std::string{'\0', char(82)},
+    std::string{'\0', char(83)}, std::string{'\0', char(115)}, std::string{'\0', char(116)},
+    std::string{'\0', char(117)}, std::string{'\0', char(59)}};
+const std::vector<std::string> FileNames = {"A", "E", "colors.dat", "out", "missing"};
+
+template <typename T>
+const T& Pick(std::mt19937& random, const std::vector<T>& from) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+}
+
+int Between(std::mt19937& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+// Any printable character but the slash, so typed names stay in the scratch.
+std::string PrintableKey(std::mt19937& random) {
+    char c = static_cast<char>(Between(random, 32, 126));
+    return std::string(1, c == '/' ? '_' : c);
+}
+
+std::string RandomKey(std::mt19937& random) {
+    switch (Between(random, 0, 4)) {
+        case 0: return Pick(random, DialogKeys);
+        case 1: return Pick(random, AnswerKeys);
+        case 2: return Pick(random, EntryKeys);
+        case 3: return PrintableKey(random);
+        default: return Pick(random, CommandKeys);
+    }
+}
+
+ScriptStep SpotClick(std::mt19937& random) {
+    // The Quit spot is the last; it ends the run, so it comes rarely.
+    const int last = Between(random, 0, 20) == 0 ? CommandLoopSpotCount - 1 : CommandLoopSpotCount - 2;
+    const HotSpot& spot = CommandLoopSpots[static_cast<std::size_t>(Between(random, 0, last))];
+    return ClickStep(static_cast<int>((spot.Left + spot.Right) / 2), static_cast<int>((spot.Top + spot.Bottom) / 2));
+}
+
+ScriptStep QuestionClick(std::mt19937& random) {
+    const auto& spots = Between(random, 0, 1) == 0 ? FilesQuestionSpots : ClearQuestionSpots;
+    const HotSpot& spot = spots[static_cast<std::size_t>(Between(random, 0, 2))];
+    return DriverClickStep(static_cast<int>((spot.Left + spot.Right) / 2), static_cast<int>((spot.Top + spot.Bottom) / 2));
+}
+
+ScriptStep AnyClick(std::mt19937& random) {
+    const int buttons = Between(random, 0, 30) == 0 ? 2 : Between(random, 0, 5) == 0 ? 4 : 1;
+    return DriverClickStep(Between(random, 0, 639), Between(random, 0, 199), buttons);
+}
+
+ScriptStep Hold(std::mt19937& random) {
+    ScriptStep click = SpotClick(random);
+    click.Reads = Between(random, 2, 200);
+    return click;
+}
+
+void AddRandomSteps(std::mt19937& random, Script& script) {
+    const int roll = Between(random, 0, 99);
+    if (roll < 40) {
+        script.push_back(KeyStep(Pick(random, CommandKeys)));
+    } else if (roll < 62) {
+        script.push_back(KeyStep(RandomKey(random)));
+    } else if (roll < 65) {
+        std::vector<std::string> keys(static_cast<std::size_t>(Between(random, 2, 6)));
+        for (std::string& key : keys) key = RandomKey(random);
+        script.push_back(KeysStep(keys));
+    } else if (roll < 78) {
+        script.push_back(SpotClick(random));
+    } else if (roll < 82) {
+        script.push_back(QuestionClick(random));
+    } else if (roll < 86) {
+        script.push_back(AnyClick(random));
+    } else if (roll < 88) {
+        script.push_back(Hold(random));
+    } else if (roll < 90) {
+        script.push_back(CapsStep(Between(random, 0, 1) == 1));
+    } else if (roll < 99) {
+        // Often through the Files question, so other files do get loaded.
+        if (roll >= 94) {
+            script.push_back(KeyStep("F"));
+            script.push_back(KeyStep(Pick(random, std::vector<std::string>{"I", "O", "B"})));
+        }
+        for (const ScriptStep& step : TypeSteps(Pick(random, FileNames) + "\r")) script.push_back(step);
+    } else if (Between(random, 0, 4) == 0) {
+        script.push_back(CloseStep());
+    } else {
+        script.push_back(KeyStep(EscKey));
+    }
+}
+
+Script RandomScript(unsigned seed) {
+    std::mt19937 random(seed);
+    Script script;
+    while (script.size() < StepsPerSequence) AddRandomSteps(random, script);
+    return script;
+}
+
+struct StormCount {
+    long Sequences = 0;
+    long Steps = 0;
+    long Endings = 0;
+};
+
+TEST(InputStorm, RandomKeysAndClicksKeepTheStateValid) {
+    const long seconds = EnvironmentNumber("QEN_STORM_SECONDS", 3);
+    const long firstSeed = EnvironmentNumber("QEN_STORM_SEED", 1);
+    ScratchDirectory scratch;
+    scratch.Enter();
+    MachineSetup setup;
+    setup.CommandTail = "colors.dat";
+
+    StormCount count;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const unsigned seed = static_cast<unsigned>(firstSeed + count.Sequences++);
+        const Script script = RandomScript(seed);
+        for (std::size_t steps = 1; steps <= script.size(); ++steps) {
+            PutFilesBack(scratch);
+            setup.Script.assign(script.begin(), script.begin() + static_cast<long>(steps));
+            const EditorRun run = RunEditor(setup);
+            ++count.Steps;
+            const std::string outcome = OutcomeText(run.Outcome);
+            ASSERT_TRUE(outcome == "waiting" || outcome == "ended 0")
+                << outcome << " at step " << steps << " of seed " << seed;
+            ASSERT_EQ(StateProblem(*run.State, true), "") << "at step " << steps << " of seed " << seed;
+            if (run.Outcome.Ended) {
+                ++count.Endings;
+                break;
+            }
+        }
+    }
+    std::cout << "[ figures  ] " << count.Sequences << " sequences, " << count.Steps << " steps checked, "
+              << count.Endings << " ended through the exit box, in " << seconds << " s\n";
+}
+
+}  // namespace
