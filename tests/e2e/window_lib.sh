@@ -5,9 +5,13 @@
 work="$(mktemp -d)"
 xvfb_pid=""
 qen_pid=""
+# Other X clients started here (the window manager, a second window).
+client_pids=()
 
 stop_started() {
   if [ -n "$qen_pid" ] && kill -0 "$qen_pid" 2>/dev/null; then kill -KILL "$qen_pid" 2>/dev/null || true; fi
+  local pid
+  for pid in "${client_pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -44,14 +48,28 @@ start_display() {
   export SDL_AUDIODRIVER=dummy
 }
 
-# start_qen QEN ARGS...: in $work, output to $work/qen.out and qen.err.
-# Job control on, so the editor keeps the default answer to SIGINT.
+# start_qen QEN ARGS...: in $qen_dir ($work unless set), output to
+# $work/qen.out and qen.err. Job control on, so the editor keeps the default
+# answer to SIGINT.
 start_qen() {
   local qen=$1; shift
   set -m
-  (cd "$work" && exec "$qen" "$@" >"$work/qen.out" 2>"$work/qen.err") &
+  (cd "${qen_dir:-$work}" && exec "$qen" "$@" >"$work/qen.out" 2>"$work/qen.err") &
   qen_pid=$!
   set +m
+}
+
+wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# A light window manager: full screen needs one to give the window the
+# screen's size. Exits 77 (skipped) when none is installed.
+start_window_manager() {
+  command -v evilwm >/dev/null || { echo "evilwm is not installed (scripts/setup installs it)" >&2; exit 77; }
+  evilwm >"$work/wm.log" 2>&1 &
+  client_pids+=($!)
+  poll_until 20 wm_running || fail "the window manager did not start: $(cat "$work/wm.log")"
 }
 
 # Prints the editor's window id once the window exists.

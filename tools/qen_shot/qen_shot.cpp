@@ -8,6 +8,8 @@
 #include "app/editor_state.h"
 #include "app/qen.h"
 #include "platform/memory/memory_machine.h"
+#include "platform/video_memory.h"
+#include "tools/qen_shot/shot_picture.h"
 #include "tools/qen_shot/shot_script.h"
 
 namespace {
@@ -15,6 +17,20 @@ namespace {
 std::string HowTheRunEnded(const MachineOutcome& outcome) {
     if (outcome.Ended) return "the editor ended with status " + std::to_string(outcome.ExitStatus);
     if (outcome.Runaway) return "the editor polled without end (a button held too long?)";
+    return "";
+}
+
+// The pictures and texts asked for; the first that cannot be written is named.
+std::string WriteOutputs(const ShotRequest& request) {
+    const bool aspect = request.Aspect && !Video().TextMode;
+    if (!(aspect ? WriteAspectPng(request.OutputPath) : WriteScreenPng(request.OutputPath, request.Scale))) {
+        return request.OutputPath;
+    }
+    // Once the editor has ended there is no graphics screen to write.
+    if (!request.LevelsPath.empty() && !Video().TextMode && !WriteLevelsPpm(request.LevelsPath)) {
+        return request.LevelsPath;
+    }
+    if (!request.TextPath.empty() && !WriteTextScreenLines(request.TextPath)) return request.TextPath;
     return "";
 }
 
@@ -34,8 +50,9 @@ int main(int argc, char** argv) {
     const MachineOutcome outcome = RunOnMachine(request.Setup, [&editor] { RunQen(editor); });
     const std::string ending = HowTheRunEnded(outcome);
     if (!ending.empty()) std::fprintf(stderr, "qen-shot: %s\n", ending.c_str());
-    if (!WriteScreenPng(request.OutputPath, request.Scale)) {
-        std::fprintf(stderr, "qen-shot: cannot write %s\n", request.OutputPath.c_str());
+    const std::string unwritten = WriteOutputs(request);
+    if (!unwritten.empty()) {
+        std::fprintf(stderr, "qen-shot: cannot write %s\n", unwritten.c_str());
         return 1;
     }
     return 0;

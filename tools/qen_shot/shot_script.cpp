@@ -106,9 +106,17 @@ std::string ParseOption(Words& words, ShotRequest& request) {
     std::string option;
     std::string value;
     words.Take(option);
+    if (option == "--aspect") {
+        request.Aspect = true;
+        return "";
+    }
     if (!words.Take(value)) return option + " needs a value";
     if (option == "--scale") {
         if (!ParseInt(value, 1, 16, request.Scale)) return "--scale takes 1 to 16";
+    } else if (option == "--levels") {
+        request.LevelsPath = value;
+    } else if (option == "--text") {
+        request.TextPath = value;
     } else if (option == "--file") {
         request.Setup.CommandTail = value;
     } else if (option == "--env") {
@@ -124,9 +132,17 @@ std::string ParseOption(Words& words, ShotRequest& request) {
 }  // namespace
 
 const char* const ShotUsage =
-    "usage: qen-shot [--scale N] [--file NAME] [--env NAME=VALUE] OUT.png [STEP ...]\n"
+    "usage: qen-shot [OPTION ...] OUT.png [STEP ...]\n"
     "Runs the editor in the current directory on the given steps and writes the\n"
     "screen as it is when the steps run out (the text screen if the editor ended).\n"
+    "Options:\n"
+    "  --scale N        each screen pixel an N x N block (1 to 16)\n"
+    "  --aspect         each screen pixel a 5 x 6 block: the 4:3 shape of a monitor\n"
+    "  --file NAME      the command line\n"
+    "  --env NAME=VALUE an environment variable\n"
+    "  --levels FILE    also the graphics screen's 6-bit levels: PPM, maxval 63\n"
+    "                   (none once the editor has ended)\n"
+    "  --text FILE      also the text screen as plain lines (after the editor ended)\n"
     "Steps:\n"
     "  key K        one key: a character or Enter Esc Tab Backspace Space Up Down\n"
     "               Left Right Home End PgUp PgDn Ins Del F1 .. F10\n"
@@ -153,6 +169,7 @@ std::string ParseShotArguments(const std::vector<std::string>& arguments, ShotRe
         const std::string error = ParseOption(words, request);
         if (!error.empty()) return error;
     }
+    if (request.Aspect && request.Scale != 1) return "--aspect and --scale exclude each other";
     if (!words.Take(request.OutputPath)) return "no output file named";
     while (!words.Done()) {
         const std::string error = ParseStep(words, request.Setup.Script);

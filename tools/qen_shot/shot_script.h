@@ -9,7 +9,14 @@
 
 struct ShotRequest {
     int Scale = 1;
+    // Each screen pixel a 5 x 6 block: the 4:3 shape the screen has on a
+    // monitor.
+    bool Aspect = false;
     std::string OutputPath;
+    // Also the 6-bit levels of the screen (a 320 x 200 PPM with maxval 63)
+    // and the text screen as plain lines, when named.
+    std::string LevelsPath;
+    std::string TextPath;
     MachineSetup Setup;
 };
 

@@ -1,0 +1,230 @@
+// Compares a screenshot of the editor's window with the 320 x 200 screen
+// that the in-memory machine shows after the same steps.
+//   qen_screen_compare WINDOW.png EXPECTED.ppm [REDUCED.ppm]
+// The screen must stand in the largest 4:3 rectangle that fits the window,
+// centred, the rest black. Each screen pixel is read at the centre of its
+// block and its 8-bit channels are taken back to 6-bit levels (v shows as
+// round(v * 255 / 63)); every window pixel inside the rectangle must be an
+// exact copy of a screen pixel it covers (nearest-neighbour scaling, no
+// smoothing). Exit status 0 when all holds, 1 when not, 2 on bad input.
+// REDUCED, when named, receives the levels read from the window.
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 320;
+constexpr int Height = 200;
+
+struct Rgb {
+    int R = 0;
+    int G = 0;
+    int B = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Rgb> Pixels;
+    const Rgb& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)]; }
+};
+
+struct Rect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+std::optional<Picture> ReadPng(const char* path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path)) return std::nullopt;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) picture.Pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    return picture;
+}
+
+// A binary PPM of the screen's levels (maxval 63).
+std::optional<Picture> ReadLevels(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return std::nullopt;
+    int width = 0;
+    int height = 0;
+    int maxval = 0;
+    const bool header = std::fscanf(file, "P6 %d %d %d", &width, &height, &maxval) == 3 &&
+                        std::fgetc(file) == '\n' && width == Width && height == Height && maxval == 63;
+    Picture picture{width, height, {}};
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(Width * Height * 3));
+    const bool read = header && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    std::fclose(file);
+    if (!read) return std::nullopt;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) picture.Pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    return picture;
+}
+
+bool WriteLevels(const char* path, const Picture& levels) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return false;
+    std::fprintf(file, "P6\n%d %d\n63\n", levels.Width, levels.Height);
+    for (const Rgb& p : levels.Pixels) {
+        std::fputc(p.R, file);
+        std::fputc(p.G, file);
+        std::fputc(p.B, file);
+    }
+    return std::fclose(file) == 0;
+}
+
+// The largest 4:3 rectangle that fits, centred.
+Rect Letterbox(int w, int h) {
+    Rect rect;
+    if (static_cast<std::int64_t>(w) * 3 <= static_cast<std::int64_t>(h) * 4) {
+        rect.Width = w;
+        rect.Height = (w * 3 + 2) / 4;
+    } else {
+        rect.Height = h;
+        rect.Width = (h * 4 + 1) / 3;
+    }
+    rect.Left = (w - rect.Width) / 2;
+    rect.Top = (h - rect.Height) / 2;
+    return rect;
+}
+
+// The 6-bit level an 8-bit channel shows, or -1 when it shows none.
+int LevelOf(int byte) {
+    const int level = (byte * 63 + 127) / 255;
+    return (level * 255 + 31) / 63 == byte ? level : -1;
+}
+
+std::optional<Rgb> LevelsOf(const Rgb& p) {
+    const Rgb levels{LevelOf(p.R), LevelOf(p.G), LevelOf(p.B)};
+    if (levels.R < 0 || levels.G < 0 || levels.B < 0) return std::nullopt;
+    return levels;
+}
+
+std::string Text(const Rgb& p) {
+    return std::to_string(p.R) + "," + std::to_string(p.G) + "," + std::to_string(p.B);
+}
+
+// Screen pixels read at their block centres.
+Picture Reduce(const Picture& window, const Rect& content, int& notLevels) {
+    Picture reduced{Width, Height, {}};
+    notLevels = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const int wx = content.Left + (2 * x + 1) * content.Width / (2 * Width);
+            const int wy = content.Top + (2 * y + 1) * content.Height / (2 * Height);
+            const std::optional<Rgb> levels = LevelsOf(window.At(wx, wy));
+            if (!levels) ++notLevels;
+            reduced.Pixels.push_back(levels.value_or(Rgb{-1, -1, -1}));
+        }
+    }
+    return reduced;
+}
+
+int CompareScreens(const Picture& reduced, const Picture& expected) {
+    int differ = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            if (reduced.At(x, y) == expected.At(x, y)) continue;
+            if (differ < 5) {
+                std::printf("screen pixel (%d, %d): window %s, expected %s\n", x, y, Text(reduced.At(x, y)).c_str(),
+                            Text(expected.At(x, y)).c_str());
+            }
+            ++differ;
+        }
+    }
+    return differ;
+}
+
+// The screen columns (or rows) that window pixel p of a span of n covers.
+void Covered(int p, int n, int range, int& first, int& last) {
+    first = p * range / n;
+    last = ((p + 1) * range - 1) / n;
+}
+
+bool CoversMatch(const Rgb& levels, const Picture& expected, int px, int py, const Rect& content) {
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    Covered(px - content.Left, content.Width, Width, x0, x1);
+    Covered(py - content.Top, content.Height, Height, y0, y1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            if (expected.At(x, y) == levels) return true;
+        }
+    }
+    return false;
+}
+
+// Every window pixel: black outside the rectangle, inside an exact copy of a
+// screen pixel it covers.
+int CheckEveryPixel(const Picture& window, const Picture& expected, const Rect& content) {
+    int faults = 0;
+    for (int py = 0; py < window.Height; ++py) {
+        for (int px = 0; px < window.Width; ++px) {
+            const Rgb& pixel = window.At(px, py);
+            const bool inside = px >= content.Left && px < content.Left + content.Width && py >= content.Top &&
+                                py < content.Top + content.Height;
+            bool good = false;
+            if (!inside) {
+                good = pixel == Rgb{};
+            } else if (const std::optional<Rgb> levels = LevelsOf(pixel)) {
+                good = CoversMatch(*levels, expected, px, py, content);
+            }
+            if (good) continue;
+            if (faults < 5) {
+                std::printf("window pixel (%d, %d) = %s: %s\n", px, py, Text(pixel).c_str(),
+                            inside ? "no copy of a screen pixel it covers" : "not black outside the screen");
+            }
+            ++faults;
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: qen_screen_compare WINDOW.png EXPECTED.ppm [REDUCED.ppm]\n");
+        return 2;
+    }
+    const std::optional<Picture> window = ReadPng(argv[1]);
+    const std::optional<Picture> expected = ReadLevels(argv[2]);
+    if (!window || window->Width < Width || window->Height < Height) {
+        std::fprintf(stderr, "qen_screen_compare: cannot read %s as a window picture\n", argv[1]);
+        return 2;
+    }
+    if (!expected) {
+        std::fprintf(stderr, "qen_screen_compare: cannot read %s as 320 x 200 levels\n", argv[2]);
+        return 2;
+    }
+    const Rect content = Letterbox(window->Width, window->Height);
+    std::printf("window %dx%d, screen at %dx%d+%d+%d\n", window->Width, window->Height, content.Width,
+                content.Height, content.Left, content.Top);
+    int notLevels = 0;
+    const Picture reduced = Reduce(*window, content, notLevels);
+    if (argc == 4 && !WriteLevels(argv[3], reduced)) {
+        std::fprintf(stderr, "qen_screen_compare: cannot write %s\n", argv[3]);
+        return 2;
+    }
+    const int differ = CompareScreens(reduced, *expected);
+    const int faults = differ == 0 ? CheckEveryPixel(*window, *expected, content) : 0;
+    if (differ != 0) std::printf("%d of %d screen pixels differ (%d not palette levels)\n", differ, Width * Height, notLevels);
+    if (faults != 0) std::printf("%d window pixels are not a crisp copy of the screen\n", faults);
+    if (differ == 0 && faults == 0) std::printf("same screen\n");
+    return differ == 0 && faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,298 @@
+#!/usr/bin/env bash
+# One editing session on both machines: the real window under Xvfb, driven
+# with xdotool, and the in-memory machine (qen-shot) on the same steps. After
+# every step the window must show exactly the in-memory machine's screen; at
+# the end both must have ended alike and left the same files.
+#   session_test.sh QEN QEN_SHOT COMPARE SOURCE_DIR STEPS_FILE
+#
+# A steps file has one step per line; lines starting with '#' are comments.
+#   Before start:
+#     file SRC [NAME]    copy SRC (relative to SOURCE_DIR) into the working folder
+#     text NAME CONTENT  a file holding CONTENT (printf %b escapes: \r \n)
+#     env NAME=VALUE     an environment variable of the editor, on both machines
+#     sdl NAME=VALUE     an environment variable of the window process only
+#     wm                 run a window manager
+#     start [ARGS...]    start the editor with this command line
+#   Editor steps, each checked against the in-memory machine's screen:
+#     key K              a key by qen-shot's key word (R, r, +, Enter, Esc, Up ...)
+#     type TEXT          the rest of the line, typed
+#     click X Y          left click at screen pixel X, Y
+#     driver H V         left click at mouse driver position H, V
+#     right              right button click
+#     caps               Caps Lock pressed
+#   Window steps (the editor's screen must stay as it was):
+#     resize W H         the window to W x H
+#     fullscreen         Alt+Enter
+#     away / back        keyboard focus to another window and back
+#     hide / show        the window unmapped and mapped again
+#   Endings and files:
+#     ends STATUS        the editor ends with STATUS; what it leaves on standard
+#                        output (0) or error (else) is the in-memory text screen
+#     line NAME TEXT     the last line of file NAME is TEXT (ended by CR LF)
+#     unchanged NAME     file NAME holds what it held before the start
+set -euo pipefail
+qen=$1 shot=$2 compare=$3 source=$4 steps=$5
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/window_lib.sh"
+
+name="$(basename "$steps" .steps)"
+keep="$PWD/failures/$name"
+rm -rf "$keep"
+mkdir "$work/fixture" "$work/win"
+qen_dir="$work/win"
+
+memory_options=()   # qen-shot options: command line and environment
+memory_steps=()     # qen-shot steps so far
+window_env=()       # the window process's environment
+qen_args=()
+caps=off
+step_number=0
+step_text=""
+wid=""
+other_wid=""
+memory_ended=""     # the in-memory run's exit status once it has ended
+last_expected=""
+
+step_fail() {
+  mkdir -p "$keep"
+  cp "$work"/window.png "$work"/expected.png "$work"/reduced.ppm "$work"/compare.out "$keep"/ 2>/dev/null || true
+  fail "step $step_number ($step_text): $*; pictures in $keep"
+}
+
+# ---- the in-memory machine
+
+# Runs qen-shot on the steps so far in a fresh copy of the fixture.
+run_memory() {
+  rm -rf "$work/mem" "$work/expected.ppm"
+  cp -a "$work/fixture" "$work/mem"
+  local status=0
+  (cd "$work/mem" && "$shot" "${memory_options[@]}" --levels "$work/expected.ppm" --text "$work/expected.txt" \
+      "$work/expected.png" "${memory_steps[@]}") 2>"$work/shot.err" || status=$?
+  [ "$status" = 0 ] || step_fail "qen-shot failed: $(cat "$work/shot.err")"
+  memory_ended="$(sed -n 's/^qen-shot: the editor ended with status \([0-9]*\)$/\1/p' "$work/shot.err")"
+  if grep -q 'polled without end' "$work/shot.err"; then step_fail "the in-memory editor ran away"; fi
+  [ -n "$memory_ended" ] || [ -s "$work/expected.ppm" ] || step_fail "qen-shot wrote no screen"
+}
+
+# ---- the window
+
+window_matches() {
+  import -window "$wid" "$work/window.png" 2>/dev/null &&
+    "$compare" "$work/window.png" "$work/expected.ppm" "$work/reduced.ppm" >"$work/compare.out" 2>&1
+}
+
+# Waits until the window shows the in-memory screen. This is also the wait
+# between steps: the editor presents a finished screen only when it polls
+# for the next command, so a step sent after it is never thrown away.
+check_screen() {
+  poll_until 20 window_matches || step_fail "the window never showed the in-memory screen: $(cat "$work/compare.out")"
+}
+
+# Editor steps must change the screen, or there is nothing to wait for.
+check_changed_screen() {
+  local sum
+  sum="$(md5sum <"$work/expected.ppm")"
+  [ "$sum" != "$last_expected" ] || step_fail "the step leaves the screen as it was; nothing tells when it is done"
+  last_expected=$sum
+  check_screen
+}
+
+window_size() {
+  xdotool getwindowgeometry "$wid" | sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\)$/\1 \2/p'
+}
+
+# Sets wx, wy: the window pixel where the mouse driver reads H, V (the first
+# pixel of that driver position, so the mapping must be exact).
+window_point() {
+  local h=$1 v=$2 width height cw ch left top
+  read -r width height < <(window_size)
+  if (( width * 3 <= height * 4 )); then cw=$width; ch=$(( (width * 3 + 2) / 4 ))
+  else ch=$height; cw=$(( (height * 4 + 1) / 3 )); fi
+  left=$(( (width - cw) / 2 )); top=$(( (height - ch) / 2 ))
+  wx=$(( left + (h * cw + 639) / 640 ))
+  wy=$(( top + (v * ch + 199) / 200 ))
+}
+
+driver_click() {
+  window_point "$1" "$2"
+  xdotool mousemove --window "$wid" "$wx" "$wy" click "${3:-1}"
+}
+
+# xdotool's name for a qen-shot key word.
+key_symbol() {
+  case "$1" in
+    Enter) echo Return ;; Esc) echo Escape ;; Tab) echo Tab ;; Backspace) echo BackSpace ;;
+    Space) echo space ;; PgUp) echo Prior ;; PgDn) echo Next ;; Ins) echo Insert ;; Del) echo Delete ;;
+    Up|Down|Left|Right|Home|End|F[0-9]|F10) echo "$1" ;;
+    [A-Za-z0-9]) echo "$1" ;;
+    *) return 1 ;;
+  esac
+}
+
+# With Caps Lock on the keyboard layout gives a letter key's other case.
+key_text() {
+  local k=$1
+  if [ $caps = on ] && [[ "$k" == [A-Za-z] ]]; then
+    if [[ "$k" == [a-z] ]]; then k="${k^^}"; else k="${k,,}"; fi
+  fi
+  echo "$k"
+}
+
+send_key() {
+  local symbol
+  if symbol="$(key_symbol "$1")"; then
+    xdotool key "$symbol"
+  else
+    [ "${#1}" = 1 ] || step_fail "no key is called $1"
+    xdotool type -- "$1"
+  fi
+}
+
+wait_size() {
+  local want="$1 $2"
+  size_is() { [ "$(window_size)" = "$want" ]; }
+  poll_until 20 size_is || step_fail "the window is $(window_size), not $want"
+}
+
+screen_size() {
+  xdpyinfo | sed -n 's/^ *dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p'
+}
+
+focused_on() {
+  [ "$(xdotool getwindowfocus)" = "$1" ]
+}
+
+# Sets other_wid: a second window to take the focus.
+other_window() {
+  [ -z "$other_wid" ] || return 0
+  xmessage -geometry 200x60+1000+900 "another window" >/dev/null 2>&1 &
+  client_pids+=($!)
+  other_wid="$(timeout 20 xdotool search --sync --onlyvisible --name '^xmessage$' | head -n1)" || true
+  [ -n "$other_wid" ] || step_fail "no second window appeared"
+}
+
+start_editor() {
+  start_display
+  [ "${want_wm:-}" = 1 ] && start_window_manager
+  start_qen env "${window_env[@]}" "$qen" "${qen_args[@]}"
+  wid="$(find_window)"
+  xdotool windowfocus --sync "$wid"
+  run_memory
+  check_changed_screen
+}
+
+# ---- endings and files
+
+ends() {
+  local want=$1 stream
+  wait_qen_exit
+  [ "$qen_status" = "$want" ] || step_fail "the window ended with status $qen_status, not $want"
+  [ "$memory_ended" = "$want" ] || step_fail "the in-memory editor ended with '${memory_ended:-no status}', not $want"
+  if [ "$want" = 0 ]; then stream="$work/qen.out"; else stream="$work/qen.err"; fi
+  cmp -s "$stream" "$work/expected.txt" ||
+    step_fail "the text left behind differs: $(diff "$work/expected.txt" "$stream" | head -20)"
+}
+
+last_line_is() {
+  local file="$work/win/$1" want
+  want="$(printf '%s\r' "$2")"
+  [ -f "$file" ] || step_fail "no file $1"
+  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] || step_fail "$1 does not end with CR LF"
+  [ "$(tail -n 1 "$file")" = "$want" ] || step_fail "the last line of $1 is: $(tail -n 1 "$file")"
+}
+
+# Both machines hold the same files at the end.
+same_files() {
+  diff -r "$work/mem" "$work/win" >"$work/files.diff" 2>&1 ||
+    step_fail "the two machines left different files: $(head -20 "$work/files.diff")"
+}
+
+# ---- the steps
+
+run_step() {
+  local verb=$1 rest=$2 a b
+  case "$verb" in
+    file)
+      read -r a b <<<"$rest"
+      cp "$source/$a" "$work/fixture/${b:-$(basename "$a")}" ;;
+    text)
+      read -r a b <<<"$rest"
+      printf '%b' "$b" >"$work/fixture/$a" ;;
+    env) memory_options+=(--env "$rest"); window_env+=("$rest") ;;
+    sdl) window_env+=("$rest") ;;
+    wm) want_wm=1 ;;
+    start)
+      read -ra qen_args <<<"$rest"
+      [ -z "$rest" ] || memory_options+=(--file "$rest")
+      cp -a "$work/fixture/." "$work/win/"
+      start_editor ;;
+    key)
+      memory_steps+=(key "$(key_text "$rest")")
+      send_key "$rest" ;;
+    type)
+      memory_steps+=(type "$rest")
+      xdotool type --delay 40 -- "$rest" ;;
+    click)
+      read -r a b <<<"$rest"
+      memory_steps+=(click "$a" "$b")
+      driver_click $((2 * a)) "$b" ;;
+    driver)
+      read -r a b <<<"$rest"
+      memory_steps+=(driver "$a" "$b")
+      driver_click "$a" "$b" ;;
+    right)
+      memory_steps+=(right)
+      driver_click 320 100 3 ;;
+    caps)
+      if [ $caps = on ]; then caps=off; else caps=on; fi
+      memory_steps+=(caps $caps)
+      xdotool key Caps_Lock ;;
+    resize)
+      read -r a b <<<"$rest"
+      xdotool windowmove --sync "$wid" 0 0
+      xdotool windowsize --sync "$wid" "$a" "$b"
+      wait_size "$a" "$b" ;;
+    fullscreen)
+      if [ "$(window_size)" = "$(screen_size)" ]; then a="${windowed_size:-}"; else windowed_size="$(window_size)"; a="$(screen_size)"; fi
+      xdotool key alt+Return
+      # shellcheck disable=SC2086
+      wait_size $a ;;
+    away)
+      other_window
+      xdotool mousemove --window "$other_wid" 10 10 windowfocus --sync "$other_wid"
+      poll_until 10 focused_on "$other_wid" || step_fail "the focus did not move" ;;
+    back)
+      xdotool mousemove --window "$wid" 10 10 windowfocus --sync "$wid"
+      poll_until 10 focused_on "$wid" || step_fail "the focus did not come back" ;;
+    hide) xdotool windowunmap --sync "$wid" ;;
+    show)
+      xdotool windowmap --sync "$wid"
+      xdotool windowfocus --sync "$wid" ;;
+    ends) ends "$rest" ;;
+    line)
+      read -r a b <<<"$rest"
+      last_line_is "$a" "$b" ;;
+    unchanged) cmp -s "$work/fixture/$rest" "$work/win/$rest" || step_fail "$rest changed" ;;
+    *) step_fail "unknown step" ;;
+  esac
+  # Caps Lock shows at the next command turn, so there is nothing to wait
+  # for after it.
+  case "$verb" in
+    key|type|click|driver|right)
+      run_memory
+      [ -n "$memory_ended" ] || check_changed_screen ;;
+    resize|fullscreen|away|back|show) check_screen ;;
+  esac
+}
+
+while IFS= read -r line || [ -n "$line" ]; do
+  read -r verb rest <<<"$line" || true
+  [ -n "${verb:-}" ] && [ "${verb:0:1}" != "#" ] || continue
+  step_number=$((step_number + 1))
+  step_text="$verb${rest:+ $rest}"
+  run_step "$verb" "${rest:-}"
+done <"$steps"
+
+[ -z "$qen_pid" ] || step_fail "the steps did not end the editor"
+same_files
+echo "ok: $name, $step_number steps alike on both machines"
