@@ -5,10 +5,15 @@
 # checks that nothing of it is left. It changes the system's packages and
 # needs root (or sudo without a password), so it is run by hand, not by
 # ctest. Exits 77 when it cannot run here.
-#   tests/e2e/package_check.sh [BUILD_DIR]     (default: build)
+#   tests/e2e/package_check.sh [--clean-system] [BUILD_DIR]   (default: build)
+# --clean-system does it all in a fresh minimal Debian made with debootstrap
+# (about 300 MB, downloaded from the Debian archive), where apt-get has to
+# bring every dependency itself; this system's packages stay untouched.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
+clean_system=0
+if [ "${1:-}" = --clean-system ]; then clean_system=1; shift; fi
 build="$(cd "${1:-$root/build}" && pwd)"
 
 skip() { echo "package_check: $*; nothing checked" >&2; exit 77; }
@@ -18,20 +23,46 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo -n true 2>/dev/null || skip "needs root or sudo without a password"
   sudo=(sudo)
 fi
-for tool in apt-get dpkg-deb dpkg-shlibdeps cpack Xvfb xdotool import; do
+tools=(apt-get dpkg-deb dpkg-shlibdeps cpack Xvfb xdotool import)
+[ $clean_system = 0 ] || tools+=(debootstrap)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || skip "no $tool"
 done
-installed() { [ "$(dpkg-query -W -f='${Status}' qen 2>/dev/null)" = "install ok installed" ]; }
-installed && skip "a qen package is installed already; it is left alone"
 
 . "$here/window_lib.sh"
+
+# The system the package goes into: this one, or a fresh one under $rootfs.
+rootfs=""
+in_system=("${sudo[@]}")
+mounts=()
 we_installed=0
+installed() { [ "$("${in_system[@]}" dpkg-query -W -f='${Status}' qen 2>/dev/null)" = "install ok installed" ]; }
 clean_up() {
   stop_started
-  if [ $we_installed = 1 ] && installed; then "${sudo[@]}" apt-get remove -y -q qen >/dev/null 2>&1 || true; fi
+  if [ $we_installed = 1 ] && installed; then "${in_system[@]}" apt-get remove -y -q qen >/dev/null 2>&1 || true; fi
+  local m
+  for m in "${mounts[@]}"; do "${sudo[@]}" umount "$m" 2>/dev/null || true; done
+  [ -z "$rootfs" ] || "${sudo[@]}" rm -rf --one-file-system "$rootfs"
 }
 trap clean_up EXIT
-apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120)
+
+if [ $clean_system = 1 ]; then
+  . /etc/os-release
+  [ "${ID:-}" = debian ] && [ -n "${VERSION_CODENAME:-}" ] || skip "--clean-system makes a Debian system only"
+  rootfs="$(mktemp -d /var/tmp/qen-system.XXXXXX)"
+  echo "== debootstrap $VERSION_CODENAME into $rootfs"
+  "${sudo[@]}" debootstrap --variant=minbase "$VERSION_CODENAME" "$rootfs" http://deb.debian.org/debian >"$work/debootstrap.log" 2>&1 ||
+    fail "debootstrap failed: $(tail -5 "$work/debootstrap.log")"
+  "${sudo[@]}" cp /etc/resolv.conf "$rootfs/etc/resolv.conf"
+  "${sudo[@]}" mkdir -p "$rootfs/tmp/.X11-unix" "$rootfs/tmp/qen"
+  "${sudo[@]}" mount -t proc proc "$rootfs/proc"; mounts+=("$rootfs/proc")
+  "${sudo[@]}" mount --bind /tmp/.X11-unix "$rootfs/tmp/.X11-unix"; mounts=("$rootfs/tmp/.X11-unix" "${mounts[@]}")
+  in_system=("${sudo[@]}" chroot "$rootfs")
+  "${in_system[@]}" apt-get update -q >/dev/null
+else
+  installed && skip "a qen package is installed already; it is left alone"
+fi
+apt=("${in_system[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120)
 
 echo "== building the package"
 cmake --build "$build" -j"$(nproc)" --target qen qen-shot qen_screen_compare qen_man_page >/dev/null
@@ -40,31 +71,43 @@ rm -rf "$build/packages"
 deb="$(ls "$build"/packages/qen_*.deb)"
 dpkg-deb -f "$deb" Package Version Architecture Depends
 dpkg-deb -c "$deb" | awk '{print $NF}'
+if [ -n "$rootfs" ]; then
+  "${sudo[@]}" cp "$deb" "$rootfs/tmp/qen/"
+  deb="/tmp/qen/$(basename "$deb")"
+fi
 
 # What the package holds, and which of its folders exist before it comes.
-mapfile -t paths < <(dpkg-deb -c "$deb" | awk '{print substr($NF, 2)}' | sed 's|/$||' | grep -v '^$')
+mapfile -t paths < <(dpkg-deb -c "$build"/packages/qen_*.deb | awk '{print substr($NF, 2)}' | sed 's|/$||' | grep -v '^$')
 absent=()
-for p in "${paths[@]}"; do [ -e "$p" ] || absent+=("$p"); done
+for p in "${paths[@]}"; do [ -e "$rootfs$p" ] || absent+=("$p"); done
 
 echo "== apt-get install $deb"
 we_installed=1
-"${apt[@]}" install -y -q "$deb" 2>&1 | grep -E '^(Setting up|Unpacking|The following|  )' || true
-installed || fail "the package did not install"
+"${apt[@]}" install -y -q "$deb" >"$work/install.log" 2>&1 || true
+sed -n '/NEW packages/,/newly installed/p' "$work/install.log"
+installed || fail "the package did not install: $(tail -5 "$work/install.log")"
 echo "== installed files (dpkg -L qen)"
-dpkg -L qen | tee "$work/files"
+"${in_system[@]}" dpkg -L qen | tee "$work/files"
 
-[ -x /usr/bin/qen ] || fail "no /usr/bin/qen"
-[ "$(man -w qen)" = /usr/share/man/man1/qen.1.gz ] || fail "man finds $(man -w qen 2>&1), not the installed page"
-man -P cat qen 2>/dev/null | grep -q '^EXIT STATUS' || fail "the man page does not read"
-grep -qx 'Exec=qen %f' /usr/share/applications/qen.desktop || fail "the desktop entry does not start qen"
-[ -s /usr/share/icons/hicolor/scalable/apps/qen.svg ] || fail "no icon"
-if ldd /usr/bin/qen | grep -q 'not found'; then fail "libraries missing: $(ldd /usr/bin/qen | grep 'not found')"; fi
+[ -x "$rootfs/usr/bin/qen" ] || fail "no /usr/bin/qen"
+gzip -dc "$rootfs/usr/share/man/man1/qen.1.gz" | grep -q '^\.SH "\?EXIT STATUS' || fail "no man page with its exit status"
+if "${in_system[@]}" sh -c 'command -v man' >/dev/null; then
+  [ "$("${in_system[@]}" man -w qen)" = /usr/share/man/man1/qen.1.gz ] || fail "man does not find the installed page"
+fi
+grep -qx 'Exec=qen %f' "$rootfs/usr/share/applications/qen.desktop" || fail "the desktop entry does not start qen"
+[ -s "$rootfs/usr/share/icons/hicolor/scalable/apps/qen.svg" ] || fail "no icon"
+if "${in_system[@]}" ldd /usr/bin/qen | grep -q 'not found'; then fail "libraries missing"; fi
 
 echo "== starting /usr/bin/qen in a window"
 start_display
 cp "$root/examples/COLORS.DAT" "$work/COLORS.DAT"
 (cd "$work" && "$build/qen-shot" --levels "$work/expected.ppm" --file COLORS.DAT "$work/expected.png")
-start_qen /usr/bin/qen COLORS.DAT
+if [ -n "$rootfs" ]; then
+  "${sudo[@]}" cp "$work/COLORS.DAT" "$rootfs/tmp/qen/"
+  start_qen "${in_system[@]}" sh -c 'cd /tmp/qen && exec /usr/bin/qen COLORS.DAT'
+else
+  start_qen /usr/bin/qen COLORS.DAT
+fi
 wid="$(find_window)"
 same_screen() {
   import -window "$wid" "$work/window.png" 2>/dev/null &&
@@ -79,12 +122,11 @@ grep -q "Thank you for using" "$work/qen.out" || fail "no farewell box"
 echo "the installed editor showed the start screen and ended with the farewell box, status 0"
 
 echo "== apt-get remove qen"
-"${apt[@]}" remove -y -q qen 2>&1 | grep -E '^(Removing|The following|  )' || true
+"${apt[@]}" remove -y -q qen 2>&1 | grep -E '^(Removing|The following packages will be REMOVED|  qen)' || true
 ! installed || fail "the package is still installed"
-status="$(dpkg-query -W -f='${Status}' qen 2>/dev/null || echo "unknown to dpkg")"
-echo "dpkg now says: $status"
+echo "dpkg now says: $("${in_system[@]}" dpkg-query -W -f='${Status}' qen 2>&1 || true)"
 left=()
-while read -r f; do [ ! -f "$f" ] || left+=("$f"); done <"$work/files"
-for p in "${absent[@]}"; do [ ! -e "$p" ] || left+=("$p"); done
+while read -r f; do [ ! -f "$rootfs$f" ] || left+=("$f"); done <"$work/files"
+for p in "${absent[@]}"; do [ ! -e "$rootfs$p" ] || left+=("$p"); done
 [ ${#left[@]} = 0 ] || fail "left behind: ${left[*]}"
 echo "ok: installed, started, removed; none of its $(grep -c . "$work/files") paths is left"

@@ -13,13 +13,16 @@
 #     sdl NAME=VALUE     an environment variable of the window process only
 #     wm                 run a window manager
 #     start [ARGS...]    start the editor with this command line
-#   Editor steps, each checked against the in-memory machine's screen:
+#   Editor steps, each checked against the in-memory machine's screen, which
+#   must change (a step that leaves it as it was gives nothing to wait for):
 #     key K              a key by qen-shot's key word (R, r, +, Enter, Esc, Up ...)
-#     type TEXT          the rest of the line, typed
+#     type TEXT          the rest of the line, typed at typing speed; for line
+#                        entries (as commands, keys typed while one runs are
+#                        dropped by design)
 #     click X Y          left click at screen pixel X, Y
 #     driver H V         left click at mouse driver position H, V
 #     right              right button click
-#     caps               Caps Lock pressed
+#     caps               Caps Lock pressed (shown at the next command turn)
 #   Window steps (the editor's screen must stay as it was):
 #     resize W H         the window to W x H
 #     fullscreen         Alt+Enter
@@ -76,6 +79,7 @@ run_memory() {
 
 # ---- the window
 
+# The pointer stays over the window, but X leaves it out of screenshots.
 window_matches() {
   import -window "$wid" "$work/window.png" 2>/dev/null &&
     "$compare" "$work/window.png" "$work/expected.ppm" "$work/reduced.ppm" >"$work/compare.out" 2>&1
