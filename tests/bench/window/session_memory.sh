@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Peak resident memory (VmHWM) of the real editor through an editing
-# session in its window: colour commands, the preview, moving through the
+# session in its window, and what the resident memory is made of at the end: colour commands, the preview, moving through the
 # colours, Clear, saves to two files, and loading another file.
 #   session_memory.sh QEN COLORS_FILE
 set -euo pipefail
@@ -27,5 +27,8 @@ for key in Down Down P Up R; do command_key "$key"; done
 grep -q Other "$work/other.dat" || fail "the session's second save is missing"
 figure session.peak_rss_kb "$(status_kb VmHWM)"
 figure session.rss_at_end_kb "$(status_kb VmRSS)"
+# Most of it is the shared libraries (file pages); the heap is the anonymous part.
+figure session.rss_anon_at_end_kb "$(status_kb RssAnon)"
+figure session.rss_file_at_end_kb "$(status_kb RssFile)"
 xdotool key Escape
 wait_qen_exit
