@@ -42,7 +42,7 @@ std::string Colours(int count, const std::string& prefix) {
     return bytes;
 }
 
-// The storm's files, short names the random typing can hit: colours.dat is
+// The storm's files, short names the random typing can hit: colors.dat is
 // the one it starts on, E holds no colour.
 void PutFilesBack(const ScratchDirectory& scratch) {
     std::error_code ignored;

@@ -159,6 +159,11 @@ int Startup(Display* display, char** command) {
     std::vector<Frame> frames;
     double lastChange = 0;
     while (MsSince(start) < 60000 && (frames.empty() || MsSince(start) - lastChange < 1000)) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            std::fprintf(stderr, "window_probe: the editor ended before it settled\n");
+            return 1;
+        }
         int width = 0;
         int height = 0;
         if (!window || !Viewable(display, *window, width, height)) {
