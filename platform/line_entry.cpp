@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <vector>
 #include <string_view>
 
 #include "platform/screen_services.h"
@@ -63,15 +65,55 @@ constexpr EditKey EditKeys[] = {
     {"\0\x50"sv, Edit::Ignore},  // Down
 };
 
+// What a cell showed before the entry first painted it.
+struct SavedCell {
+    int Cell;
+    std::array<std::uint8_t, CellSize * CellSize> Pixels;
+};
+
 struct Entry {
     std::string Text;
     std::size_t Position = 0;  // 0 to the length of Text
     bool Inserting = false;
     int Origin = 0;  // screen cell of the first character, row by row from 0
+    // Cells are given back when the entry ends: a long entry runs past its
+    // prompt's box, over the panel and onto the next row, which nothing
+    // else repaints.
+    std::vector<SavedCell> Painted;
 };
 
 int CellRow(int cell) { return cell / TextColumns + 1; }
 int CellColumn(int cell) { return cell % TextColumns + 1; }
+
+int CellLeft(int cell) { return (CellColumn(cell) - 1) * CellSize; }
+int CellTop(int cell) { return (CellRow(cell) - 1) * CellSize; }
+
+void SaveCells(Entry& entry, int first, int count) {
+    for (int cell = first; cell < first + count; ++cell) {
+        const bool saved = std::any_of(entry.Painted.begin(), entry.Painted.end(),
+                                       [cell](const SavedCell& s) { return s.Cell == cell; });
+        if (saved) continue;
+        SavedCell s{cell, {}};
+        std::size_t n = 0;
+        for (int y = CellTop(cell); y < CellTop(cell) + CellSize; ++y) {
+            for (int x = CellLeft(cell); x < CellLeft(cell) + CellSize; ++x) {
+                s.Pixels[n++] = static_cast<std::uint8_t>(ReadPixel(x, y));
+            }
+        }
+        entry.Painted.push_back(s);
+    }
+}
+
+void RestoreCells(const Entry& entry) {
+    for (const SavedCell& s : entry.Painted) {
+        std::size_t n = 0;
+        for (int y = CellTop(s.Cell); y < CellTop(s.Cell) + CellSize; ++y) {
+            for (int x = CellLeft(s.Cell); x < CellLeft(s.Cell) + CellSize; ++x) {
+                FillBox(x, y, x, y, s.Pixels[n++]);
+            }
+        }
+    }
+}
 
 int CellOf(const Entry& entry, std::size_t index) {
     // The entry is at most 255 long, so this stays small.
@@ -80,13 +122,14 @@ int CellOf(const Entry& entry, std::size_t index) {
 
 // Prints the text from index on, then blanks over cells it no longer holds.
 // Each screen row is printed on its own; cells past the screen are not drawn.
-void ShowFrom(const Entry& entry, std::size_t index, std::size_t blanksAfter) {
+void ShowFrom(Entry& entry, std::size_t index, std::size_t blanksAfter) {
     const std::string shown = entry.Text.substr(index) + std::string(blanksAfter, ' ');
     int cell = CellOf(entry, index);
     std::size_t done = 0;
     while (done < shown.size() && cell < ScreenCells) {
         const auto room = static_cast<std::size_t>(TextColumns - cell % TextColumns);
         const std::string piece = shown.substr(done, room);
+        SaveCells(entry, cell, static_cast<int>(piece.size()));
         MoveCursor(CellRow(cell), CellColumn(cell));
         PrintText(piece, false);
         done += piece.size();
@@ -230,8 +273,10 @@ void ApplyEdit(Entry& entry, Edit edit) {
     }
 }
 
-// Column 1 of the row below the entry's last character.
+// The screen as it was before the entry; the cursor at column 1 of the row
+// below the entry's last character.
 void LeaveEntry(const Entry& entry) {
+    RestoreCells(entry);
     const std::size_t last = entry.Text.empty() ? 0 : entry.Text.size() - 1;
     const int row = CellRow(std::min(CellOf(entry, last), ScreenCells - 1));
     MoveCursor(std::min(row + 1, TextRows), 1);

@@ -114,14 +114,36 @@ const EditCase EditCases[] = {
 
 class LineEntry : public ::testing::TestWithParam<EditCase> {};
 
+// True when the rows differ from the printed text only by the steady cursor:
+// ink on the bottom rows of one cell.
+bool ShowsTextAndCursor(const std::array<std::uint8_t, 320 * 32>& shown,
+                        const std::array<std::uint8_t, 320 * 32>& printed) {
+    int cursorCell = -1;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == printed[i]) continue;
+        const int x = static_cast<int>(i % 320);
+        const int y = static_cast<int>(i / 320);
+        const int cell = (y / 8) * 40 + x / 8;
+        if (shown[i] != Ink || y % 8 < 4) return false;
+        if (cursorCell != -1 && cursorCell != cell) return false;
+        cursorCell = cell;
+    }
+    return true;
+}
+
 TEST_P(LineEntry, HoldsAndShowsTheText) {
     const EditCase& c = GetParam();
     const EntryRun run = RunEntry(c.Keys);
     ASSERT_FALSE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.Text, c.Result);
-    const auto shown = RowsNow();
-    // What stands on the screen is what was returned, and no cursor is left.
-    EXPECT_EQ(shown, RowsPrinted(c.Result)) << "screen differs from \"" << c.Result << "\"";
+    // The entry gives the screen back as it found it: no text, no cursor.
+    EXPECT_EQ(RowsNow(), RowsPrinted("")) << "trace left after \"" << c.Result << "\"";
+
+    // Before Enter the screen shows what is held.
+    std::vector<std::string> beforeEnter = c.Keys;
+    beforeEnter.pop_back();
+    RunEntry(beforeEnter);
+    EXPECT_TRUE(ShowsTextAndCursor(RowsNow(), RowsPrinted(c.Result))) << "screen differs from \"" << c.Result << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LineEntry, ::testing::ValuesIn(EditCases),
@@ -138,11 +160,15 @@ TEST(LineEntryLimits, A256thCharacterBeepsAndIsNotTaken) {
     EXPECT_EQ(ToneLog().size(), 1u);
 }
 
-TEST(LineEntryLimits, TextPastColumnFortyWrapsToTheNextRow) {
-    const EntryRun run = RunEntry(Keys("0123456789abcdef", Home, Insert, "<", Enter), false, 30);
-    EXPECT_EQ(run.Text, "<0123456789abcdef");
+TEST(LineEntryLimits, TextPastColumnFortyWrapsToTheNextRowUntilEnter) {
+    RunEntry(Keys("0123456789abcdef", Home, Insert, "<", End), false, 30);
     EXPECT_EQ(ScreenText(12, 30, 11), "<0123456789");
     EXPECT_EQ(ScreenText(13, 1, 6), "abcdef");
+
+    const EntryRun run = RunEntry(Keys("0123456789abcdef", Home, Insert, "<", Enter), false, 30);
+    EXPECT_EQ(run.Text, "<0123456789abcdef");
+    // Row 13 is the panel's, and nothing else would repaint it.
+    EXPECT_EQ(RowsNow(), RowsPrinted("", 30));
     EXPECT_EQ(run.RowAfter, 14);
     EXPECT_EQ(run.ColumnAfter, 1);
 }
