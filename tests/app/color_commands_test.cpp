@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/color_commands.h"
 #include "tests/app/keys.h"
 #include "tests/app/session.h"
@@ -145,6 +147,9 @@ struct ClearCase {
     float Value;  // negative: the colour stays
     std::string Message;
 };
+
+// Cases print by name in test listings.
+void PrintTo(const ClearCase& c, std::ostream* out) { *out << c.Name; }
 
 const ClearCase ClearCases[] = {
     {"White", {KeyStep("W")}, 1.0f, "White"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "tests/app/keys.h"
@@ -26,6 +28,9 @@ struct CommandCase {
     float Red, Green, Blue;
     int Index;
 };
+
+// Cases print by name in test listings.
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.Name; }
 
 const CommandCase CommandCases[] = {
     {"Down", DownArrow, 292, 155, "Goldenrod", 0.85f, 0.65f, 0.13f, 2},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 
 #include "platform/line_entry.h"
@@ -81,6 +83,9 @@ struct EditCase {
     std::vector<std::string> Keys;
     std::string Result;
 };
+
+// Cases print by name in test listings.
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.Name; }
 
 const EditCase EditCases[] = {
     {"EscErasesAndGoesOn", Keys("abc", Esc, "de", Enter), "de"},
