@@ -3,6 +3,7 @@
 #include <climits>
 #include <string_view>
 
+#include "colors/blanks.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_table.h"
 
@@ -16,19 +17,6 @@ struct ColorTexts {
     std::string_view Green = MissingComponent;
     std::string_view Blue = MissingComponent;
 };
-
-std::string_view WithoutLeadingBlanks(std::string_view text)
-{
-    std::size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
-}
-
-std::string_view WithoutBlanksAtEnds(std::string_view text)
-{
-    text = WithoutLeadingBlanks(text);
-    std::size_t last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? text : text.substr(0, last + 1);
-}
 
 bool Contains(std::string_view text, std::string_view word)
 {

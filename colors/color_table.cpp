@@ -4,22 +4,10 @@
 #include <limits>
 #include <string_view>
 
+#include "colors/blanks.h"
 #include "platform/number_field.h"
 
 namespace {
-
-std::string_view WithoutBlanksAtStart(std::string_view text)
-{
-    std::size_t first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
-}
-
-std::string_view WithoutBlanksAtEnds(std::string_view text)
-{
-    text = WithoutBlanksAtStart(text);
-    std::size_t last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? text : text.substr(0, last + 1);
-}
 
 std::size_t RowOffset(int row)
 {
@@ -46,7 +34,7 @@ int FindColorName(const ColorTable& table, int colorCount, const std::string& ke
     std::string_view wanted = WithoutBlanksAtEnds(key);
     int rows = colorCount < ColorTableRows ? colorCount : ColorTableRows;
     for (int row = 1; row <= rows; ++row) {
-        if (WithoutBlanksAtStart(TableRow(table, row).Name).starts_with(wanted)) {
+        if (WithoutLeadingBlanks(TableRow(table, row).Name).starts_with(wanted)) {
             return row;
         }
     }

@@ -140,7 +140,8 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-bool WritePng(std::FILE* file, const std::vector<std::uint32_t>& rgb, int width, int height, int scale) {
+bool WritePng(std::FILE* file, const std::vector<std::uint32_t>& rgb, int width, int height, int xScale,
+              int yScale) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -148,7 +149,7 @@ bool WritePng(std::FILE* file, const std::vector<std::uint32_t>& rgb, int width,
         png_destroy_write_struct(&png, nullptr);
         return false;
     }
-    const std::size_t outWidth = static_cast<std::size_t>(width) * static_cast<std::size_t>(scale);
+    const std::size_t outWidth = static_cast<std::size_t>(width) * static_cast<std::size_t>(xScale);
     std::vector<png_byte> line(outWidth * 3);
     // libpng reports its errors by longjmp back to here; everything with a
     // destructor was made before this point.
@@ -157,17 +158,18 @@ bool WritePng(std::FILE* file, const std::vector<std::uint32_t>& rgb, int width,
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(outWidth), static_cast<png_uint_32>(height * scale), 8,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(outWidth), static_cast<png_uint_32>(height * yScale), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 9);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         for (std::size_t x = 0; x < outWidth; ++x) {
-            const std::uint32_t pixel = rgb[static_cast<std::size_t>(y * width) + x / static_cast<std::size_t>(scale)];
+            const std::uint32_t pixel = rgb[static_cast<std::size_t>(y * width) + x / static_cast<std::size_t>(xScale)];
             line[x * 3] = static_cast<png_byte>(pixel >> 16);
             line[x * 3 + 1] = static_cast<png_byte>(pixel >> 8);
             line[x * 3 + 2] = static_cast<png_byte>(pixel);
         }
-        for (int copy = 0; copy < scale; ++copy) png_write_row(png, line.data());
+        for (int copy = 0; copy < yScale; ++copy) png_write_row(png, line.data());
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -255,14 +257,16 @@ std::string TextScreenLine(int row) {
     return Cp437ToUtf8(text);
 }
 
-bool WriteScreenPng(const std::string& path, int scale) {
-    if (scale < 1 || scale > 16) return false;
+bool WriteScreenPng(const std::string& path, int scale) { return WriteScreenPngBlocks(path, scale, scale); }
+
+bool WriteScreenPngBlocks(const std::string& path, int xScale, int yScale) {
+    if (xScale < 1 || xScale > 16 || yScale < 1 || yScale > 16) return false;
     int width = 0;
     int height = 0;
     const std::vector<std::uint32_t> rgb = ScreenRgb(width, height);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
-    const bool written = WritePng(file.get(), rgb, width, height, scale);
+    const bool written = WritePng(file.get(), rgb, width, height, xScale, yScale);
     return std::fclose(file.release()) == 0 && written;
 }
 

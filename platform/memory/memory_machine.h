@@ -72,3 +72,5 @@ int MouseResets();
 std::string TextScreenLine(int row);
 // The screen through the palette, as an RGB PNG (scale 1 or more).
 bool WriteScreenPng(const std::string& path, int scale = 1);
+// Each screen pixel as a block of xScale by yScale (5 by 6 gives 4:3).
+bool WriteScreenPngBlocks(const std::string& path, int xScale, int yScale);
