@@ -2,6 +2,7 @@
 
 #include "app/endings.h"
 #include "platform/memory/memory_machine.h"
+#include "platform/screen_services.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ TEST(Endings, ExitBoxIsFramedAtRowsNineToSixteenAndExitsZero) {
     }
     for (int row = 1; row <= 8; ++row) EXPECT_EQ(TextScreenLine(row), "") << row;
     EXPECT_EQ(TextScreenLine(17), "");
+    // The command shell carries on below the box.
+    EXPECT_EQ(CursorRow(), 17);
+    EXPECT_EQ(CursorColumn(), 1);
 }
 
 TEST(Endings, UsageTextFromRowOneAndExitsOne) {
@@ -33,6 +37,8 @@ TEST(Endings, UsageTextFromRowOneAndExitsOne) {
     EXPECT_EQ(TextScreenLine(3), "                or: SET HLV=d:\\path\\filename.ext");
     EXPECT_EQ(TextScreenLine(4), "           where filename is your Halvoran color file.");
     EXPECT_EQ(TextScreenLine(5), "");
+    EXPECT_EQ(CursorRow(), 6);
+    EXPECT_EQ(CursorColumn(), 1);
 }
 
 }  // namespace
