@@ -1,7 +1,7 @@
 #include <array>
-#include <cmath>
-#include <limits>
 
+#include "app/color_commands.h"
+#include "colors/color_table.h"
 #include "display/color_readout.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"
@@ -13,30 +13,6 @@ constexpr float AmbientShade = 0.25f;
 constexpr int FirstEntry = 17;  // entry FirstEntry + i for i = 1 to RampLength
 constexpr int LastEntry = 255;
 constexpr int RampLength = LastEntry - FirstEntry;
-
-// A double rounded to single; beyond the single range it becomes the
-// infinity of its sign instead of an undefined conversion.
-float ToSingle(double value) {
-    constexpr double largest = std::numeric_limits<float>::max();
-    if (value > largest) return std::numeric_limits<float>::infinity();
-    if (value < -largest) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
-// The component steps of the colour commands: the amount's sign picks the
-// direction and it is left holding its magnitude; the result is clamped to
-// 0 and 1.
-void StepShade(float& amount, float& component) {
-    const int direction = (amount > 0.0f) - (amount < 0.0f);
-    amount = std::fabs(amount);
-    if (direction > 0) {
-        component = component + amount;
-        if (component > 1.0f) component = 1.0f;
-    } else if (direction < 0) {
-        component = component - amount;
-        if (component < 0.0f) component = 0.0f;
-    }
-}
 
 struct ShadeChannel {
     float Step;
@@ -56,7 +32,7 @@ void BuildShadeRamp(float red, float green, float blue) {
     for (int i = 1; i <= RampLength; ++i) {
         SetPaletteEntry(FirstEntry + i,
                         PaletteValue(channels[0].Value, channels[1].Value, channels[2].Value));
-        for (ShadeChannel& channel : channels) StepShade(channel.Step, channel.Value);
+        for (ShadeChannel& channel : channels) StepComponent(channel.Step, channel.Value);
     }
 }
 
