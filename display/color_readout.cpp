@@ -1,6 +1,7 @@
 #include "display/color_readout.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "display/rounding.h"
@@ -37,10 +38,15 @@ std::int32_t Level(float component) {
     return RoundHalfEvenClamped(static_cast<double>(component) * TopLevel, 0, TopLevel);
 }
 
+// A component a file put far outside 0 to 1 prints wide ("%100.00"); it is
+// cut at the last column, since a wrap onto row 3 would print over the
+// frame and the bar, which nothing repaints.
 void PrintField(const ReadoutField& field, float value) {
+    const std::string text = FormatField(std::string(field.Format), value);
+    const auto room = static_cast<std::size_t>(TextColumns - field.Column + 1);
     SetTextColor(field.Colour);
     MoveCursor(ReadoutRow, field.Column);
-    PrintText(FormatField(std::string(field.Format), value), true);
+    PrintText(text.substr(0, room), true);
 }
 
 }  // namespace

@@ -69,4 +69,18 @@ TEST_F(ReadoutTest, SwatchAndNumbers) {
     }
 }
 
+TEST_F(ReadoutTest, WideNumbersFromAFileStopAtTheLastColumn) {
+    SetGraphicsMode();
+    const ScreenPixels before = ScreenNow();
+    ShowColorReadout(0.5f, 0.5f, 100.0f);
+    EXPECT_TRUE(TextShown(2, 29, "Blue: %100.0", 3));
+    // Row 3, where a wrap would land, is untouched.
+    for (int y = 16; y < 24; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            ASSERT_EQ(Video().Pixels[static_cast<std::size_t>(y * 320 + x)],
+                      before[static_cast<std::size_t>(y * 320 + x)]) << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
