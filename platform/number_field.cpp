@@ -82,7 +82,7 @@ void RoundSignificant(DecimalDigits& decimal, std::size_t count)
         bool up = decimal.Digits[count] >= '5';
         decimal.Digits.resize(count);
         if (up && IncrementDigits(decimal.Digits)) {
-            decimal.Digits = "1";
+            decimal.Digits.assign(1, '1');
             ++decimal.Exponent;
         }
     }
@@ -110,7 +110,9 @@ std::string PlainForm(const DecimalDigits& decimal)
     const std::string& digits = decimal.Digits;
     int whole = decimal.Exponent + 1;  // digits before the point
     if (whole <= 0) {
-        return "." + std::string(std::size_t(-whole), '0') + digits;
+        std::string text(1, '.');
+        text.append(std::size_t(-whole), '0');
+        return text.append(digits);
     }
     if (std::size_t(whole) >= digits.size()) {
         return digits + std::string(std::size_t(whole) - digits.size(), '0');
@@ -143,7 +145,8 @@ std::string FieldText(float single)
 {
     double value = FiniteOrSaturated(single);
     if (std::fabs(value) >= 100000.0) {
-        return "%" + FreeFormatNumber(value, 7, 'E').substr(value < 0 ? 0 : 1);
+        std::string text(1, '%');
+        return text.append(FreeFormatNumber(value, 7, 'E').substr(value < 0 ? 0 : 1));
     }
     std::string hundredths = Hundredths(std::fabs(value));
     std::string whole = hundredths.substr(0, hundredths.size() - 2);
