@@ -26,13 +26,13 @@ void TakeQuestionClick(EditorState& state, std::span<const HotSpot> spots,
     }
 }
 
+}  // namespace
+
 std::string WaitForKeyboard() {
     std::string key;
     while (key.empty()) key = ReadKey();
     return key;
 }
-
-}  // namespace
 
 std::string UpperCaseKey(std::string key) {
     for (char& c : key) {

@@ -26,5 +26,9 @@ std::string UpperCaseKey(std::string key);
 // The buttons and the preview picture, in the order they are tested.
 constexpr int CommandLoopSpotCount = 17;
 extern const std::array<HotSpot, CommandLoopSpotCount> CommandLoopSpots;
+// Polls the keyboard alone until a key arrives; the Caps Lock indicator is
+// left as it is.
+std::string WaitForKeyboard();
+
 extern const std::array<HotSpot, 3> ClearQuestionSpots;
 extern const std::array<HotSpot, 3> FilesQuestionSpots;

@@ -23,12 +23,6 @@ void ShowPrompt(const std::string& words, int blanks) {
     MoveCursor(CursorRow(), CursorColumn() - blanks);
 }
 
-std::string WaitForOneKey() {
-    std::string key;
-    while (key.empty()) key = ReadKey();
-    return key;
-}
-
 // The clash question with N shown as the default; the key itself is not shown.
 std::string AskOverClash() {
     BuzzSound();
@@ -37,7 +31,7 @@ std::string AskOverClash() {
     MoveCursor(CursorRow(), CursorColumn() - 2);
     PrintText("N", false);
     MoveCursor(CursorRow(), CursorColumn() - 1);
-    return WaitForOneKey();
+    return WaitForKeyboard();
 }
 
 std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,

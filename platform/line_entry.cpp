@@ -65,11 +65,30 @@ constexpr EditKey EditKeys[] = {
     {"\0\x50"sv, Edit::Ignore},  // Down
 };
 
-// What a cell showed before the entry first painted it.
-struct SavedCell {
-    int Cell;
-    std::array<std::uint8_t, CellSize * CellSize> Pixels;
+// Pixels kept to be put back as they were.
+struct PixelPatch {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
 };
+
+PixelPatch SavePatch(int left, int top, int width, int height) {
+    PixelPatch patch{left, top, width, height, {}};
+    patch.Pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) patch.Pixels.push_back(static_cast<std::uint8_t>(ReadPixel(x, y)));
+    }
+    return patch;
+}
+
+void RestorePatch(const PixelPatch& patch) {
+    std::size_t n = 0;
+    for (int y = patch.Top; y < patch.Top + patch.Height; ++y) {
+        for (int x = patch.Left; x < patch.Left + patch.Width; ++x) FillBox(x, y, x, y, patch.Pixels[n++]);
+    }
+}
 
 struct Entry {
     std::string Text;
@@ -78,8 +97,9 @@ struct Entry {
     int Origin = 0;  // screen cell of the first character, row by row from 0
     // Cells are given back when the entry ends: a long entry runs past its
     // prompt's box, over the panel and onto the next row, which nothing
-    // else repaints.
-    std::vector<SavedCell> Painted;
+    // else repaints. Each cell is kept as it was before its first painting.
+    std::vector<PixelPatch> Painted;
+    std::array<bool, ScreenCells> Kept{};
 };
 
 int CellRow(int cell) { return cell / TextColumns + 1; }
@@ -88,31 +108,17 @@ int CellColumn(int cell) { return cell % TextColumns + 1; }
 int CellLeft(int cell) { return (CellColumn(cell) - 1) * CellSize; }
 int CellTop(int cell) { return (CellRow(cell) - 1) * CellSize; }
 
-void SaveCells(Entry& entry, int first, int count) {
+void KeepCells(Entry& entry, int first, int count) {
     for (int cell = first; cell < first + count; ++cell) {
-        const bool saved = std::any_of(entry.Painted.begin(), entry.Painted.end(),
-                                       [cell](const SavedCell& s) { return s.Cell == cell; });
-        if (saved) continue;
-        SavedCell s{cell, {}};
-        std::size_t n = 0;
-        for (int y = CellTop(cell); y < CellTop(cell) + CellSize; ++y) {
-            for (int x = CellLeft(cell); x < CellLeft(cell) + CellSize; ++x) {
-                s.Pixels[n++] = static_cast<std::uint8_t>(ReadPixel(x, y));
-            }
-        }
-        entry.Painted.push_back(s);
+        bool& kept = entry.Kept[static_cast<std::size_t>(cell)];
+        if (kept) continue;
+        kept = true;
+        entry.Painted.push_back(SavePatch(CellLeft(cell), CellTop(cell), CellSize, CellSize));
     }
 }
 
-void RestoreCells(const Entry& entry) {
-    for (const SavedCell& s : entry.Painted) {
-        std::size_t n = 0;
-        for (int y = CellTop(s.Cell); y < CellTop(s.Cell) + CellSize; ++y) {
-            for (int x = CellLeft(s.Cell); x < CellLeft(s.Cell) + CellSize; ++x) {
-                FillBox(x, y, x, y, s.Pixels[n++]);
-            }
-        }
-    }
+void GiveCellsBack(const Entry& entry) {
+    for (const PixelPatch& patch : entry.Painted) RestorePatch(patch);
 }
 
 int CellOf(const Entry& entry, std::size_t index) {
@@ -129,7 +135,7 @@ void ShowFrom(Entry& entry, std::size_t index, std::size_t blanksAfter) {
     while (done < shown.size() && cell < ScreenCells) {
         const auto room = static_cast<std::size_t>(TextColumns - cell % TextColumns);
         const std::string piece = shown.substr(done, room);
-        SaveCells(entry, cell, static_cast<int>(piece.size()));
+        KeepCells(entry, cell, static_cast<int>(piece.size()));
         MoveCursor(CellRow(cell), CellColumn(cell));
         PrintText(piece, false);
         done += piece.size();
@@ -146,34 +152,21 @@ void PlaceCursor(const Entry& entry) {
 // bottom four rows while inserting, with what it covered kept for removal.
 struct CursorMark {
     bool Shown = false;
-    int Left = 0;
-    int Top = 0;
-    int Bottom = 0;
-    std::array<int, CellSize * 4> Covered{};
+    PixelPatch Covered;
 };
 
 CursorMark ShowCursorMark(const Entry& entry) {
-    CursorMark mark;
     const int cell = CellOf(entry, entry.Position);
-    if (cell >= ScreenCells) return mark;
-    mark.Shown = true;
-    mark.Left = (CellColumn(cell) - 1) * CellSize;
-    mark.Bottom = CellRow(cell) * CellSize - 1;
-    mark.Top = mark.Bottom - (entry.Inserting ? 3 : 0);
-    std::size_t n = 0;
-    for (int y = mark.Top; y <= mark.Bottom; ++y) {
-        for (int x = mark.Left; x < mark.Left + CellSize; ++x) mark.Covered[n++] = ReadPixel(x, y);
-    }
-    FillBox(mark.Left, mark.Top, mark.Left + CellSize - 1, mark.Bottom, TextColor());
+    if (cell >= ScreenCells) return {};
+    const int height = entry.Inserting ? 4 : 1;
+    const int top = CellTop(cell) + CellSize - height;
+    CursorMark mark{true, SavePatch(CellLeft(cell), top, CellSize, height)};
+    FillBox(CellLeft(cell), top, CellLeft(cell) + CellSize - 1, top + height - 1, TextColor());
     return mark;
 }
 
 void RemoveCursorMark(const CursorMark& mark) {
-    if (!mark.Shown) return;
-    std::size_t n = 0;
-    for (int y = mark.Top; y <= mark.Bottom; ++y) {
-        for (int x = mark.Left; x < mark.Left + CellSize; ++x) FillBox(x, y, x, y, mark.Covered[n++]);
-    }
+    if (mark.Shown) RestorePatch(mark.Covered);
 }
 
 std::string NextKey(const Entry& entry) {
@@ -276,7 +269,7 @@ void ApplyEdit(Entry& entry, Edit edit) {
 // The screen as it was before the entry; the cursor at column 1 of the row
 // below the entry's last character.
 void LeaveEntry(const Entry& entry) {
-    RestoreCells(entry);
+    GiveCellsBack(entry);
     const std::size_t last = entry.Text.empty() ? 0 : entry.Text.size() - 1;
     const int row = CellRow(std::min(CellOf(entry, last), ScreenCells - 1));
     MoveCursor(std::min(row + 1, TextRows), 1);

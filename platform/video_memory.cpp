@@ -162,18 +162,19 @@ void PrintCharacter(unsigned char code) {
     Screen.CursorColumn = Increment(Screen.CursorColumn);
 }
 
+}  // namespace
+
+const VideoMemory& Video() { return Screen; }
+
 // A cell holding 0 shows as a blank, like any other empty cell.
 std::string TextRowUtf8(const VideoMemory& video, int row) {
+    if (row < 1 || row > TextScreenRows) return "";
     const auto& cells = video.TextCells[static_cast<std::size_t>(row - 1)];
     std::string text(cells.begin(), cells.end());
     std::replace(text.begin(), text.end(), '\0', ' ');
     text.erase(text.find_last_not_of(' ') + 1);
     return Cp437ToUtf8(text);
 }
-
-}  // namespace
-
-const VideoMemory& Video() { return Screen; }
 
 const std::array<std::int32_t, 256> DefaultVgaPalette = VgaPalette;
 

@@ -36,6 +36,9 @@ std::uint8_t LevelToByte(int level);
 // The screen as 0xRRGGBB per pixel, row by row.
 void VideoToRgb(const VideoMemory& video, std::uint32_t* out);
 
+// Text screen row 1 to 25 as UTF-8, trailing blanks removed; empty for any
+// other row.
+std::string TextRowUtf8(const VideoMemory& video, int row);
 // The text screen as UTF-8 lines, rows 1 to the last row written, trailing
 // blanks removed.
 std::string TextScreenPlain(const VideoMemory& video);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/endings.h"
-#include "platform/cp437.h"
 #include "platform/font_8x8.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
@@ -248,14 +247,7 @@ int PointerCounter() { return State.Pointer; }
 
 int MouseResets() { return State.Resets; }
 
-std::string TextScreenLine(int row) {
-    if (row < 1 || row > TextScreenRows) return "";
-    const auto& cells = Video().TextCells[static_cast<std::size_t>(row - 1)];
-    std::string text(cells.begin(), cells.end());
-    std::replace(text.begin(), text.end(), '\0', ' ');
-    text.erase(text.find_last_not_of(' ') + 1);
-    return Cp437ToUtf8(text);
-}
+std::string TextScreenLine(int row) { return TextRowUtf8(Video(), row); }
 
 bool WriteScreenPng(const std::string& path, int scale) { return WriteScreenPngBlocks(path, scale, scale); }
 
