@@ -55,15 +55,14 @@ constexpr float EditColor::*AllComponents[] = {&EditColor::Red, &EditColor::Gree
 
 // Lighten and darken: every component not yet at the limit moves one step.
 struct ShiftCommand {
-    float Limit;
     bool Raising;
     std::string_view ActingMessage;
     std::string_view RefusalMessage;
     ButtonId Button;
 };
 
-constexpr ShiftCommand LightenShift{1.0f, true, "Lightening Hue", "Can't brighten WHITE!", LightenButton};
-constexpr ShiftCommand DarkenShift{0.0f, false, "Darkening Hue", "Can't darken BLACK!", DarkenButton};
+constexpr ShiftCommand LightenShift{true, "Lightening Hue", "Can't brighten WHITE!", LightenButton};
+constexpr ShiftCommand DarkenShift{false, "Darkening Hue", "Can't darken BLACK!", DarkenButton};
 
 bool AllAt(const EditColor& color, float limit) {
     return color.Red == limit && color.Green == limit && color.Blue == limit;
@@ -71,7 +70,7 @@ bool AllAt(const EditColor& color, float limit) {
 
 void ShiftAll(EditorState& state, const ShiftCommand& shift) {
     ClearMessage(MessageRow);
-    if (AllAt(state.Color, shift.Limit)) {
+    if (AllAt(state.Color, shift.Raising ? 1.0f : 0.0f)) {
         state.MessageText = shift.RefusalMessage;
         BuzzSound();
         return;

@@ -110,9 +110,7 @@ window_size() {
 window_point() {
   local h=$1 v=$2 width height cw ch left top
   read -r width height < <(window_size)
-  if (( width * 3 <= height * 4 )); then cw=$width; ch=$(( (width * 3 + 2) / 4 ))
-  else ch=$height; cw=$(( (height * 4 + 1) / 3 )); fi
-  left=$(( (width - cw) / 2 )); top=$(( (height - ch) / 2 ))
+  letterbox "$width" "$height"
   wx=$(( left + (h * cw + 639) / 640 ))
   wy=$(( top + (v * ch + 199) / 200 ))
 }

@@ -111,3 +111,16 @@ wait_qen_exit() {
   wait "$qen_pid" || qen_status=$?
   qen_pid=""
 }
+
+# letterbox WIDTH HEIGHT: sets cw, ch, left, top, the largest 4:3 rectangle
+# that fits a window of that size, centred, as the editor draws it (sizes
+# rounded to the nearest pixel).
+letterbox() {
+  local width=$1 height=$2
+  if (( width * 3 <= height * 4 )); then
+    cw=$width; ch=$(( (width * 3 + 2) / 4 )); (( ch > height )) && ch=$height
+  else
+    ch=$height; cw=$(( (height * 4 + 1) / 3 )); (( cw > width )) && cw=$width
+  fi
+  left=$(( (width - cw) / 2 )); top=$(( (height - ch) / 2 ))
+}

@@ -7,12 +7,7 @@
 window_point() {
   local wid=$1 x=$2 y=$3 WIDTH HEIGHT cw ch left top
   eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E '^(WIDTH|HEIGHT)=')"
-  if ((WIDTH * 3 <= HEIGHT * 4)); then
-    cw=$WIDTH ch=$(((WIDTH * 3 * 2 + 4) / 8)); ((ch > HEIGHT)) && ch=$HEIGHT
-  else
-    ch=$HEIGHT cw=$(((HEIGHT * 4 * 2 + 3) / 6)); ((cw > WIDTH)) && cw=$WIDTH
-  fi
-  left=$(((WIDTH - cw) / 2)) top=$(((HEIGHT - ch) / 2))
+  letterbox "$WIDTH" "$HEIGHT"
   echo "$((left + (2 * x + 1) * cw / 640)) $((top + (2 * y + 1) * ch / 400))"
 }
 
