@@ -67,7 +67,8 @@ wm_running() {
 # screen's size. Exits 77 (skipped) when none is installed.
 start_window_manager() {
   command -v evilwm >/dev/null || { echo "evilwm is not installed (scripts/setup installs it)" >&2; exit 77; }
-  evilwm >"$work/wm.log" 2>&1 &
+  # "fixed" comes with xfonts-base; evilwm's default font needs a larger font set.
+  evilwm -fn fixed >"$work/wm.log" 2>&1 &
   client_pids+=($!)
   poll_until 20 wm_running || fail "the window manager did not start: $(cat "$work/wm.log")"
 }
