@@ -187,7 +187,7 @@ TEST_P(Clear, AnswerSetsTheColourOrCancels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Clear, ::testing::ValuesIn(ClearCases),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 TEST(ColorCommands, TheClearButtonIsPressedDuringItsQuestionOnly) {
     const Session session(ThreeColors());

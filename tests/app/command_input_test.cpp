@@ -98,9 +98,9 @@ TEST_P(Clicks, OnTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Commands, ::testing::ValuesIn(CommandCases),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 INSTANTIATE_TEST_SUITE_P(Table, Clicks, ::testing::ValuesIn(CasesWithAButton()),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 TEST(Commands, SaveKeysAndButtonOpenTheNamePrompt) {
     for (const ScriptStep& step : {KeyStep("S"), KeyStep("s"), KeyStep("W"), KeyStep("w"), ClickStep(276, 123)}) {

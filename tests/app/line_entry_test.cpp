@@ -152,7 +152,7 @@ TEST_P(LineEntry, HoldsAndShowsTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LineEntry, ::testing::ValuesIn(EditCases),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& testCase) { return testCase.param.Name; });
 
 TEST(LineEntryLimits, A256thCharacterBeepsAndIsNotTaken) {
     const std::string full(255, 'k');
