@@ -1,0 +1,111 @@
+// Every screen of the scripted states in tests/golden/states, pixel for pixel
+// against its picture kept beside the list. A screen that differs is written
+// to the build tree as NAME-ACTUAL.png, and the failure says where.
+// QEN_UPDATE_GOLDEN=1 writes the screens as the new pictures instead.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/memory/memory_machine.h"
+#include "tests/support/editor_run.h"
+#include "tests/support/png_picture.h"
+#include "tests/support/scratch_directory.h"
+#include "tools/qen_shot/shot_script.h"
+
+namespace {
+
+const std::string GoldenDirectory = QEN_SOURCE_DIR "/tests/golden";
+const std::string ActualDirectory = QEN_GOLDEN_ACTUAL_DIR;
+
+struct GoldenState {
+    std::string Name;      // the test's name too
+    std::string ListedAs;  // the name as the list has it
+    std::vector<std::string> Steps;
+};
+
+void PrintTo(const GoldenState& state, std::ostream* out) { *out << state.ListedAs; }
+
+bool IsStateName(const std::string& word) {
+    if (word.empty()) return false;
+    for (const char c : word) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_') return false;
+    }
+    return true;
+}
+
+// The list's states in its order; a line that starts with blanks adds to the
+// state above. A name that cannot name a test is replaced, and its test fails.
+std::vector<GoldenState> ReadStates() {
+    std::vector<GoldenState> states;
+    std::ifstream list(GoldenDirectory + "/states");
+    std::string line;
+    while (std::getline(list, line)) {
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word) || word[0] == '#') continue;
+        const bool continues = std::isblank(static_cast<unsigned char>(line[0])) != 0 && !states.empty();
+        if (!continues) {
+            states.push_back({IsStateName(word) ? word : "state_" + std::to_string(states.size() + 1), word, {}});
+        }
+        if (continues) states.back().Steps.push_back(word);
+        while (words >> word) states.back().Steps.push_back(word);
+    }
+    return states;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool Updating() {
+    const char* value = std::getenv("QEN_UPDATE_GOLDEN");
+    return value != nullptr && std::string(value) == "1";
+}
+
+class GoldenScreens : public testing::TestWithParam<GoldenState> {};
+
+TEST_P(GoldenScreens, TheScreenIsItsPicture) {
+    const GoldenState& state = GetParam();
+    ASSERT_EQ(state.Name, state.ListedAs) << "a state's name is of letters, digits and _";
+    std::vector<std::string> arguments = {"--file", "COLORS.DAT", state.Name + ".png"};
+    arguments.insert(arguments.end(), state.Steps.begin(), state.Steps.end());
+    ShotRequest request;
+    ASSERT_EQ(ParseShotArguments(arguments, request), "");
+
+    ScratchDirectory scratch;
+    scratch.Write("COLORS.DAT", ReadFile(QEN_SOURCE_DIR "/examples/COLORS.DAT"));
+    scratch.Enter();
+    const EditorRun run = RunEditor(request.Setup);
+    ASSERT_TRUE(run.Outcome.ScriptRanOut || (run.Outcome.Ended && run.Outcome.ExitStatus == 0))
+        << "the steps did not end in a wait or the farewell box";
+
+    const std::string golden = GoldenDirectory + "/" + state.Name + ".png";
+    const std::string actual = ActualDirectory + "/" + state.Name + "-ACTUAL.png";
+    std::filesystem::create_directories(ActualDirectory);
+    ASSERT_TRUE(WriteScreenPng(Updating() ? golden : actual)) << "cannot write the screen";
+    if (Updating()) {
+        std::cout << "[ updated  ] " << golden << "\n";
+        return;
+    }
+    const auto expected = ReadPngPicture(golden);
+    ASSERT_TRUE(expected) << "no picture " << golden << "; QEN_UPDATE_GOLDEN=1 makes it";
+    const auto shown = ReadPngPicture(actual);
+    ASSERT_TRUE(shown) << "cannot read back " << actual;
+    const std::string difference = PictureDifference(*expected, *shown);
+    if (difference.empty()) std::filesystem::remove(actual);
+    EXPECT_TRUE(difference.empty()) << difference << "\nThe screen is in " << actual << ", its picture is "
+                                    << golden << " (QEN_UPDATE_GOLDEN=1 remakes it when the change is meant).";
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenScreens, testing::ValuesIn(ReadStates()),
+                         [](const testing::TestParamInfo<GoldenState>& state) { return state.param.Name; });
+
+}  // namespace
