@@ -18,10 +18,13 @@ out="$(cd "$out" && pwd)"
 declare -A steps=()
 name=
 while IFS= read -r line; do
+  read -r first _ <<< "$line"
+  case $first in '' | '#'*) continue ;; esac
   case $line in
-    '' | '#'*) ;;
-    [[:blank:]]*) [ -n "$name" ] && steps[$name]+=" $line" ;;
-    *) name="${line%%[[:blank:]]*}"; steps[$name]="${line#"$name"}" ;;
+    [[:blank:]]*)
+      [ -n "$name" ] || { echo "tests/golden/states: steps before the first name" >&2; exit 1; }
+      steps[$name]+=" $line" ;;
+    *) name=$first; steps[$name]="${line#"$first"}" ;;
   esac
 done < "$root/tests/golden/states"
 

@@ -41,7 +41,8 @@ bool IsStateName(const std::string& word) {
 }
 
 // The list's states in its order; a line that starts with blanks adds to the
-// state above. A name that cannot name a test is replaced, and its test fails.
+// state above. A name that cannot name a test, or steps before the first
+// name, become a state with a stand-in name whose test fails.
 std::vector<GoldenState> ReadStates() {
     std::vector<GoldenState> states;
     std::ifstream list(GoldenDirectory + "/states");
@@ -50,10 +51,10 @@ std::vector<GoldenState> ReadStates() {
         std::istringstream words(line);
         std::string word;
         if (!(words >> word) || word[0] == '#') continue;
-        const bool continues = std::isblank(static_cast<unsigned char>(line[0])) != 0 && !states.empty();
-        if (!continues) {
-            states.push_back({IsStateName(word) ? word : "state_" + std::to_string(states.size() + 1), word, {}});
-        }
+        const bool continues = std::isblank(static_cast<unsigned char>(line[0])) != 0;
+        const std::string standIn = "state_" + std::to_string(states.size() + 1);
+        if (continues && states.empty()) states.push_back({standIn, "", {}});
+        if (!continues) states.push_back({IsStateName(word) ? word : standIn, word, {}});
         if (continues) states.back().Steps.push_back(word);
         while (words >> word) states.back().Steps.push_back(word);
     }
