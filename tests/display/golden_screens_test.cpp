@@ -71,36 +71,51 @@ bool Updating() {
     return value != nullptr && std::string(value) == "1";
 }
 
+// The state's steps for the editor on COLORS.DAT; an error names a bad step.
+MachineSetup SetupOf(const GoldenState& state, std::string& error) {
+    std::vector<std::string> arguments = {"--file", "COLORS.DAT", state.Name + ".png"};
+    arguments.insert(arguments.end(), state.Steps.begin(), state.Steps.end());
+    ShotRequest request;
+    error = ParseShotArguments(arguments, request);
+    return request.Setup;
+}
+
+// Empty when the written screen shows the golden picture's pixels.
+std::string DifferenceFromGolden(const std::string& golden, const std::string& actual) {
+    const auto expected = ReadPngPicture(golden);
+    if (!expected) return "no picture " + golden;
+    const auto shown = ReadPngPicture(actual);
+    if (!shown) return "cannot read back " + actual;
+    return PictureDifference(*expected, *shown);
+}
+
 class GoldenScreens : public testing::TestWithParam<GoldenState> {};
 
 TEST_P(GoldenScreens, TheScreenIsItsPicture) {
     const GoldenState& state = GetParam();
     ASSERT_EQ(state.Name, state.ListedAs) << "a state's name is of letters, digits and _";
-    std::vector<std::string> arguments = {"--file", "COLORS.DAT", state.Name + ".png"};
-    arguments.insert(arguments.end(), state.Steps.begin(), state.Steps.end());
-    ShotRequest request;
-    ASSERT_EQ(ParseShotArguments(arguments, request), "");
+    std::string error;
+    const MachineSetup setup = SetupOf(state, error);
+    ASSERT_EQ(error, "");
 
     ScratchDirectory scratch;
     scratch.Write("COLORS.DAT", ReadFile(QEN_SOURCE_DIR "/examples/COLORS.DAT"));
     scratch.Enter();
-    const EditorRun run = RunEditor(request.Setup);
+    const EditorRun run = RunEditor(setup);
     ASSERT_TRUE(run.Outcome.ScriptRanOut || (run.Outcome.Ended && run.Outcome.ExitStatus == 0))
         << "the steps did not end in a wait or the farewell box";
 
     const std::string golden = GoldenDirectory + "/" + state.Name + ".png";
     const std::string actual = ActualDirectory + "/" + state.Name + "-ACTUAL.png";
     std::filesystem::create_directories(ActualDirectory);
-    ASSERT_TRUE(WriteScreenPng(Updating() ? golden : actual)) << "cannot write the screen";
+    std::filesystem::remove(actual);
     if (Updating()) {
+        ASSERT_TRUE(WriteScreenPng(golden)) << "cannot write " << golden;
         std::cout << "[ updated  ] " << golden << "\n";
         return;
     }
-    const auto expected = ReadPngPicture(golden);
-    ASSERT_TRUE(expected) << "no picture " << golden << "; QEN_UPDATE_GOLDEN=1 makes it";
-    const auto shown = ReadPngPicture(actual);
-    ASSERT_TRUE(shown) << "cannot read back " << actual;
-    const std::string difference = PictureDifference(*expected, *shown);
+    ASSERT_TRUE(WriteScreenPng(actual)) << "cannot write " << actual;
+    const std::string difference = DifferenceFromGolden(golden, actual);
     if (difference.empty()) std::filesystem::remove(actual);
     EXPECT_TRUE(difference.empty()) << difference << "\nThe screen is in " << actual << ", its picture is "
                                     << golden << " (QEN_UPDATE_GOLDEN=1 remakes it when the change is meant).";
