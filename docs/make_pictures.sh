@@ -1,26 +1,41 @@
 #!/usr/bin/env bash
 # Makes the pictures of docs/ with qen-shot: the editor on the in-memory
-# machine, on the example colour file, each screen pixel a 5 x 6 block so the
-# pictures have the 4:3 shape of the window.
-#   docs/make_pictures.sh [BUILD_DIR]     (default: build)
+# machine, in the states start, preview and save of tests/golden/states (the
+# list the golden screens are kept from), each screen pixel a 5 x 6 block so
+# the pictures have the 4:3 shape of the window.
+#   docs/make_pictures.sh [BUILD_DIR [OUT_DIR]]     (default: build docs)
+# Relative folders are taken from the current directory.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-shot="${1:-$root/build}/qen-shot"
-[ -x "$shot" ] || { echo "no $shot: build first" >&2; exit 1; }
+build="${1:-$root/build}"
+out="${2:-$root/docs}"
+[ -x "$build/qen-shot" ] || { echo "no $build/qen-shot: build first" >&2; exit 1; }
+mkdir -p "$out"
+shot="$(cd "$build" && pwd)/qen-shot"
+out="$(cd "$out" && pwd)"
+
+# The steps of each state of the list, by name.
+declare -A steps=()
+name=
+while IFS= read -r line; do
+  read -r first _ <<< "$line"
+  case $first in '' | '#'*) continue ;; esac
+  case $line in
+    [[:blank:]]*)
+      [ -n "$name" ] || { echo "tests/golden/states: steps before the first name" >&2; exit 1; }
+      steps[$name]+=" $line" ;;
+    *) name=$first; steps[$name]="${line#"$first"}" ;;
+  esac
+done < "$root/tests/golden/states"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-picture() {
-  local name=$1; shift
+# The steps are words of the list: split on blanks, never globbed.
+set -f
+for name in start preview save; do
+  [ -n "${steps[$name]+set}" ] || { echo "no state $name in tests/golden/states" >&2; exit 1; }
   cp "$root/examples/COLORS.DAT" "$work/COLORS.DAT"
-  (cd "$work" && "$shot" --aspect --file COLORS.DAT "$root/docs/$name" "$@")
-}
-
-# Twelve steps down the example file: Gold.
-to_gold=()
-for _ in $(seq 12); do to_gold+=(key Down); done
-
-picture start.png
-picture preview.png "${to_gold[@]}" key r key r key g key P
-picture save.png "${to_gold[@]}" key r key r key g key P key S type "Old gold"
+  # shellcheck disable=SC2086
+  (cd "$work" && "$shot" --aspect --file COLORS.DAT "$out/$name.png" ${steps[$name]})
+done

@@ -78,6 +78,7 @@ void Deliver(const ScriptStep& step) {
 void NothingPending() {
     if (++State.EmptyPollsInARow < 2) return;
     State.EmptyPollsInARow = 0;
+    if (State.Setup.AtEveryWait) State.Setup.AtEveryWait();
     if (State.NextStep >= State.Setup.Script.size()) {
         MachineOutcome outcome;
         outcome.ScriptRanOut = true;

@@ -44,6 +44,9 @@ struct MachineSetup {
     std::vector<ScriptStep> Script;
     bool HasMouse = true;
     bool CapsOn = false;
+    // Called at every wait, before the next step is handed over (or the run
+    // ends for want of one): where a test looks at the state between steps.
+    std::function<void()> AtEveryWait;
 };
 
 struct MachineOutcome {

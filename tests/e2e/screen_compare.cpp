@@ -8,14 +8,13 @@
 // exact copy of a screen pixel it covers (nearest-neighbour scaling, no
 // smoothing). Exit status 0 when all holds, 1 when not, 2 on bad input.
 // REDUCED, when named, receives the levels read from the window.
-#include <png.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/png_picture.h"
 
 namespace {
 
@@ -44,18 +43,14 @@ struct Rect {
 };
 
 std::optional<Picture> ReadPng(const char* path) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path)) return std::nullopt;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return std::nullopt;
+    const std::optional<RgbPicture> read = ReadPngPicture(path);
+    if (!read) return std::nullopt;
+    Picture picture{read->Width, read->Height, {}};
+    picture.Pixels.reserve(read->Pixels.size());
+    for (const std::uint32_t pixel : read->Pixels) {
+        picture.Pixels.push_back({static_cast<int>(pixel >> 16), static_cast<int>((pixel >> 8) & 0xFF),
+                                  static_cast<int>(pixel & 0xFF)});
     }
-    Picture picture{static_cast<int>(image.width), static_cast<int>(image.height), {}};
-    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) picture.Pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
     return picture;
 }
 

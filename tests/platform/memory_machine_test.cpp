@@ -38,6 +38,19 @@ TEST(MemoryMachineTest, AStepArrivesAtTheSecondEmptyPollInARow) {
     EXPECT_FALSE(outcome.Ended);
 }
 
+TEST(MemoryMachineTest, TheWaitHookSeesEachWaitBeforeItsStepArrives) {
+    MachineSetup setup = WithScript({KeyStep("a"), KeyStep("b")});
+    std::vector<std::string> reads;
+    std::vector<std::size_t> readsAtEachWait;
+    setup.AtEveryWait = [&] { readsAtEachWait.push_back(reads.size()); };
+    RunOnMachine(setup, [&reads] {
+        for (;;) reads.push_back(ReadKey());
+    });
+    // The reads "", "", "a", "", "", "b", "": the hook runs within the second
+    // and fifth reads, and within the eighth, which ends the run.
+    EXPECT_EQ(readsAtEachWait, (std::vector<std::size_t>{1, 4, 7}));
+}
+
 TEST(MemoryMachineTest, KeysOfOneStepWaitTogetherInTheBuffer) {
     std::vector<std::string> many;
     for (int i = 0; i < 20; ++i) many.push_back(std::string(1, char('A' + i)));

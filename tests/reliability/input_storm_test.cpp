@@ -1,21 +1,21 @@
-// Random keys, clicks, holds and Caps Lock changes on the in-memory machine
-// for a bounded time, with the editor's rules checked after every step.
+// Random keys, clicks, holds and Caps Lock changes on the in-memory machine:
+// a fixed number of seeded sequences, each one run of the editor with its
+// rules checked at every wait, so after every step.
 //
-// A step is checked by running the script up to it: the machine is
-// deterministic and the files are put back before every run, so that run
-// ends in exactly the state the step left. QEN_STORM_SECONDS sets the time
-// (3 s by default), QEN_STORM_SEED the first sequence's seed.
+// QEN_STORM_SEQUENCES sets how many (400 by default), QEN_STORM_SEED the
+// first sequence's seed; a failure names the seed that shows it alone.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/command_input.h"
+#include "app/qen.h"
 #include "platform/memory/memory_machine.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
@@ -154,41 +154,50 @@ Script RandomScript(unsigned seed) {
 }
 
 struct StormCount {
-    long Sequences = 0;
-    long Steps = 0;
+    long Waits = 0;
     long Endings = 0;
 };
 
+// What one run of the sequence of this seed breaks first, empty when nothing.
+std::string FirstBrokenRule(unsigned seed, const ScratchDirectory& scratch, StormCount& count) {
+    PutFilesBack(scratch);
+    MachineSetup setup;
+    setup.CommandTail = "colors.dat";
+    setup.Script = RandomScript(seed);
+    const std::unique_ptr<EditorState> state = NewEditorState();
+    long waits = 0;
+    std::string problem;
+    setup.AtEveryWait = [&] {
+        ++waits;
+        if (problem.empty()) {
+            const std::string broken = StateProblem(*state, true);
+            if (!broken.empty()) problem = broken + " after step " + std::to_string(waits - 1);
+        }
+    };
+    const MachineOutcome outcome = RunOnMachine(setup, [&state] { RunQen(*state); });
+    count.Waits += waits;
+    if (outcome.Ended) ++count.Endings;
+    if (!problem.empty()) return problem;
+    const std::string ending = OutcomeText(outcome);
+    if (ending != "waiting" && ending != "ended 0") return ending + " after step " + std::to_string(waits - 1);
+    return StateProblem(*state, true);
+}
+
 TEST(InputStorm, RandomKeysAndClicksKeepTheStateValid) {
-    const long seconds = EnvironmentNumber("QEN_STORM_SECONDS", 3);
+    const long sequences = EnvironmentNumber("QEN_STORM_SEQUENCES", 400);
     const long firstSeed = EnvironmentNumber("QEN_STORM_SEED", 1);
     ScratchDirectory scratch;
     scratch.Enter();
-    MachineSetup setup;
-    setup.CommandTail = "colors.dat";
 
     StormCount count;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const unsigned seed = static_cast<unsigned>(firstSeed + count.Sequences++);
-        const Script script = RandomScript(seed);
-        for (std::size_t steps = 1; steps <= script.size(); ++steps) {
-            PutFilesBack(scratch);
-            setup.Script.assign(script.begin(), script.begin() + static_cast<long>(steps));
-            const EditorRun run = RunEditor(setup);
-            ++count.Steps;
-            const std::string outcome = OutcomeText(run.Outcome);
-            ASSERT_TRUE(outcome == "waiting" || outcome == "ended 0")
-                << outcome << " at step " << steps << " of seed " << seed;
-            ASSERT_EQ(StateProblem(*run.State, true), "") << "at step " << steps << " of seed " << seed;
-            if (run.Outcome.Ended) {
-                ++count.Endings;
-                break;
-            }
-        }
+    for (long n = 0; n < sequences; ++n) {
+        const unsigned seed = static_cast<unsigned>(firstSeed + n);
+        const std::string problem = FirstBrokenRule(seed, scratch, count);
+        ASSERT_EQ(problem, "") << "seed " << seed << " (QEN_STORM_SEED=" << seed
+                               << " QEN_STORM_SEQUENCES=1 runs it alone)";
     }
-    std::cout << "[ figures  ] " << count.Sequences << " sequences, " << count.Steps << " steps checked, "
-              << count.Endings << " ended through the exit box, in " << seconds << " s\n";
+    std::cout << "[ figures  ] " << sequences << " sequences, " << count.Waits << " waits checked, "
+              << count.Endings << " ended through the exit box\n";
 }
 
 }  // namespace

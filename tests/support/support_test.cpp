@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "tests/support/editor_run.h"
+#include "tests/support/png_picture.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -47,6 +48,47 @@ TEST(EditorRunTest, RunsTheEditorUntilTheScriptRunsOut) {
     EXPECT_TRUE(ended.Outcome.Ended);
     EXPECT_EQ(ended.Outcome.ExitStatus, 0);
     EXPECT_EQ(ended.State->ColorCount, 1);
+}
+
+TEST(PngPictureTest, NamesTheSizesOrTheFirstDifferingPixels) {
+    const RgbPicture gray{3, 2, std::vector<std::uint32_t>(6, 0xAAAAAA)};
+    RgbPicture onePixel = gray;
+    onePixel.Pixels[4] = 0x0000AA;
+    RgbPicture allPixels = gray;
+    for (std::uint32_t& pixel : allPixels.Pixels) pixel = 0x555555;
+    const struct {
+        const char* Name;
+        RgbPicture Actual;
+        std::vector<std::string> Said;
+        std::vector<std::string> NotSaid;
+    } cases[] = {
+        {"same", gray, {}, {}},
+        {"one pixel", onePixel, {"1 of 6 pixels differ", "(1, 1): 0000AA, not AAAAAA"}, {"(0, 0)"}},
+        {"only the first shown", allPixels, {"6 of 6 pixels differ", "(0, 0)", "(1, 1)"}, {"(2, 1)"}},
+        {"other size", RgbPicture{2, 3, std::vector<std::uint32_t>(6, 0xAAAAAA)}, {"2 x 3, not 3 x 2"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string difference = PictureDifference(gray, c.Actual, 5);
+        EXPECT_EQ(difference.empty(), c.Said.empty()) << difference;
+        for (const std::string& part : c.Said) EXPECT_NE(difference.find(part), std::string::npos) << difference;
+        for (const std::string& part : c.NotSaid) EXPECT_EQ(difference.find(part), std::string::npos) << difference;
+    }
+}
+
+TEST(PngPictureTest, ReadsBackTheScreenAsItWasWritten) {
+    ScratchDirectory scratch;
+    scratch.Enter();
+    ASSERT_TRUE(RunEditor(MachineSetup{}).Outcome.ScriptRanOut);
+    ASSERT_TRUE(WriteScreenPng(scratch.PathOf("screen.png"), 2));
+    const auto picture = ReadPngPicture(scratch.PathOf("screen.png"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width, 640);
+    EXPECT_EQ(picture->Height, 400);
+    // The corner stays background; the outer frame's light edge starts at (1, 1).
+    EXPECT_EQ(picture->At(0, 0), 0xAAAAAAu);
+    EXPECT_EQ(picture->At(2, 2), 0xFFFFFFu);
+    EXPECT_FALSE(ReadPngPicture(scratch.PathOf("missing.png")));
 }
 
 }  // namespace
