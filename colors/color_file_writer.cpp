@@ -1,11 +1,25 @@
 #include "colors/color_file_writer.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+
 #include "app/color_commands.h"
+#include "colors/color_declarations.h"
+#include "colors/color_file_reader.h"
 #include "colors/color_table.h"
+#include "platform/file_stamp.h"
 #include "platform/number_field.h"
 #include "platform/text_files.h"
 
 namespace {
+
+struct RememberedStyle {
+    FileStamp Stamp;
+    bool Semicolon = true;
+};
+
+std::optional<RememberedStyle> LastStyle;
 
 void RemoveLeadingBlanks(std::string& text)
 {
@@ -20,6 +34,31 @@ std::string StoredComponent(float value)
     return text[0] == ' ' ? text.substr(1) : text;
 }
 
+// "#.##"; a value the field can only show with "%" (10 or more, -1 or less)
+// is written as a plain number the ray tracer reads.
+std::string WrittenComponent(float value)
+{
+    std::string field = FormatField("#.##", value);
+    if (field.empty() || field[0] != '%') {
+        return field;
+    }
+    char digits[64];
+    auto [end, error] = std::fabs(value) < 1e5f
+                            ? std::to_chars(digits, digits + sizeof digits, value,
+                                            std::chars_format::fixed, 2)
+                            : std::to_chars(digits, digits + sizeof digits, value);
+    return error == std::errc() ? std::string(digits, end) : std::string("0");
+}
+
+void Remember(const std::optional<FileStamp>& stamp, bool semicolon)
+{
+    if (stamp) {
+        LastStyle = RememberedStyle{*stamp, semicolon};
+    } else {
+        LastStyle.reset();
+    }
+}
+
 bool WriteDeclaration(const std::string& fileName, const std::string& line)
 {
     if (!OpenAppend(fileName)) {
@@ -32,13 +71,40 @@ bool WriteDeclaration(const std::string& fileName, const std::string& line)
 }  // namespace
 
 std::string DeclarationLine(const std::string& name, float red, float green,
-                            float blue, const std::string& comment)
+                            float blue, const std::string& comment, bool semicolon)
 {
     std::string shownName = name;
     RemoveLeadingBlanks(shownName);
-    return "#declare " + shownName + " = color" + FormatField(" RED #.##", red)
-           + FormatField(" GREEN #.##", green) + FormatField(" BLUE #.##", blue) + comment
-           + " QEN designed color\r\n";
+    return "#declare " + shownName + " = color red " + WrittenComponent(red) + " green "
+           + WrittenComponent(green) + " blue " + WrittenComponent(blue) + (semicolon ? ";" : "")
+           + comment + " QEN designed color\r\n";
+}
+
+void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, bool semicolon)
+{
+    std::optional<FileStamp> stamp = StampOfFile(fileName);
+    // Bytes after an end-of-file byte, or written during the read, were not seen.
+    if (stamp && stamp->Size != std::int64_t(bytesRead)) {
+        stamp.reset();
+    }
+    Remember(stamp, semicolon);
+}
+
+bool FileWantsSemicolon(const std::string& fileName)
+{
+    std::optional<FileStamp> stamp = StampOfFile(fileName);
+    if (stamp && LastStyle && LastStyle->Stamp == *stamp) {
+        return LastStyle->Semicolon;
+    }
+    // Only a regular file has an end to read to (not so /dev/zero).
+    if (!stamp || !OpenRead(fileName)) {
+        return true;
+    }
+    const std::string bytes = ReadAllBytes();
+    CloseRead();
+    const bool semicolon = WantsSemicolon(ScanDeclarations(bytes));
+    RememberFileStyle(fileName, bytes.size(), semicolon);
+    return semicolon;
 }
 
 AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
@@ -48,22 +114,19 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
     if (name.empty()) {
         return AppendOutcome::EmptyName;
     }
-    if (!WriteDeclaration(state.OutputFileName, DeclarationLine(name, red, green, blue, comment))) {
+    const bool semicolon = FileWantsSemicolon(state.OutputFileName);
+    const std::string line = DeclarationLine(name, red, green, blue, comment, semicolon);
+    if (!WriteDeclaration(state.OutputFileName, line)) {
         BuzzSound();
         return AppendOutcome::WriteFailed;
     }
+    // The new last declaration keeps the style, so the file needs no new read.
+    Remember(StampOfFile(state.OutputFileName), semicolon);
     ChirpSound();
-    int count = state.ColorCount < 0 ? 0 : state.ColorCount;
-    if (count >= ColorTableRows) {
-        return AppendOutcome::TableFull;
-    }
-    ++count;
-    ColorRecord& row = TableRow(state.Table, count);
-    row.Name = name;
-    row.RedText = StoredComponent(red);
-    row.GreenText = StoredComponent(green);
-    row.BlueText = StoredComponent(blue);
-    state.ColorCount = std::int16_t(count);
+    const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
+    StoreRow(state.Table, count,
+             {name, StoredComponent(red), StoredComponent(green), StoredComponent(blue)});
+    state.ColorCount = count;
     state.CurrentIndex = count;
     return AppendOutcome::Appended;
 }
