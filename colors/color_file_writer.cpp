@@ -1,7 +1,5 @@
 #include "colors/color_file_writer.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 #include "app/color_commands.h"
@@ -9,7 +7,6 @@
 #include "colors/color_file_reader.h"
 #include "colors/color_table.h"
 #include "platform/file_stamp.h"
-#include "platform/number_field.h"
 #include "platform/text_files.h"
 
 namespace {
@@ -34,22 +31,6 @@ std::string StoredComponent(float value)
     return text[0] == ' ' ? text.substr(1) : text;
 }
 
-// "#.##"; a value the field can only show with "%" (10 or more, -1 or less)
-// is written as a plain number the ray tracer reads.
-std::string WrittenComponent(float value)
-{
-    std::string field = FormatField("#.##", value);
-    if (field.empty() || field[0] != '%') {
-        return field;
-    }
-    char digits[64];
-    auto [end, error] = std::fabs(value) < 1e5f
-                            ? std::to_chars(digits, digits + sizeof digits, value,
-                                            std::chars_format::fixed, 2)
-                            : std::to_chars(digits, digits + sizeof digits, value);
-    return error == std::errc() ? std::string(digits, end) : std::string("0");
-}
-
 void Remember(const std::optional<FileStamp>& stamp, bool semicolon)
 {
     if (stamp) {
@@ -69,16 +50,6 @@ bool WriteDeclaration(const std::string& fileName, const std::string& line)
 }
 
 }  // namespace
-
-std::string DeclarationLine(const std::string& name, float red, float green,
-                            float blue, const std::string& comment, bool semicolon)
-{
-    std::string shownName = name;
-    RemoveLeadingBlanks(shownName);
-    return "#declare " + shownName + " = color red " + WrittenComponent(red) + " green "
-           + WrittenComponent(green) + " blue " + WrittenComponent(blue) + (semicolon ? ";" : "")
-           + comment + " QEN designed color\r\n";
-}
 
 void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, bool semicolon)
 {
