@@ -95,11 +95,11 @@ void ReadDeclaration(FileReader& reader)
     const bool colorLike = BeginsLikeColor(scanner.Current, reader.Known);
     SceneValue value;
     if (!ReadExpression(scanner, reader.Known, value)) {
-        reader.Known.erase(name);
+        ForgetKnown(reader.Known, name);
         reader.Result.Unreadable += colorLike ? 1 : 0;
         return;
     }
-    reader.Known[name] = value;
+    SetKnown(reader.Known, name, value);
     const bool semicolon = IsSymbol(scanner.Current, ';');
     reader.Result.LastHasSemicolon = semicolon;
     if (value.Kind == ValueKind::Color) {

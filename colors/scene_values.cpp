@@ -266,8 +266,8 @@ bool ReadName(Reader& reader, SceneValue& value)
         default: return false;
         }
     }
-    auto found = reader.Known.find(token.Text);
-    if (found == reader.Known.end()) {
+    const SceneValue* found = FindKnown(reader.Known, token.Text);
+    if (found == nullptr) {
         return false;
     }
     Advance(reader.Scanner);
@@ -275,7 +275,7 @@ bool ReadName(Reader& reader, SceneValue& value)
     if (IsSymbol(Current(reader), '(') || IsSymbol(Current(reader), '[')) {
         return false;
     }
-    value = found->second;
+    value = *found;
     return true;
 }
 
@@ -398,6 +398,6 @@ bool BeginsLikeColor(const Token& token, const KnownValues& known)
     if (const LanguageWord* word = FindLanguageWord(token.Text)) {
         return word->Role == WordRole::Color || word->Role == WordRole::RgbForm;
     }
-    auto found = known.find(token.Text);
-    return found != known.end() && found->second.Kind == ValueKind::Color;
+    const SceneValue* found = FindKnown(known, token.Text);
+    return found != nullptr && found->Kind == ValueKind::Color;
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "colors/scene_scanner.h"
 
@@ -20,8 +21,26 @@ struct SceneValue {
     std::array<std::string_view, ValueParts> Texts{};
 };
 
-// Floats, vectors and colours declared so far, by name.
-using KnownValues = std::unordered_map<std::string_view, SceneValue>;
+// Floats, vectors and colours declared so far, by name: an open-addressed
+// table over the names in the file's bytes, the values side by side.
+struct KnownSlot {
+    std::string_view Name;
+    std::uint64_t Hash = 0;
+    // Into Values; Forgotten when the name's last declaration gave no value.
+    std::uint32_t Value = 0;
+};
+
+struct KnownValues {
+    std::vector<KnownSlot> Slots;
+    std::vector<SceneValue> Values;
+    std::size_t Used = 0;
+};
+
+constexpr std::uint32_t Forgotten = 0xffffffffu;
+
+const SceneValue* FindKnown(const KnownValues& known, std::string_view name);
+void SetKnown(KnownValues& known, std::string_view name, const SceneValue& value);
+void ForgetKnown(KnownValues& known, std::string_view name);
 
 // Reads one expression from the scanner's current token on, and leaves the
 // scanner on the first token that cannot continue it. False when the

@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "colors/color_file_reader.h"
+#include "colors/save_names.h"
 #include "tests/app/keys.h"
 #include "tests/app/session.h"
 
@@ -328,6 +334,33 @@ TEST(InputFilePrompt, ANameThatOpensLoadsButSavesStillGoToTheStartName) {
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->ColorCount, 3);
     EXPECT_EQ(session.Directory.Read("start.dat"), SavedLine("Teal", BaseNumbers, "x", ";"));
+}
+
+TEST(StartUp, AFileWithUnreadableColoursSaysSoInPlaceOfTheFirstName) {
+    const Session session(Declaration("Moss", "0.2", "0.4", "0.1") + "#declare Odd = color NotHere;\r\n");
+    const EditorRun run = session.Run({});
+    EXPECT_EQ(run.State->ColorCount, 1);
+    EXPECT_EQ(ScreenText(12, 8, 26), "1 color could not be read.");
+    const EditorRun stepped = session.Run(Steps(KeyStep(DownArrow)));
+    EXPECT_EQ(ScreenText(12, 19, 4), "Moss") << "the next step shows the name again";
+}
+
+// Row 12 is cleared from column 4 to 37 between messages: a longer one would
+// leave its ends standing.
+TEST(Messages, EveryMessageTheEditorComposesFitsTheClearedPartOfRowTwelve) {
+    std::vector<std::string> messages = {"Can't write to output file!", "Can't save into a map file!",
+                                         "Sorry: No colors found in file.", "Name already exits. OK?   ",
+                                         "[I]nput or [O]utput or [B]oth?"};
+    for (NameCheck check : {NameCheck::BadCharacter, NameCheck::LeadingDigit, NameCheck::ReservedWord}) {
+        messages.push_back(RefusalMessage(check));
+    }
+    for (int count : {1, 2, 99999999, 100000000, std::numeric_limits<int>::max()}) {
+        messages.push_back(UnreadableMessage(count));
+    }
+    for (const std::string& message : messages) {
+        EXPECT_FALSE(message.empty());
+        EXPECT_LE(message.size(), 34u) << message;
+    }
 }
 
 }  // namespace

@@ -162,8 +162,16 @@ void Sizes(benchmark::internal::Benchmark* bench)
 
 BENCHMARK(PlainRead)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadWholeColorFile)->Apply(Sizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(StyleByReadingTheFile)->Args({Keyword, 100000})->Args({Vector, 100000})->Unit(benchmark::kMillisecond);
-BENCHMARK(StyleOfTheLoadedFile)->Args({Keyword, 100000})->Args({Vector, 100000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(StyleByReadingTheFile)
+    ->Args({Keyword, 100000})
+    ->Args({Vector, 100000})
+    ->ArgNames({"form", "colors"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StyleOfTheLoadedFile)
+    ->Args({Keyword, 100000})
+    ->Args({Vector, 100000})
+    ->ArgNames({"form", "colors"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
