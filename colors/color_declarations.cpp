@@ -70,6 +70,14 @@ void StoreColor(ColorTable* table, int row, std::string_view name, const SceneVa
              {std::string(name), PartText(value, 0), PartText(value, 1), PartText(value, 2)});
 }
 
+// The ray tracer takes RED as a name (its words are lower case); only the
+// words as it writes them cannot be declared.
+bool IsReservedName(std::string_view name)
+{
+    const LanguageWord* word = FindLanguageWord(name);
+    return word != nullptr && word->Word == name;
+}
+
 struct FileReader {
     SceneScanner Scanner;
     KnownValues Known;
@@ -82,7 +90,7 @@ struct FileReader {
 void ReadDeclaration(FileReader& reader)
 {
     SceneScanner& scanner = reader.Scanner;
-    if (scanner.Current.Kind != TokenKind::Name || FindLanguageWord(scanner.Current.Text) != nullptr) {
+    if (scanner.Current.Kind != TokenKind::Name || IsReservedName(scanner.Current.Text)) {
         return;
     }
     const std::string_view name = scanner.Current.Text;

@@ -3,11 +3,13 @@
 #include "colors/color_declarations.h"
 #include "colors/color_file_writer.h"
 #include "colors/file_dialogs.h"
+#include "platform/file_stamp.h"
 #include "platform/text_files.h"
 
-std::string ReadAllBytes()
+std::string ReadAllBytes(std::size_t expected)
 {
     std::string bytes;
+    bytes.reserve(expected);
     for (std::string_view run = BufferedBytes(); !run.empty(); run = BufferedBytes()) {
         bytes.append(run);
         SkipBytes(run.size());
@@ -44,7 +46,8 @@ void ReadColorFile(EditorState& state)
     }
     state.LastInputFile = state.InputFileName;
     state.FileDialect = DialectForFileName(state.InputFileName);
-    const std::string bytes = ReadAllBytes();
+    const std::optional<FileStamp> stamp = StampOfFile(state.InputFileName);
+    const std::string bytes = ReadAllBytes(stamp ? std::size_t(stamp->Size) : 0);
     CloseRead();
     const ColorsRead read = ReadColors(bytes, state.Table, state.FileDialect);
     if (state.FileDialect == "QEN") {

@@ -12,8 +12,9 @@
 // colour declarations could not be read, MessageText says how many.
 void ReadColorFile(EditorState& state);
 
-// The bytes left on the open input channel, up to its end of file.
-std::string ReadAllBytes();
+// The bytes left on the open input channel, up to its end of file; room for
+// the expected number of them is made at once.
+std::string ReadAllBytes(std::size_t expected = 0);
 
 // The colours of the bytes in rows 1 to n, as the dialect reads them; the
 // number of colours and of colour declarations that could not be read.

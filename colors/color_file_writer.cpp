@@ -71,7 +71,7 @@ bool FileWantsSemicolon(const std::string& fileName)
     if (!stamp || !OpenRead(fileName)) {
         return true;
     }
-    const std::string bytes = ReadAllBytes();
+    const std::string bytes = ReadAllBytes(std::size_t(stamp->Size));
     CloseRead();
     const bool semicolon = WantsSemicolon(ScanDeclarations(bytes));
     RememberFileStyle(fileName, bytes.size(), semicolon);

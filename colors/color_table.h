@@ -3,8 +3,8 @@
 // row is loaded.
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
 struct ColorRecord {
     std::string Name;
@@ -15,7 +15,9 @@ struct ColorRecord {
 
 struct ColorTable {
     // Row n (1 to Rows.size()) is Rows[n - 1]; use TableRow to keep that exact.
-    std::vector<ColorRecord> Rows;
+    // A deque grows without moving the rows it has, so a large file never
+    // holds two copies of its table while it loads.
+    std::deque<ColorRecord> Rows;
 };
 
 // Row 1 to RowCount. Any other row number is a programming fault and aborts.

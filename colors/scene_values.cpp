@@ -112,7 +112,7 @@ bool ReadVector(Reader& reader, SceneValue& value)
             return false;
         }
         value.Parts[n] = part.Parts[0];
-        value.Texts[n] = part.Texts[0];
+        SetText(value, n, part.Texts[0]);
         if (IsSymbol(Current(reader), '>')) {
             Advance(reader.Scanner);
             return true;
@@ -138,7 +138,7 @@ SceneValue RgbColor(const LanguageWord& form, const SceneValue& given)
     for (std::size_t n = 0; n < std::size_t(form.Index); ++n) {
         std::size_t into = n < 3 ? n : std::size_t(n == 3 ? form.Fourth : 4);
         color.Parts[into] = single ? given.Parts[0] : given.Parts[n];
-        color.Texts[into] = single ? given.Texts[0] : given.Texts[n];
+        SetText(color, into, single ? given.Texts[0] : TextOf(given, n));
     }
     if (form.Srgb) {
         for (std::size_t n = 0; n < 3; ++n) {
@@ -206,7 +206,7 @@ bool ReadComponent(Reader& reader, const LanguageWord& component, SceneValue& co
     }
     std::size_t n = std::size_t(component.Index);
     color.Parts[n] = amount.Parts[0];
-    color.Texts[n] = amount.Texts[0];
+    SetText(color, n, amount.Texts[0]);
     return true;
 }
 
@@ -318,7 +318,7 @@ bool ReadMembers(Reader& reader, SceneValue& value)
             return false;
         }
         Advance(reader.Scanner);
-        value = FloatValue(value.Parts[found->second], value.Texts[found->second]);
+        value = FloatValue(value.Parts[found->second], TextOf(value, found->second));
     }
     return true;
 }
@@ -383,6 +383,18 @@ bool ReadSum(Reader& reader, SceneValue& value)
 }
 
 }  // namespace
+
+std::string_view TextOf(const SceneValue& value, std::size_t part)
+{
+    return part < value.Texts.size() ? value.Texts[part] : std::string_view();
+}
+
+void SetText(SceneValue& value, std::size_t part, std::string_view text)
+{
+    if (part < value.Texts.size()) {
+        value.Texts[part] = text;
+    }
+}
 
 bool ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value)
 {

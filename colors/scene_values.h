@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -16,10 +17,14 @@ constexpr int ValueParts = 5;
 struct SceneValue {
     ValueKind Kind = ValueKind::Float;
     std::array<double, ValueParts> Parts{};
-    // The file's own text of a part given as a plain number; empty when the
-    // part was computed.
-    std::array<std::string_view, ValueParts> Texts{};
+    // The file's own text of red, green or blue given as a plain number;
+    // empty when the part was computed. Filter and transmit are not shown.
+    std::array<std::string_view, 3> Texts{};
 };
+
+// Texts[part], empty for filter and transmit.
+std::string_view TextOf(const SceneValue& value, std::size_t part);
+void SetText(SceneValue& value, std::size_t part, std::string_view text);
 
 // Floats, vectors and colours declared so far, by name: an open-addressed
 // table over the names in the file's bytes, the values side by side.
@@ -32,7 +37,7 @@ struct KnownSlot {
 
 struct KnownValues {
     std::vector<KnownSlot> Slots;
-    std::vector<SceneValue> Values;
+    std::deque<SceneValue> Values;
     std::size_t Used = 0;
 };
 

@@ -122,6 +122,8 @@ TEST(ReadDeclarations, EveryFormOfColour)
                            "#declare Pale = rgb 0.9;\n#end",
          {"Pale: 0.90 0.90 0.90"}},
         {"blanks after the #", "# declare Spaced = rgb 0.1;", {"Spaced: 0.10 0.10 0.10"}},
+        {"a colour word in capitals as the name", "#declare RED = color RED 1.00 GREEN 0 BLUE 0",
+         {"RED: 1.00 0.00 0.00"}},
     });
 }
 

@@ -67,6 +67,14 @@ struct HostileCase {
 
 constexpr std::size_t MB = 1 << 20;
 
+// AddressSanitizer puts red zones around every allocation and keeps shadow
+// memory beside the heap: the same growth takes about 2.5 times the pages.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long MemoryAllowance = 3;
+#else
+constexpr long MemoryAllowance = 1;
+#endif
+
 std::vector<HostileCase> Cases() {
     return {
         {"random bytes", RandomBytes(4 * MB, false), 0, "", {}, 0.26f},
@@ -154,7 +162,7 @@ TEST(HostileFiles, LoadWithoutHarmAndLeaveAUsableEditor) {
         // Linear in the file: the bytes are held once, and each colour kept
         // costs a few times its line (its row and its value for later lines).
         EXPECT_GE(report.PeakGrowthKb, 0);
-        EXPECT_LE(report.PeakGrowthKb, 10 * fileKb + 64 * 1024) << "file " << fileKb << " kB";
+        EXPECT_LE(report.PeakGrowthKb, MemoryAllowance * (10 * fileKb + 64 * 1024)) << "file " << fileKb << " kB";
         std::cout << "[ figures  ] " << c.Label << ": file " << fileKb << " kB, peak growth "
                   << report.PeakGrowthKb << " kB\n";
     }
