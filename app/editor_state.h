@@ -51,7 +51,7 @@ struct EditorState {
     std::string OutputFileName;
     std::string LastInputFile;
     ColorTable Table;
-    std::int16_t ColorCount = 0;
+    int ColorCount = 0;
     int CurrentIndex = 0;
     EditColor Color;
     float StepSize = 0.01f;

@@ -6,18 +6,20 @@
 
 namespace {
 
-bool RowInTable(int row) { return row >= 1 && row <= ColorTableRows; }
+bool RowInTable(const EditorState& state, int row) {
+    return row >= 1 && row <= RowCount(state.Table);
+}
 
 // The name shown for the current row; none while no row is current.
 std::string CurrentName(const EditorState& state) {
-    if (!RowInTable(state.CurrentIndex)) return {};
+    if (!RowInTable(state, state.CurrentIndex)) return {};
     return TableRow(state.Table, state.CurrentIndex).Name;
 }
 
 }  // namespace
 
 void LoadEditColor(EditorState& state) {
-    if (!RowInTable(state.CurrentIndex)) return;
+    if (!RowInTable(state, state.CurrentIndex)) return;
     const ColorRecord& row = TableRow(state.Table, state.CurrentIndex);
     state.Color.Red = ToSingle(NumberFromText(row.RedText));
     state.Color.Green = ToSingle(NumberFromText(row.GreenText));

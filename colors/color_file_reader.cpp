@@ -1,23 +1,41 @@
 #include "colors/color_file_reader.h"
 
+#include "colors/color_declarations.h"
+#include "colors/color_file_writer.h"
 #include "colors/file_dialogs.h"
+#include "platform/file_stamp.h"
 #include "platform/text_files.h"
 
-namespace {
-
-const char* const TableFullMessage = "Only the first 512 colors were loaded.";
-
-}  // namespace
-
-int ReadColorItems(ColorTable& table, const std::string& dialect)
+std::string ReadAllBytes(std::size_t expected)
 {
-    int next = 1;
-    std::string storage;
-    std::string_view item;
-    while (ReadItemView(storage, item)) {
-        ParseColorItem(item, table, next, dialect);
+    std::string bytes;
+    bytes.reserve(expected);
+    for (std::string_view run = BufferedBytes(); !run.empty(); run = BufferedBytes()) {
+        bytes.append(run);
+        SkipBytes(run.size());
     }
-    return next - 1;
+    return bytes;
+}
+
+ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect)
+{
+    if (dialect != "QEN") {
+        return {ReadMapLines(bytes, table), 0};
+    }
+    DeclarationsRead read = ReadDeclarations(bytes, table);
+    return {read.Colors, read.Unreadable, WantsSemicolon(read)};
+}
+
+std::string UnreadableMessage(int count)
+{
+    if (count <= 0) {
+        return {};
+    }
+    // More digits would run past the part of row 12 that is cleared.
+    if (count > 99999999) {
+        return "Many colors could not be read.";
+    }
+    return std::to_string(count) + (count == 1 ? " color" : " colors") + " could not be read.";
 }
 
 void ReadColorFile(EditorState& state)
@@ -28,11 +46,16 @@ void ReadColorFile(EditorState& state)
     }
     state.LastInputFile = state.InputFileName;
     state.FileDialect = DialectForFileName(state.InputFileName);
-    int found = ReadColorItems(state.Table, state.FileDialect);
+    const std::optional<FileStamp> stamp = StampOfFile(state.InputFileName);
+    const std::string bytes = ReadAllBytes(stamp ? std::size_t(stamp->Size) : 0);
     CloseRead();
-    state.ColorCount = std::int16_t(found < ColorTableRows ? found : ColorTableRows);
+    const ColorsRead read = ReadColors(bytes, state.Table, state.FileDialect);
+    if (state.FileDialect == "QEN") {
+        RememberFileStyle(state.InputFileName, bytes.size(), read.Semicolon);
+    }
+    state.ColorCount = read.Colors;
     state.CurrentIndex = 1;
-    if (found > ColorTableRows) {
-        state.MessageText = TableFullMessage;
+    if (read.Unreadable > 0) {
+        state.MessageText = UnreadableMessage(read.Unreadable);
     }
 }

@@ -8,28 +8,31 @@
 
 // Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
 // LastInputFile = the name that opened. When the file cannot be opened the
-// input-file prompt asks for another name (or ends the program). More than
-// 512 colours: the first 512 are kept and MessageText says so.
+// input-file prompt asks for another name (or ends the program). When some
+// colour declarations could not be read, MessageText says how many.
 void ReadColorFile(EditorState& state);
 
-// Reads the next item of the open input channel (commas, line ends and
-// quotes as the reader's grammar gives them). False when no item is left.
-bool ReadItem(std::string& item);
-// The same without a copy where it can: item views the channel's bytes
-// (valid until the next use of the channel) or else storage.
-bool ReadItemView(std::string& storage, std::string_view& item);
+// The bytes left on the open input channel, up to its end of file; room for
+// the expected number of them is made at once.
+std::string ReadAllBytes(std::size_t expected = 0);
 
-// Stores one colour from one item into row next and adds 1 to next, or
-// changes nothing. dialect "QEN" reads declarations, anything else map lines.
-// A colour found while next is past the last row is counted, not stored.
-void ParseColorLine(const std::string& item, ColorTable& table, int& next,
-                    const std::string& dialect);
-void ParseColorItem(std::string_view item, ColorTable& table, int& next,
-                    const std::string& dialect);
+// The colours of the bytes in rows 1 to n, as the dialect reads them; the
+// number of colours and of colour declarations that could not be read.
+struct ColorsRead {
+    int Colors = 0;
+    int Unreadable = 0;
+    // The style a declaration added at the end should keep.
+    bool Semicolon = true;
+};
+ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect);
 
-// Every item left on the open input channel through ParseColorLine from row
-// 1 on; the number of colours found, those past the last row included.
-int ReadColorItems(ColorTable& table, const std::string& dialect);
+// "3 colors could not be read." ("1 color ..."); empty for none.
+std::string UnreadableMessage(int count);
+
+// The map dialect: one line of three whole numbers 0 to 255 into row next,
+// which then grows by 1; anything else changes nothing.
+void ParseMapLine(std::string_view line, ColorTable& table, int& next);
+int ReadMapLines(std::string_view bytes, ColorTable& table);
 
 // "ZOL" when the last path component of the name has MAP (any case) after its
 // first "."; otherwise "QEN".

@@ -1,11 +1,22 @@
 #include "colors/color_file_writer.h"
 
+#include <optional>
+
 #include "app/color_commands.h"
+#include "colors/color_declarations.h"
+#include "colors/color_file_reader.h"
 #include "colors/color_table.h"
-#include "platform/number_field.h"
+#include "platform/file_stamp.h"
 #include "platform/text_files.h"
 
 namespace {
+
+struct RememberedStyle {
+    FileStamp Stamp;
+    bool Semicolon = true;
+};
+
+std::optional<RememberedStyle> LastStyle;
 
 void RemoveLeadingBlanks(std::string& text)
 {
@@ -20,6 +31,15 @@ std::string StoredComponent(float value)
     return text[0] == ' ' ? text.substr(1) : text;
 }
 
+void Remember(const std::optional<FileStamp>& stamp, bool semicolon)
+{
+    if (stamp) {
+        LastStyle = RememberedStyle{*stamp, semicolon};
+    } else {
+        LastStyle.reset();
+    }
+}
+
 bool WriteDeclaration(const std::string& fileName, const std::string& line)
 {
     if (!OpenAppend(fileName)) {
@@ -31,14 +51,31 @@ bool WriteDeclaration(const std::string& fileName, const std::string& line)
 
 }  // namespace
 
-std::string DeclarationLine(const std::string& name, float red, float green,
-                            float blue, const std::string& comment)
+void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, bool semicolon)
 {
-    std::string shownName = name;
-    RemoveLeadingBlanks(shownName);
-    return "#declare " + shownName + " = color" + FormatField(" RED #.##", red)
-           + FormatField(" GREEN #.##", green) + FormatField(" BLUE #.##", blue) + comment
-           + " QEN designed color\r\n";
+    std::optional<FileStamp> stamp = StampOfFile(fileName);
+    // Bytes after an end-of-file byte, or written during the read, were not seen.
+    if (stamp && stamp->Size != std::int64_t(bytesRead)) {
+        stamp.reset();
+    }
+    Remember(stamp, semicolon);
+}
+
+bool FileWantsSemicolon(const std::string& fileName)
+{
+    std::optional<FileStamp> stamp = StampOfFile(fileName);
+    if (stamp && LastStyle && LastStyle->Stamp == *stamp) {
+        return LastStyle->Semicolon;
+    }
+    // Only a regular file has an end to read to (not so /dev/zero).
+    if (!stamp || !OpenRead(fileName)) {
+        return true;
+    }
+    const std::string bytes = ReadAllBytes(std::size_t(stamp->Size));
+    CloseRead();
+    const bool semicolon = WantsSemicolon(ScanDeclarations(bytes));
+    RememberFileStyle(fileName, bytes.size(), semicolon);
+    return semicolon;
 }
 
 AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
@@ -48,22 +85,19 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
     if (name.empty()) {
         return AppendOutcome::EmptyName;
     }
-    if (!WriteDeclaration(state.OutputFileName, DeclarationLine(name, red, green, blue, comment))) {
+    const bool semicolon = FileWantsSemicolon(state.OutputFileName);
+    const std::string line = DeclarationLine(name, red, green, blue, comment, semicolon);
+    if (!WriteDeclaration(state.OutputFileName, line)) {
         BuzzSound();
         return AppendOutcome::WriteFailed;
     }
+    // The new last declaration keeps the style, so the file needs no new read.
+    Remember(StampOfFile(state.OutputFileName), semicolon);
     ChirpSound();
-    int count = state.ColorCount < 0 ? 0 : state.ColorCount;
-    if (count >= ColorTableRows) {
-        return AppendOutcome::TableFull;
-    }
-    ++count;
-    ColorRecord& row = TableRow(state.Table, count);
-    row.Name = name;
-    row.RedText = StoredComponent(red);
-    row.GreenText = StoredComponent(green);
-    row.BlueText = StoredComponent(blue);
-    state.ColorCount = std::int16_t(count);
+    const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
+    StoreRow(state.Table, count,
+             {name, StoredComponent(red), StoredComponent(green), StoredComponent(blue)});
+    state.ColorCount = count;
     state.CurrentIndex = count;
     return AppendOutcome::Appended;
 }

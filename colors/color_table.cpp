@@ -9,9 +9,9 @@
 
 namespace {
 
-std::size_t RowOffset(int row)
+std::size_t RowOffset(const ColorTable& table, int row)
 {
-    if (row < 1 || row > ColorTableRows) {
+    if (row < 1 || row > RowCount(table)) {
         std::abort();
     }
     return std::size_t(row - 1);
@@ -19,20 +19,36 @@ std::size_t RowOffset(int row)
 
 }  // namespace
 
+int RowCount(const ColorTable& table)
+{
+    return int(table.Rows.size());
+}
+
+void StoreRow(ColorTable& table, int row, ColorRecord record)
+{
+    if (row < 1) {
+        std::abort();
+    }
+    if (row > RowCount(table)) {
+        table.Rows.resize(std::size_t(row));
+    }
+    TableRow(table, row) = std::move(record);
+}
+
 ColorRecord& TableRow(ColorTable& table, int row)
 {
-    return table.Rows[RowOffset(row)];
+    return table.Rows[RowOffset(table, row)];
 }
 
 const ColorRecord& TableRow(const ColorTable& table, int row)
 {
-    return table.Rows[RowOffset(row)];
+    return table.Rows[RowOffset(table, row)];
 }
 
 int FindColorName(const ColorTable& table, int colorCount, const std::string& key)
 {
     std::string_view wanted = WithoutBlanksAtEnds(key);
-    int rows = colorCount < ColorTableRows ? colorCount : ColorTableRows;
+    int rows = colorCount < RowCount(table) ? colorCount : RowCount(table);
     for (int row = 1; row <= rows; ++row) {
         if (WithoutLeadingBlanks(TableRow(table, row).Name).starts_with(wanted)) {
             return row;

@@ -1,11 +1,10 @@
-// The table of named colours: 512 rows of four texts. Components stay the
-// texts they came from and become numbers only when a row is loaded.
+// The table of named colours: rows of four texts, as many as the file holds.
+// Components stay the texts they came from and become numbers only when a
+// row is loaded.
 #pragma once
 
-#include <array>
+#include <deque>
 #include <string>
-
-constexpr int ColorTableRows = 512;
 
 struct ColorRecord {
     std::string Name;
@@ -15,13 +14,19 @@ struct ColorRecord {
 };
 
 struct ColorTable {
-    // Row n (1 to 512) is Rows[n - 1]; use TableRow to keep that exact.
-    std::array<ColorRecord, ColorTableRows> Rows;
+    // Row n (1 to Rows.size()) is Rows[n - 1]; use TableRow to keep that exact.
+    // A deque grows without moving the rows it has, so a large file never
+    // holds two copies of its table while it loads.
+    std::deque<ColorRecord> Rows;
 };
 
-// Row 1 to 512. Any other row number is a programming fault and aborts.
+// Row 1 to RowCount. Any other row number is a programming fault and aborts.
 ColorRecord& TableRow(ColorTable& table, int row);
 const ColorRecord& TableRow(const ColorTable& table, int row);
+
+int RowCount(const ColorTable& table);
+// Puts the record into row (1 or more), adding empty rows up to it.
+void StoreRow(ColorTable& table, int row, ColorRecord record);
 
 // The first row among 1 to colorCount whose name, without its leading blanks,
 // begins with the key (blanks at both ends of the key removed); 0 if none.

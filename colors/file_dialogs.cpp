@@ -5,6 +5,7 @@
 #include "app/endings.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
+#include "colors/save_names.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/line_entry.h"
@@ -38,7 +39,6 @@ std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
                                const std::string& remembered) {
     switch (outcome) {
         case AppendOutcome::Appended: return name;
-        case AppendOutcome::TableFull: return "Saved; color table is full.";
         case AppendOutcome::WriteFailed: return "Can't write to output file!";
         case AppendOutcome::EmptyName: break;
     }
@@ -80,7 +80,14 @@ void SaveDialog(EditorState& state) {
     RedrawPanel(state);
 
     ShowPrompt("Color name:", 20);
-    std::string name = ReadLine();
+    std::string name = SavedName(ReadLine());
+    const NameCheck check = CheckSavedName(name);
+    if (check != NameCheck::Usable && check != NameCheck::Empty) {
+        BuzzSound();
+        ClearMessage(MessageRow);
+        state.MessageText = RefusalMessage(check);
+        return;
+    }
     const bool clash = FindColorName(state.Table, state.ColorCount, name) != 0;
     const std::string answer = clash ? AskOverClash() : "Y";
     if (UpperCaseKey(answer) != "Y") return;

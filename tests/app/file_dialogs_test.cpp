@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "colors/color_file_reader.h"
+#include "colors/save_names.h"
 #include "tests/app/keys.h"
 #include "tests/app/session.h"
 
@@ -7,11 +15,13 @@ namespace {
 
 const std::string BaseFile = Declaration("Base", "0.8", "0.5", "0.2") + Declaration("Goldenrod", "0.85", "0.65", "0.13");
 
-std::string SavedLine(const std::string& name, const std::string& numbers, const std::string& comment) {
-    return "#declare " + name + " = color " + numbers + " // " + comment + " QEN designed color\r\n";
+// A file in the older style without ";" keeps it.
+std::string SavedLine(const std::string& name, const std::string& numbers, const std::string& comment,
+                      const std::string& end = "") {
+    return "#declare " + name + " = color " + numbers + end + " // " + comment + " QEN designed color\r\n";
 }
 
-const std::string BaseNumbers = "RED 0.80 GREEN 0.50 BLUE 0.20";
+const std::string BaseNumbers = "red 0.80 green 0.50 blue 0.20";
 
 Script Save(const std::string& name, const std::string& comment) {
     return Steps(KeyStep("S"), TypeSteps(name + "\r"), TypeSteps(comment + "\r"));
@@ -126,15 +136,70 @@ TEST(SaveDialog, AnUnwritableOutputFileKeepsTheWorkAndSaysSo) {
     }
 }
 
-TEST(SaveDialog, AFullTableStillSavesTheLine) {
-    std::string full;
-    for (int i = 1; i <= 512; ++i) full += Declaration("C" + std::to_string(i), "0.8", "0.5", "0.2");
-    const Session session(full);
-    const EditorRun run = session.Run(Save("Teal", "last"));
-    EXPECT_EQ(session.FileBytes(), full + SavedLine("Teal", BaseNumbers, "last"));
-    EXPECT_EQ(run.State->MessageText, "Saved; color table is full.");
-    EXPECT_EQ(run.State->ColorCount, 512);
-    EXPECT_EQ(run.State->CurrentIndex, 1);
+TEST(SaveDialog, AHundredThousandColoursStepSaveAndLoadAgain) {
+    std::string many;
+    for (int i = 1; i <= 100000; ++i) many += Declaration("C" + std::to_string(i), "0.8", "0.5", "0." + std::to_string(i % 10));
+    Session session(many);
+    const EditorRun run = session.Run(Steps(KeyStep(UpArrow), KeyStep(UpArrow), Save("Teal", "last"), KeyStep(DownArrow)));
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(session.FileBytes(), many + SavedLine("Teal", "red 0.80 green 0.50 blue 0.90", "last"));
+    EXPECT_EQ(run.State->ColorCount, 100001);
+    EXPECT_EQ(run.State->CurrentIndex, 1) << "Down after the last row goes round to the first";
+    EXPECT_EQ(ScreenText(12, 20, 2), "C1");
+
+    const EditorRun again = session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("colors.dat") + "\r"),
+                                              KeyStep(UpArrow)));
+    EXPECT_EQ(again.State->ColorCount, 100001);
+    EXPECT_EQ(again.State->MessageText, "Teal");
+}
+
+TEST(SaveDialog, NamesTheRayTracerCannotUseAreRefused) {
+    const struct {
+        const char* Label;
+        std::string Typed;
+        std::string Message;
+    } cases[] = {
+        {"a sign", "Deep-Blue", "Use only letters, digits and _."},
+        {"an equals sign", "A=B", "Use only letters, digits and _."},
+        {"a letter from beyond ASCII", "Gr\x81n", "Use only letters, digits and _."},
+        {"a leading digit", "2Tone", "A name can't begin with a digit."},
+        {"a colour word", "red", "That name is a reserved word."},
+        {"a colour word in capitals", "RGB", "That name is a reserved word."},
+        {"a directive word", "declare", "That name is a reserved word."},
+        {"a word of the scene", "clock", "That name is a reserved word."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const Session session(BaseFile);
+        const EditorRun run = session.Run(Steps(KeyStep("R"), KeyStep("S"), TypeSteps(c.Typed + "\r"), KeyStep("+")));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(session.FileBytes(), BaseFile);
+        EXPECT_EQ(run.State->MessageText, c.Message);
+        const int length = int(c.Message.size());
+        EXPECT_EQ(ScreenText(12, int(std::nearbyint(21.0 - length / 2.0)), length), c.Message);
+        EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
+        EXPECT_EQ(TimesPlayed(Sound::Chirp), 0);
+        EXPECT_EQ(run.State->ColorCount, 2);
+        EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour is kept";
+        EXPECT_EQ(run.State->StepSize, 0.1f) << "back at editing";
+    }
+}
+
+TEST(SaveDialog, BlanksInsideANameBecomeUnderscores) {
+    const Session session(BaseFile + Declaration("Sea_green", "0.2", "0.6", "0.5"));
+    const EditorRun run = session.Run(Steps(KeyStep("S"), TypeSteps("  Sea green \r"), KeyStep("y"), TypeSteps("c\r")));
+    EXPECT_EQ(TimesPlayed(Sound::Buzz), 1) << "the clash question compares the name as saved";
+    EXPECT_EQ(session.FileBytes(), BaseFile + Declaration("Sea_green", "0.2", "0.6", "0.5")
+                                       + SavedLine("Sea_green", BaseNumbers, "c"));
+    EXPECT_EQ(run.State->MessageText, "Sea_green");
+    EXPECT_EQ(TableRow(run.State->Table, 4).Name, "Sea_green");
+}
+
+TEST(SaveDialog, ANewFileOrOneInTheNewerStyleGetsTheSemicolon) {
+    const std::string newer = "#declare Aero = rgb <0.49, 0.73, 0.91>;\r\n";
+    const Session session(newer);
+    session.Run(Save("Teal", "x"));
+    EXPECT_EQ(session.FileBytes(), newer + SavedLine("Teal", "red 0.49 green 0.73 blue 0.91", "x", ";"));
 }
 
 // ---- Files -------------------------------------------------------------------
@@ -156,14 +221,15 @@ TEST(FilesDialog, InputLoadsAnotherFileAndKeepsTheWorkingColour) {
     EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"));
 }
 
-TEST(FilesDialog, InputOfAnOverfullFileSaysSoInsteadOfNothing) {
+TEST(FilesDialog, InputOfAFileWithUnreadableColoursSaysSoInsteadOfNothing) {
     Session session(BaseFile);
-    std::string many;
-    for (int i = 1; i <= 600; ++i) many += Declaration("C" + std::to_string(i), "0.1", "0.2", "0.3");
-    session.Directory.Write("many.dat", many);
-    const EditorRun run = session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("many.dat") + "\r")));
-    EXPECT_EQ(run.State->ColorCount, 512);
-    EXPECT_EQ(run.State->MessageText, "Only the first 512 colors were loaded.");
+    std::string odd = Declaration("Moss", "0.2", "0.4", "0.1");
+    for (int i = 1; i <= 3; ++i) odd += "#declare Odd" + std::to_string(i) + " = color NotHere;\r\n";
+    session.Directory.Write("odd.dat", odd);
+    const EditorRun run = session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("odd.dat") + "\r")));
+    EXPECT_EQ(run.State->ColorCount, 1);
+    EXPECT_EQ(run.State->MessageText, "3 colors could not be read.");
+    EXPECT_EQ(ScreenText(12, 8, 27), "3 colors could not be read.");
 }
 
 TEST(FilesDialog, InputAsksAgainUntilANameOpens) {
@@ -192,7 +258,7 @@ TEST(FilesDialog, OutputTakesTheNameAsTyped) {
     const std::string out = session.Directory.PathOf("saved here.dat");
     const EditorRun run = session.Run(Steps(ChooseOutput(out), Save("Teal", "x")));
     EXPECT_EQ(run.State->OutputFileName, out);
-    EXPECT_EQ(session.Directory.Read("saved here.dat"), SavedLine("Teal", BaseNumbers, "x"));
+    EXPECT_EQ(session.Directory.Read("saved here.dat"), SavedLine("Teal", BaseNumbers, "x", ";"));
     EXPECT_EQ(session.FileBytes(), BaseFile);
     EXPECT_EQ(run.State->ColorCount, 3);
 }
@@ -267,7 +333,34 @@ TEST(InputFilePrompt, ANameThatOpensLoadsButSavesStillGoToTheStartName) {
                                             Save("Teal", "x")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->ColorCount, 3);
-    EXPECT_EQ(session.Directory.Read("start.dat"), SavedLine("Teal", BaseNumbers, "x"));
+    EXPECT_EQ(session.Directory.Read("start.dat"), SavedLine("Teal", BaseNumbers, "x", ";"));
+}
+
+TEST(StartUp, AFileWithUnreadableColoursSaysSoInPlaceOfTheFirstName) {
+    const Session session(Declaration("Moss", "0.2", "0.4", "0.1") + "#declare Odd = color NotHere;\r\n");
+    const EditorRun run = session.Run({});
+    EXPECT_EQ(run.State->ColorCount, 1);
+    EXPECT_EQ(ScreenText(12, 8, 26), "1 color could not be read.");
+    const EditorRun stepped = session.Run(Steps(KeyStep(DownArrow)));
+    EXPECT_EQ(ScreenText(12, 19, 4), "Moss") << "the next step shows the name again";
+}
+
+// Row 12 is cleared from column 4 to 37 between messages: a longer one would
+// leave its ends standing.
+TEST(Messages, EveryMessageTheEditorComposesFitsTheClearedPartOfRowTwelve) {
+    std::vector<std::string> messages = {"Can't write to output file!", "Can't save into a map file!",
+                                         "Sorry: No colors found in file.", "Name already exits. OK?   ",
+                                         "[I]nput or [O]utput or [B]oth?"};
+    for (NameCheck check : {NameCheck::BadCharacter, NameCheck::LeadingDigit, NameCheck::ReservedWord}) {
+        messages.push_back(RefusalMessage(check));
+    }
+    for (int count : {1, 2, 99999999, 100000000, std::numeric_limits<int>::max()}) {
+        messages.push_back(UnreadableMessage(count));
+    }
+    for (const std::string& message : messages) {
+        EXPECT_FALSE(message.empty());
+        EXPECT_LE(message.size(), 34u) << message;
+    }
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ wait_settled "$wid"
 xdotool type --delay 30 'warm'
 xdotool key Return
 
-expected="$(printf '#declare Base = color red 0.8 green 0.5 blue 0.2\r\n#declare Teal = color RED 0.81 GREEN 0.60 BLUE 0.20 // warm QEN designed color\r\n')"
+expected="$(printf '#declare Base = color red 0.8 green 0.5 blue 0.2\r\n#declare Teal = color red 0.81 green 0.60 blue 0.20 // warm QEN designed color\r\n')"
 file_saved() { [ "$(cat "$work/colors.dat")" = "$expected" ]; }
 poll_until 15 file_saved || fail "colour file holds: $(od -c "$work/colors.dat" | head -20)"
 

@@ -81,19 +81,38 @@ TEST_F(ReadColorFileTest, AShorterFileLeavesTheRowsAboveItsCount)
     EXPECT_EQ(TableRow(State->Table, 10).Name, "C10");
 }
 
-TEST_F(ReadColorFileTest, OnlyTheFirstFiveHundredTwelveColoursAreKept)
+TEST_F(ReadColorFileTest, EveryColourOfTheFileIsKept)
 {
     State->MessageText = "before";
-    Read("512.dat", Declarations(1, 512, "\r\n"));
-    EXPECT_EQ(State->ColorCount, 512);
-    EXPECT_EQ(State->MessageText, "before");
-
-    Read("600.dat", Declarations(1, 600, "\r\n"));
-    EXPECT_EQ(State->ColorCount, 512);
+    Read("100000.dat", Declarations(1, 100000, "\r\n"));
+    EXPECT_EQ(State->ColorCount, 100000);
     EXPECT_EQ(State->CurrentIndex, 1);
     EXPECT_EQ(TableRow(State->Table, 1).Name, "C1");
-    EXPECT_EQ(TableRow(State->Table, 512).Name, "C512");
-    EXPECT_EQ(State->MessageText, "Only the first 512 colors were loaded.");
+    EXPECT_EQ(TableRow(State->Table, 100000).Name, "C100000");
+    EXPECT_EQ(TableRow(State->Table, 100000).RedText, "0.0");
+    EXPECT_EQ(State->MessageText, "before");
+}
+
+TEST_F(ReadColorFileTest, ColourDeclarationsThatCannotBeReadAreCounted)
+{
+    const std::string unknownName = "#declare Odd = color Unknown;\r\n";
+    const std::string call = "#declare Far = rgb <pow(2, 1), 0, 0>;\r\n";
+    const std::string noColour = "#declare Bi = 2;\r\n#declare T = texture { Odd }\r\n";
+    const struct {
+        const char* Label;
+        std::string Bytes;
+        std::string Message;
+    } cases[] = {
+        {"one", unknownName + noColour, "1 color could not be read."},
+        {"three", unknownName + call + Declarations(1, 2, "\r\n") + call, "3 colors could not be read."},
+        {"none", noColour + Declarations(1, 2, "\r\n"), "before"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        State->MessageText = "before";
+        Read("odd.dat", c.Bytes);
+        EXPECT_EQ(State->MessageText, c.Message);
+    }
 }
 
 TEST_F(ReadColorFileTest, TheDialectFollowsEachNameThatOpens)
@@ -126,14 +145,12 @@ TEST_F(ReadColorFileTest, ANameThatDoesNotOpenAsksForAnother)
     EXPECT_EQ(State->CurrentIndex, 1);
 }
 
-TEST_F(ReadColorFileTest, ItemsFromMemoryForTheSameParse)
+TEST_F(ReadColorFileTest, StringsAreNeverDeclarations)
 {
     auto table = std::make_unique<ColorTable>();
     std::string bytes = Declarations(1, 2, "\r\n") + "\"#declare Q = color red 1\"" + "junk,";
-    OpenReadBuffer(bytes);
-    EXPECT_EQ(ReadColorItems(*table, "QEN"), 3);
-    CloseRead();
-    EXPECT_EQ(TableRow(*table, 3).Name, "Q");
+    EXPECT_EQ(ReadColors(bytes, *table, "QEN").Colors, 2);
+    EXPECT_EQ(TableRow(*table, 2).Name, "C2");
 }
 
 }  // namespace

@@ -23,17 +23,20 @@
 namespace {
 
 const std::string GoldLine =
-    "#declare Gold = color RED 0.80 GREEN 0.50 BLUE 0.20 // warm QEN designed color\r\n";
+    "#declare Gold = color red 0.80 green 0.50 blue 0.20; // warm QEN designed color\r\n";
 
 TEST(DeclarationLine, PiecesFollowEachOtherDirectly)
 {
     EXPECT_EQ(DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // warm"), GoldLine);
     EXPECT_EQ(DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // "),
-              "#declare Gold = color RED 0.80 GREEN 0.50 BLUE 0.20 //  QEN designed color\r\n");
+              "#declare Gold = color red 0.80 green 0.50 blue 0.20; //  QEN designed color\r\n");
     EXPECT_EQ(DeclarationLine("  Gold ", 0.0f, 0.5f, 1.0f, ""),
-              "#declare Gold  = color RED 0.00 GREEN 0.50 BLUE 1.00 QEN designed color\r\n");
+              "#declare Gold  = color red 0.00 green 0.50 blue 1.00; QEN designed color\r\n");
+    // A value the field shows with "%" is written as a number the file can hold.
     EXPECT_EQ(DeclarationLine("X", -0.25f, 12.5f, 0.995f, " // a, b"),
-              "#declare X = color RED -.25 GREEN %12.50 BLUE 1.00 // a, b QEN designed color\r\n");
+              "#declare X = color red -.25 green 12.50 blue 1.00; // a, b QEN designed color\r\n");
+    EXPECT_EQ(DeclarationLine("X", -1.5f, 1e6f, 0.0f, " // old", false),
+              "#declare X = color red -1.50 green 1e+06 blue 0.00 // old QEN designed color\r\n");
 }
 
 class AppendColorTest : public testing::Test {
@@ -104,7 +107,7 @@ TEST_F(AppendColorTest, TheSavedColourBecomesTheCurrentLastRow)
     EXPECT_EQ(row.GreenText, "1");
     EXPECT_EQ(row.BlueText, "-.25");
     EXPECT_EQ(Scratch.Read("out.dat"),
-              "#declare Gold  = color RED 0.83 GREEN 1.00 BLUE -.25 // c QEN designed color\r\n");
+              "#declare Gold  = color red 0.83 green 1.00 blue -.25; // c QEN designed color\r\n");
 
     EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
     EXPECT_EQ(State->ColorCount, 5);
@@ -122,17 +125,18 @@ TEST_F(AppendColorTest, AnEmptyNameDoesNothing)
     EXPECT_TRUE(ToneLog().empty());
 }
 
-TEST_F(AppendColorTest, AFullTableStillGetsTheLineOnDisk)
+TEST_F(AppendColorTest, ALargeTableTakesOneMoreRow)
 {
     State->OutputFileName = Scratch.PathOf("out.dat");
-    State->ColorCount = 512;
+    State->ColorCount = 100000;
     State->CurrentIndex = 17;
-    TableRow(State->Table, 512).Name = "Last";
-    EXPECT_EQ(Save("Gold"), AppendOutcome::TableFull);
+    StoreRow(State->Table, 100000, {"Last", "1", "1", "1"});
+    EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
     EXPECT_EQ(Scratch.Read("out.dat"), GoldLine);
-    EXPECT_EQ(State->ColorCount, 512);
-    EXPECT_EQ(State->CurrentIndex, 17);
-    EXPECT_EQ(TableRow(State->Table, 512).Name, "Last");
+    EXPECT_EQ(State->ColorCount, 100001);
+    EXPECT_EQ(State->CurrentIndex, 100001);
+    EXPECT_EQ(TableRow(State->Table, 100000).Name, "Last");
+    EXPECT_EQ(TableRow(State->Table, 100001).Name, "Gold");
 }
 
 TEST_F(AppendColorTest, SavingChirpsAndAFailedWriteBuzzes)
@@ -181,7 +185,7 @@ TEST_F(AppendColorTest, AnOutputFileThatCannotBeWrittenChangesNothing)
         EXPECT_EQ(Save("Gold"), AppendOutcome::WriteFailed) << "name '" << name << "'";
         EXPECT_EQ(State->ColorCount, 2);
         EXPECT_EQ(State->CurrentIndex, 1);
-        EXPECT_TRUE(TableRow(State->Table, 3).Name.empty());
+        EXPECT_LT(RowCount(State->Table), 3);
     }
     EXPECT_FALSE(Scratch.Exists("no"));
     EXPECT_EQ(Scratch.Read("keep.dat"), "A\r\n");
@@ -266,12 +270,12 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
         std::string NameReadBack;
     } saves[] = {
         {"Gold", 0.8f, 0.5f, 0.2f, " // warm", "Gold"},
-        {"  Sky blue ", 0.3f, 0.6f, 1.0f, " // ", "Sky blue"},
+        {"  Sky_blue", 0.3f, 0.6f, 1.0f, " // ", "Sky_blue"},
         {"Firered", 1.0f, 0.1f, 0.0f, " // red, green and blue", "Firered"},
-        {"A=B", 0.005f, 0.995f, 0.125f, " // = color", "A"},
-        {"greenish blue", 0.8333333f, 0.333f, 0.666f, " // RED GREEN BLUE", "greenish blue"},
+        {"A_B", 0.005f, 0.995f, 0.125f, " // = color", "A_B"},
+        {"greenish_blue", 0.8333333f, 0.333f, 0.666f, " // RED GREEN BLUE", "greenish_blue"},
         {"Mud", 0.0f, 1.0f, 0.42f, " // #declare X = color red 1", "Mud"},
-        {"FIRED BLUE GREEN", 0.9f, 0.2f, 0.4f, " // caps lock", "FIRED BLUE GREEN"},
+        {"FIRED_BLUE_GREEN", 0.9f, 0.2f, 0.4f, " // caps lock /*", "FIRED_BLUE_GREEN"},
     };
     Scratch.Write("colors.dat", "#declare Old = color red 1\r\n");
     State->OutputFileName = Scratch.PathOf("colors.dat");
@@ -293,6 +297,71 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
             EXPECT_EQ(*texts[k], FormatField("#.##", saved[k])) << s.Name << " component " << k;
         }
     }
+}
+
+TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour)
+{
+    const struct {
+        const char* Label;
+        std::string Before;
+        bool Semicolon;
+    } files[] = {
+        {"old keyword style", "#declare Old = color red 1 green 0.5\r\n"
+                              "#declare Older = color RED 0.10 GREEN 0.20 BLUE 0.30 // x QEN designed color\r\n",
+         false},
+        {"newer style", "#declare New = rgb <1, 0.5, 0>;\r\n#declare Mix = New * 0.5;\r\n", true},
+        {"no line end at the end", "#declare Old = color red 1", false},
+        {"empty", "", true},
+        {"no colour, a float without ;", "#declare Bi = 2\r\n", false},
+        {"a colour inside a macro only", "#macro M()\r\n#declare In = rgb 1\r\n#end\r\n", true},
+        {"comments and strings", "/* #declare X = rgb 1 */ // #declare Y = rgb 1\r\n"
+                                 "#declare S = \"#declare Z = rgb 1\";\r\n", true},
+    };
+    const float colours[][3] = {{0.8f, 0.5f, 0.2f}, {0.0f, 1.0f, 0.005f}, {0.125f, 0.333f, 0.994f}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Label);
+        const std::string name = std::string(f.Label) + ".dat";
+        Scratch.Write(name, f.Before);
+        State->OutputFileName = Scratch.PathOf(name);
+        State->InputFileName = State->OutputFileName;
+        ReadColorFile(*State);
+        const int before = State->ColorCount;
+        std::string lines;
+        for (const auto& c : colours) {
+            std::string saved = "Saved";
+            ASSERT_EQ(AppendColor(*State, saved, c[0], c[1], c[2], " // note"),
+                      AppendOutcome::Appended);
+            lines += DeclarationLine(saved, c[0], c[1], c[2], " // note", f.Semicolon);
+        }
+        const std::string after = Scratch.Read(name);
+        EXPECT_TRUE(after.ends_with(lines)) << after;
+        ReadColorFile(*State);
+        ASSERT_EQ(State->ColorCount, before + 3);
+        EXPECT_EQ(State->MessageText.find("could not"), std::string::npos);
+        for (int n = 0; n < 3; ++n) {
+            const ColorRecord& row = TableRow(State->Table, before + 1 + n);
+            EXPECT_EQ(row.Name, "Saved");
+            EXPECT_EQ(row.RedText, FormatField("#.##", colours[n][0]));
+            EXPECT_EQ(row.GreenText, FormatField("#.##", colours[n][1]));
+            EXPECT_EQ(row.BlueText, FormatField("#.##", colours[n][2]));
+        }
+    }
+}
+
+TEST_F(AppendColorTest, TheStyleIsReadFromTheFileAsItIsAtTheSave)
+{
+    Scratch.Write("out.dat", "#declare A = rgb 1;\r\n");
+    State->InputFileName = Scratch.PathOf("out.dat");
+    State->OutputFileName = State->InputFileName;
+    ReadColorFile(*State);
+    // Another program rewrites the file in the older style meanwhile.
+    Scratch.Write("out.dat", "#declare A = color red 1 green 1 blue 1\r\n");
+    EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
+    EXPECT_EQ(Scratch.Read("out.dat"), "#declare A = color red 1 green 1 blue 1\r\n"
+                                       + DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // warm", false));
+    Scratch.Write("out.dat", "#declare A = rgb 1;");
+    EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
+    EXPECT_EQ(Scratch.Read("out.dat"), "#declare A = rgb 1;\r\n" + GoldLine);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct NameCase {
 TEST(FindColorName, FirstRowWhoseNameBeginsWithTheKey)
 {
     auto table = std::make_unique<ColorTable>();
+    table->Rows.resize(6);
     const char* names[] = {"Goldenrod", "Gold", "  Red", "RedDark", "Blue ", "Hidden"};
     for (int row = 1; row <= 6; ++row) {
         TableRow(*table, row).Name = names[row - 1];
@@ -44,15 +45,19 @@ TEST(FindColorName, FirstRowWhoseNameBeginsWithTheKey)
     }
 }
 
-TEST(TableRow, RowsOneToFiveHundredTwelve)
+TEST(TableRow, RowsOneToTheLastStored)
 {
     auto table = std::make_unique<ColorTable>();
-    TableRow(*table, 1).Name = "first";
-    TableRow(*table, 512).Name = "last";
+    EXPECT_DEATH(TableRow(*table, 1), "");
+    StoreRow(*table, 1, {"first", "", "", ""});
+    StoreRow(*table, 100000, {"last", "", "", ""});
+    EXPECT_EQ(RowCount(*table), 100000);
     EXPECT_EQ(table->Rows.front().Name, "first");
-    EXPECT_EQ(table->Rows.back().Name, "last");
+    EXPECT_EQ(TableRow(*table, 100000).Name, "last");
+    EXPECT_TRUE(TableRow(*table, 2).Name.empty());
     EXPECT_DEATH(TableRow(*table, 0), "");
-    EXPECT_DEATH(TableRow(*table, 513), "");
+    EXPECT_DEATH(TableRow(*table, 100001), "");
+    EXPECT_DEATH(StoreRow(*table, 0, {}), "");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::string ComponentProblem(const char* name, float value, bool withinRange) {
 }
 
 std::string IndexProblem(const EditorState& state) {
-    if (state.ColorCount < 0 || state.ColorCount > ColorTableRows) {
+    if (state.ColorCount < 0 || state.ColorCount > RowCount(state.Table)) {
         return "ColorCount " + std::to_string(state.ColorCount);
     }
     const int low = state.ColorCount == 0 ? 0 : 1;

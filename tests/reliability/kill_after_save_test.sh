@@ -37,7 +37,7 @@ for ((round = 1; round <= rounds; round++)); do
   wait "$qen_pid" 2>/dev/null || true
   qen_pid=""
 
-  line=$'#declare K'$round' = color RED 0.80 GREEN 0.50 BLUE 0.20 // c'$round$' QEN designed color\r\n'
+  line=$'#declare K'$round' = color red 0.80 green 0.50 blue 0.20 // c'$round$' QEN designed color\r\n'
   cmp -s -n "$(stat -c %s "$work/before.dat")" "$work/before.dat" "$work/colors.dat" ||
     fail "round $round: the old part of the file changed"
   new="$(tail -c +"$(($(stat -c %s "$work/before.dat") + 1))" "$work/colors.dat"; echo x)"

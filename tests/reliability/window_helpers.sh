@@ -12,7 +12,7 @@ window_point() {
 }
 
 # A whole line as the editor appends it, carriage return included.
-saved_line_pattern='^#declare .+ = color RED [0-9]\.[0-9][0-9] GREEN [0-9]\.[0-9][0-9] BLUE [0-9]\.[0-9][0-9] // .* QEN designed color'$'\r''$'
+saved_line_pattern='^#declare [A-Za-z_][A-Za-z0-9_]* = color red [0-9]\.[0-9][0-9] green [0-9]\.[0-9][0-9] blue [0-9]\.[0-9][0-9];? // .* QEN designed color'$'\r''$'
 
 # every_line_whole FILE FIRST_LINES: after the first lines, every line is a
 # whole saved line and the file ends with a line end. Prints the count.

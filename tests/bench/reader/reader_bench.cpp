@@ -1,5 +1,6 @@
-// Loading a 50 MB colour file beside a plain sequential read of the same
-// file. Run: reader_bench [--benchmark_...]; the file goes to $TMPDIR or /tmp.
+// Loading colour files of 10,000 and 100,000 colours in each form beside a
+// plain read of the same bytes, and the style look-up a save makes.
+// Run: reader_bench [--benchmark_...]; the files go to $TMPDIR or /tmp.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -7,70 +8,95 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/editor_state.h"
+#include "colors/color_declarations.h"
 #include "colors/color_file_reader.h"
-#include "platform/text_files.h"
+#include "colors/color_file_writer.h"
 
 namespace {
 
-constexpr std::size_t FileBytes = 50u << 20;
+enum Form { Keyword, Vector, Srgb, Expression, Identifiers, FormCount };
+const char* const FormNames[] = {"keyword", "vector", "srgb", "expression", "identifiers"};
 
-// Lines as the writer saves them, with a sprinkling of other forms.
-std::string SampleLine(std::size_t n)
+std::string Digits(std::size_t n) { return std::to_string(n % 100); }
+
+// One declaration of the form, with now and then a comment line.
+std::string SampleLine(Form form, std::size_t n)
 {
-    std::string number = std::to_string(n);
-    switch (n % 8) {
-    case 0:
-        return "// comment line " + number + "\r\n";
-    case 1:
-        return "#declare C" + number + " = color red 0.8 green 0.5 blue 0.2, // " + number + "\r\n";
+    std::string name = "Color" + std::to_string(n);
+    std::string line;
+    switch (form) {
+    case Keyword:
+        line = "#declare " + name + " = color red 0." + Digits(n) + " green 0.50 blue 1.00 // saved "
+               + std::to_string(n) + " QEN designed color";
+        break;
+    case Vector: line = "#declare " + name + " = rgb <0." + Digits(n) + ", 0.73, 0.91>;"; break;
+    case Srgb: line = "#declare " + name + " = color srgb <" + Digits(n) + ", 229, 255>/255;"; break;
+    case Expression:
+        line = "#declare " + name + " = rgb <1, 0." + Digits(n) + ", 0> * 0.5 + <0.1, 0.1, 0.1>;";
+        break;
     default:
-        return "#declare Color" + number + " = color RED 0." + std::to_string(n % 100)
-               + " GREEN 0.50 BLUE 1.00 // saved " + number + " QEN designed color\r\n";
+        line = n == 0 ? "#declare Color0 = rgb 0.5;"
+                      : "#declare " + name + " = Color" + std::to_string(n - 1) + " * 0.99 + 0.001;";
+        break;
     }
+    return (n % 16 == 0 ? "// group " + std::to_string(n) + "\r\n" : std::string()) + line + "\r\n";
 }
 
-const std::string& SampleFile()
+const std::string& SampleFile(Form form, std::size_t colours)
 {
-    static const std::string path = [] {
-        const char* folder = std::getenv("TMPDIR");
-        std::string name = std::string(folder != nullptr ? folder : "/tmp") + "/qen-reader-bench-"
-                           + std::to_string(getpid()) + ".dat";
-        std::FILE* file = std::fopen(name.c_str(), "wb");
-        std::size_t written = 0;
-        for (std::size_t n = 0; file != nullptr && written < FileBytes; ++n) {
-            std::string line = SampleLine(n);
-            written += std::fwrite(line.data(), 1, line.size(), file);
-        }
-        if (file == nullptr || std::fclose(file) != 0) {
-            std::fprintf(stderr, "cannot write %s\n", name.c_str());
-            std::exit(1);
-        }
-        return name;
-    }();
+    static std::map<std::pair<int, std::size_t>, std::string> paths;
+    std::string& path = paths[{form, colours}];
+    if (!path.empty()) {
+        return path;
+    }
+    const char* folder = std::getenv("TMPDIR");
+    path = std::string(folder != nullptr ? folder : "/tmp") + "/qen-reader-bench-" + std::to_string(getpid())
+           + "-" + FormNames[form] + "-" + std::to_string(colours) + ".dat";
+    std::string bytes;
+    for (std::size_t n = 0; n < colours; ++n) {
+        bytes += SampleLine(form, n);
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()
+        || std::fclose(file) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::exit(1);
+    }
     return path;
 }
 
-std::size_t FileSize()
+std::size_t FileSize(const std::string& path)
 {
-    static const std::size_t size = [] {
-        int descriptor = open(SampleFile().c_str(), O_RDONLY);
-        off_t end = lseek(descriptor, 0, SEEK_END);
-        close(descriptor);
-        return std::size_t(end);
-    }();
-    return size;
+    int descriptor = open(path.c_str(), O_RDONLY);
+    off_t end = lseek(descriptor, 0, SEEK_END);
+    close(descriptor);
+    return std::size_t(end);
 }
 
+void Describe(benchmark::State& state, const std::string& path)
+{
+    state.SetBytesProcessed(std::int64_t(state.iterations() * FileSize(path)));
+    state.SetLabel(FormNames[state.range(0)]);
+}
+
+const std::string& PathOf(const benchmark::State& state)
+{
+    return SampleFile(Form(state.range(0)), std::size_t(state.range(1)));
+}
+
+// The reference: the same bytes read with read(2), nothing done with them.
 void PlainRead(benchmark::State& state)
 {
+    const std::string& path = PathOf(state);
     std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
-        int descriptor = open(SampleFile().c_str(), O_RDONLY);
+        int descriptor = open(path.c_str(), O_RDONLY);
         std::size_t total = 0;
         for (ssize_t got; (got = read(descriptor, buffer.data(), buffer.size())) > 0;) {
             total += std::size_t(got);
@@ -79,48 +105,85 @@ void PlainRead(benchmark::State& state)
         close(descriptor);
         benchmark::DoNotOptimize(total);
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * FileSize()));
-}
-
-void ItemsOnly(benchmark::State& state)
-{
-    std::string item;
-    for (auto _ : state) {
-        OpenRead(SampleFile());
-        std::size_t items = 0;
-        while (ReadItem(item)) {
-            ++items;
-        }
-        CloseRead();
-        benchmark::DoNotOptimize(items);
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * FileSize()));
+    Describe(state, path);
 }
 
 void ReadWholeColorFile(benchmark::State& state)
 {
+    const std::string& path = PathOf(state);
     auto editor = std::make_unique<EditorState>();
-    editor->InputFileName = SampleFile();
+    editor->InputFileName = path;
     for (auto _ : state) {
         ReadColorFile(*editor);
         benchmark::DoNotOptimize(editor->ColorCount);
     }
     state.counters["colors"] = editor->ColorCount;
-    state.SetBytesProcessed(std::int64_t(state.iterations() * FileSize()));
+    Describe(state, path);
 }
 
-BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(ItemsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadWholeColorFile)->Unit(benchmark::kMillisecond);
+// What a save costs to find the file's style when it must read the file.
+void StyleByReadingTheFile(benchmark::State& state)
+{
+    const std::string& path = PathOf(state);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string bytes(FileSize(path), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+        std::exit(1);
+    }
+    std::fclose(file);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WantsSemicolon(ScanDeclarations(bytes)));
+    }
+    Describe(state, path);
+}
+
+// The same after a load of the unchanged file, as at a save.
+void StyleOfTheLoadedFile(benchmark::State& state)
+{
+    const std::string& path = PathOf(state);
+    auto editor = std::make_unique<EditorState>();
+    editor->InputFileName = path;
+    ReadColorFile(*editor);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FileWantsSemicolon(path));
+    }
+    state.SetLabel(FormNames[state.range(0)]);
+}
+
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    for (int form = 0; form < FormCount; ++form) {
+        for (int colours : {10000, 100000}) {
+            bench->Args({form, colours});
+        }
+    }
+    bench->ArgNames({"form", "colors"});
+}
+
+BENCHMARK(PlainRead)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadWholeColorFile)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(StyleByReadingTheFile)
+    ->Args({Keyword, 100000})
+    ->Args({Vector, 100000})
+    ->ArgNames({"form", "colors"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StyleOfTheLoadedFile)
+    ->Args({Keyword, 100000})
+    ->Args({Vector, 100000})
+    ->ArgNames({"form", "colors"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    SampleFile();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::remove(SampleFile().c_str());
+    for (int form = 0; form < FormCount; ++form) {
+        for (std::size_t colours : {10000u, 100000u}) {
+            std::remove(SampleFile(Form(form), colours).c_str());
+        }
+    }
     return 0;
 }

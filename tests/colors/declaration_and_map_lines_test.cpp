@@ -1,9 +1,10 @@
-// Recognising a colour in one item, in both dialects.
+// Recognising a colour in one line, in both dialects.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "colors/color_declarations.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_table.h"
 
@@ -27,53 +28,64 @@ void ExpectParsed(const LineCase& c, const std::string& dialect)
 {
     auto table = std::make_unique<ColorTable>();
     const ColorRecord untouched{"old", "1", "2", "3"};
-    TableRow(*table, 2) = untouched;
+    StoreRow(*table, 2, untouched);
     int next = 2;
-    ParseColorLine(c.Item, *table, next, dialect);
+    ASSERT_EQ(dialect, "ZOL");
+    ParseMapLine(c.Item, *table, next);
     EXPECT_EQ(next, c.Found ? 3 : 2) << c.Item;
     ExpectRow(TableRow(*table, 2), c.Found ? c.Row : untouched, c.Item);
-    EXPECT_TRUE(TableRow(*table, 3).Name.empty()) << c.Item;
+    EXPECT_EQ(RowCount(*table), 2) << c.Item;
 }
 
-TEST(ParseColorLine, DeclarationLines)
+// One line as a whole file: the texts of the one colour it declares.
+void ExpectDeclared(const LineCase& c)
+{
+    ColorTable table;
+    const DeclarationsRead read = ReadDeclarations(c.Item, table);
+    ASSERT_EQ(read.Colors, c.Found ? 1 : 0) << c.Item;
+    if (c.Found) {
+        ExpectRow(TableRow(table, 1), c.Row, c.Item);
+    }
+}
+
+TEST(ReadDeclarations, DeclarationLines)
 {
     const LineCase cases[] = {
         {"#declare Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
         {"DECLARE Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
         {"declare Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
         {"#DECLARE Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
-        {"   #declare Red = COLOR red 1", true, {"Red", "1", "0.0", "0.0"}},
-        {"#declare Red = colour red 1", true, {"Red", "1", "0.0", "0.0"}},
-        {"#declare Red = COLOUR red 1", true, {"Red", "1", "0.0", "0.0"}},
+        {"   #declare Red = COLOR red 1", true, {"Red", "1", "0", "0"}},
+        {"#declare Red = colour red 1", true, {"Red", "1", "0", "0"}},
+        {"#declare Red = COLOUR red 1", true, {"Red", "1", "0", "0"}},
         {"#declare Gold = color red 0.8 green 0.5 blue 0.2 // warm", true,
          {"Gold", "0.8", "0.5", "0.2"}},
         {"#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color", true,
          {"Sky", "0.30", "0.60", "1.00"}},
-        {"#declare Dusk = colour red 0.2", true, {"Dusk", "0.2", "0.0", "0.0"}},
+        {"#declare Dusk = colour red 0.2", true, {"Dusk", "0.2", "0", "0"}},
         // A component word inside the name is not taken for the component.
         {"#declare Firered = color red 1.0 green 0.1 blue 0.0", true,
          {"Firered", "1.0", "0.1", "0.0"}},
-        {"#declare DEEP RED = color RED 0.60 GREEN 0.05 BLUE 0.10", true,
-         {"DEEP RED", "0.60", "0.05", "0.10"}},
         {"#declare Bluegreen = color red 0.1 green 0.2 blue 0.3", true,
          {"Bluegreen", "0.1", "0.2", "0.3"}},
-        // The declaration word may stand anywhere; the first word is dropped.
-        {"// old: #declare X = color red 1", true, {"old: #declare X", "1", "0.0", "0.0"}},
-        // Components out of order, missing, or with two blanks before them.
-        {"#declare X = color green 0.5 red 1.0", true, {"X", "1.0", "0.0", "0.0"}},
-        {"#declare X = color BLUE 1 RED 0.5", true, {"X", "0.5", "0.0", "0.0"}},
-        {"#declare X = color Red 1 green 0.5", true, {"X", "0.0", "0.5", "0.0"}},
-        {"#declare X = color red  0.5", true, {"X", "", "0.0", "0.0"}},
-        {"#declare X = color red", true, {"X", "", "0.0", "0.0"}},
-        {"#declare X = color red 0.8", true, {"X", "0.8", "0.0", "0.0"}},
-        {"#declare X = color red 2.5x green  blue -1", true, {"X", "2.5x", "", "-1"}},
-        {"#declare   Gold  =  color red 1", true, {"Gold", "1", "0.0", "0.0"}},
-        {"#declare A=B = color red 1", true, {"A", "1", "0.0", "0.0"}},
-        {"#declare = color red 1", true, {"", "1", "0.0", "0.0"}},
-        // Passed over.
+        // Components in any order, missing, or with two blanks before them.
+        {"#declare X = color green 0.5 red 1.0", true, {"X", "1.0", "0.5", "0"}},
+        {"#declare X = color BLUE 1 RED 0.5", true, {"X", "0.5", "0", "1"}},
+        {"#declare X = color red  0.5", true, {"X", "0.5", "0", "0"}},
+        {"#declare X = color red 0.8", true, {"X", "0.8", "0", "0"}},
+        {"#declare X = color red 0.8, green 0.5, blue 0.2", true, {"X", "0.8", "0.5", "0.2"}},
+        {"#declare   Gold  =  color red 1", true, {"Gold", "1", "0", "0"}},
+        {"#declare X = rgb 1 0 0", true, {"X", "1", "1", "1"}},
+        // Passed over: no name, no "=", a name or a word the file does not
+        // give, a name with a blank.
+        {"#declare X = color Red 1 green 0.5", false, {}},
+        {"#declare X = color red", false, {}},
+        {"#declare A=B = color red 1", false, {}},
+        {"#declare = color red 1", false, {}},
+        {"#declare DEEP RED = color RED 0.60 GREEN 0.05 BLUE 0.10", false, {}},
+        {"// old: #declare X = color red 1", false, {}},
         {"Declare Red = color red 1 green 0 blue 0", false, {}},
         {"#declare X color red 1", false, {}},
-        {"#declare X = rgb 1 0 0", false, {}},
         {"#declare X = Color red 1", false, {}},
         {"#declare", false, {}},
         {"#declare\tX\t=\tcolor", false, {}},
@@ -83,11 +95,11 @@ TEST(ParseColorLine, DeclarationLines)
         {"green 0.5 blue 0.2", false, {}},
     };
     for (const LineCase& c : cases) {
-        ExpectParsed(c, "QEN");
+        ExpectDeclared(c);
     }
 }
 
-TEST(ParseColorLine, MapLines)
+TEST(ParseMapLine, MapLines)
 {
     const std::string half = " .5019607843137255";
     const LineCase cases[] = {
@@ -106,31 +118,23 @@ TEST(ParseColorLine, MapLines)
     }
 }
 
-TEST(ParseColorLine, MapNamesFollowTheRowNumber)
+TEST(ParseMapLine, MapNamesFollowTheRowNumber)
 {
     auto table = std::make_unique<ColorTable>();
     int next = 1;
-    ParseColorLine("1 2 3", *table, next, "ZOL");
-    ParseColorLine("nothing", *table, next, "ZOL");
-    ParseColorLine("4 5 6", *table, next, "ZOL");
+    ParseMapLine("1 2 3", *table, next);
+    ParseMapLine("nothing", *table, next);
+    ParseMapLine("4 5 6", *table, next);
     EXPECT_EQ(next, 3);
     EXPECT_EQ(TableRow(*table, 1).Name, "ZOL Map Index #1");
     EXPECT_EQ(TableRow(*table, 2).Name, "ZOL Map Index #2");
 }
 
-TEST(ParseColorLine, ColorsPastTheLastRowAreCountedNotStored)
+TEST(ReadMapLines, LinesEndAtLineEndsAndCommas)
 {
-    auto table = std::make_unique<ColorTable>();
-    int next = 512;
-    ParseColorLine("#declare Last = color red 1", *table, next, "QEN");
-    ParseColorLine("#declare Over = color red 1", *table, next, "QEN");
-    ParseColorLine("1 2 3", *table, next, "ZOL");
-    ParseColorLine("no colour", *table, next, "QEN");
-    EXPECT_EQ(next, 515);
-    EXPECT_EQ(TableRow(*table, 512).Name, "Last");
-    for (const ColorRecord& row : table->Rows) {
-        EXPECT_NE(row.Name, "Over");
-    }
+    ColorTable table;
+    EXPECT_EQ(ReadMapLines("1 2 3\r\n\t4 5 6\n7 8 9,10 11 12\r13 14", table), 4);
+    EXPECT_EQ(TableRow(table, 4).Name, "ZOL Map Index #4");
 }
 
 TEST(DialectForFileName, MapAfterTheFirstPointOfTheLastComponent)

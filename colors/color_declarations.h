@@ -1,0 +1,31 @@
+// The colours a scene file declares: "#declare NAME = EXPRESSION" (also
+// #DECLARE, and the older bare words declare and DECLARE), in file order.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "colors/color_table.h"
+
+struct DeclarationsRead {
+    int Colors = 0;
+    // Declarations that begin like a colour but could not be evaluated.
+    int Unreadable = 0;
+    // Whether the last colour declaration, and the last declaration of any
+    // kind that was evaluated, ended with ";". Empty when there was none.
+    std::optional<bool> LastColorHasSemicolon;
+    std::optional<bool> LastHasSemicolon;
+};
+
+// Puts each colour into rows 1 to n of the table (rows above n are left).
+DeclarationsRead ReadDeclarations(std::string_view bytes, ColorTable& table);
+// The same without storing anything: only the counts and the style.
+DeclarationsRead ScanDeclarations(std::string_view bytes);
+
+// Whether a declaration added at the end keeps the file's style with ";":
+// as its last colour declaration, else as its last declaration, else yes.
+bool WantsSemicolon(const DeclarationsRead& read);
+
+// The text a table row keeps for a computed part: one that NumberFromText
+// reads back to the same double.
+std::string ComputedText(double value);

@@ -1,0 +1,100 @@
+// The map dialect: a line of three whole numbers 0 to 255 is one colour.
+#include <string_view>
+
+#include "colors/blanks.h"
+#include "colors/color_file_reader.h"
+#include "colors/color_table.h"
+
+namespace {
+
+struct ColorTexts {
+    std::string_view Red;
+    std::string_view Green;
+    std::string_view Blue;
+};
+
+// A map line is three numbers separated by blanks: the first two are cut at
+// a blank, the third is the rest of the line.
+bool SplitMapLine(std::string_view line, ColorTexts& texts)
+{
+    line = WithoutLeadingBlanks(line);
+    if (line.empty() || line[0] < '0' || line[0] > '9') {
+        return false;
+    }
+    std::string_view* cutParts[] = {&texts.Red, &texts.Green};
+    for (std::string_view* part : cutParts) {
+        std::size_t blank = line.find(' ');
+        if (blank == std::string_view::npos) {
+            return false;
+        }
+        *part = line.substr(0, blank);
+        line = WithoutLeadingBlanks(line.substr(blank + 1));
+    }
+    texts.Blue = line;
+    return true;
+}
+
+std::string MapComponentText(std::string_view text)
+{
+    return NumberTextDouble(NumberFromText(std::string(text)) / 255.0);
+}
+
+void StoreMapLine(const ColorTexts& texts, int next, ColorRecord& row)
+{
+    row.Name = "ZOL Map Index #" + NumberText(float(next)).substr(1);
+    row.RedText = MapComponentText(texts.Red);
+    row.GreenText = MapComponentText(texts.Green);
+    row.BlueText = MapComponentText(texts.Blue);
+}
+
+}  // namespace
+
+void ParseMapLine(std::string_view line, ColorTable& table, int& next)
+{
+    ColorTexts texts;
+    if (!SplitMapLine(line, texts)) {
+        return;
+    }
+    ColorRecord record;
+    StoreMapLine(texts, next, record);
+    StoreRow(table, next, std::move(record));
+    ++next;
+}
+
+// Lines end at CR or LF; a comma ends a line too, as in the files' first
+// readers.
+int ReadMapLines(std::string_view bytes, ColorTable& table)
+{
+    int next = 1;
+    while (!bytes.empty()) {
+        std::size_t end = bytes.find_first_of(",\r\n");
+        std::string_view line = bytes.substr(0, end);
+        std::size_t first = line.find_first_not_of(" \t");
+        ParseMapLine(first == std::string_view::npos ? std::string_view() : line.substr(first),
+                     table, next);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return next - 1;
+}
+
+std::string DialectForFileName(const std::string& name)
+{
+    std::string_view component(name);
+    std::size_t slash = component.rfind('/');
+    if (slash != std::string_view::npos) {
+        component.remove_prefix(slash + 1);
+    }
+    std::size_t dot = component.find('.');
+    if (dot == std::string_view::npos) {
+        return "QEN";
+    }
+    std::string extension(component.substr(dot + 1));
+    for (char& c : extension) {
+        if (c >= 'a' && c <= 'z') {
+            c = char(c - 'a' + 'A');
+        }
+    }
+    std::size_t last = extension.find_last_not_of(' ');
+    extension.resize(last == std::string::npos ? 0 : last + 1);
+    return extension == "MAP" ? "ZOL" : "QEN";
+}
