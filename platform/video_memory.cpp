@@ -201,15 +201,14 @@ std::string TextScreenPlain(const VideoMemory& video) {
     return out;
 }
 
+// What the user had on the terminal stays: no clear and no cursor moves,
+// so the empty rows above the text are left out too.
 std::string TextScreenForTerminal(const VideoMemory& video) {
-    std::string out = "\x1b[H\x1b[2J";
-    for (int row = 1; row <= TextScreenRows; ++row) {
-        const std::string text = TextRowUtf8(video, row);
-        if (!text.empty()) out += "\x1b[" + std::to_string(row) + ";1H" + text;
-    }
-    const int row = Clamp(video.CursorRow, 1, TextScreenRows);
-    const int column = Clamp(video.CursorColumn, 1, TextScreenColumns);
-    out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+    const int last = Clamp(video.LastTextRowWritten, 0, TextScreenRows);
+    int first = 1;
+    while (first <= last && TextRowUtf8(video, first).empty()) ++first;
+    std::string out;
+    for (int row = first; row <= last; ++row) out += TextRowUtf8(video, row) + "\n";
     return out;
 }
 

@@ -42,5 +42,6 @@ std::string TextRowUtf8(const VideoMemory& video, int row);
 // The text screen as UTF-8 lines, rows 1 to the last row written, trailing
 // blanks removed.
 std::string TextScreenPlain(const VideoMemory& video);
-// The same for a terminal: clear, then each row written at its place.
+// The same for a terminal, below what is on it: from the first row that
+// holds text.
 std::string TextScreenForTerminal(const VideoMemory& video);

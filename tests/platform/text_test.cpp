@@ -130,11 +130,8 @@ TEST_F(TextTest, TextScreenFormsCarryBoxLinesAsUtf8) {
     PrintText("  \xB3 ok \xB3   ", false);
     EXPECT_EQ(TextScreenLine(2), "  ┌──┐");
     EXPECT_EQ(TextScreenPlain(Video()), "\n  ┌──┐\n  │ ok │\n");
-    EXPECT_EQ(TextScreenForTerminal(Video()),
-              "\x1b[H\x1b[2J"
-              "\x1b[2;1H  ┌──┐"
-              "\x1b[3;1H  │ ok │"
-              "\x1b[3;12H");
+    EXPECT_EQ(TextScreenForTerminal(Video()), "  ┌──┐\n  │ ok │\n")
+        << "below what the terminal shows: no clear, no cursor moves, no empty rows first";
 }
 
 TEST(Cp437Test, EveryCodeHasItsStandardForm) {
