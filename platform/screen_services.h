@@ -73,6 +73,18 @@ MouseReading ReadMouse();
 // ticks are clock ticks of 1/18.2 second.
 void PlayTone(int hertz, double ticks);
 
+// ---- The window and the desktop ----------------------------------------------
+
+// The window's title, UTF-8.
+void SetWindowTitle(const std::string& title);
+// The desktop's clipboard as UTF-8 text; empty when it holds no text.
+std::string ReadClipboard();
+void WriteClipboard(const std::string& text);
+// The name of a file dropped on the window and not yet taken; empty if none.
+// Taking it forgets it.
+bool FileWasDropped();
+std::string TakeDroppedFile();
+
 // ---- Process ------------------------------------------------------------------
 
 // The text after the program name.

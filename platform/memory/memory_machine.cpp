@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/endings.h"
@@ -40,6 +41,9 @@ struct Machine {
     int EmptyPollsInARow = 0;
     long long Polls = 0;
     std::vector<ToneRecord> Tones;
+    std::string Title;
+    std::string Clipboard;
+    std::string DroppedFile;
 };
 
 Machine State;
@@ -69,6 +73,9 @@ void Deliver(const ScriptStep& step) {
         break;
     case ScriptStep::Kind::Close:
         ShowExitBox();
+    case ScriptStep::Kind::Drop:
+        State.DroppedFile = step.FileName;
+        break;
     }
 }
 
@@ -97,6 +104,7 @@ void StartMachine(const MachineSetup& setup) {
     State = Machine{};
     State.Setup = setup;
     State.CapsOn = setup.CapsOn;
+    State.Clipboard = setup.Clipboard;
     // Power on: the text screen empty, then the graphics screen as at boot.
     SetTextMode();
     SetGraphicsMode();
@@ -226,6 +234,13 @@ ScriptStep CloseStep() {
     return step;
 }
 
+ScriptStep DropStep(const std::string& fileName) {
+    ScriptStep step;
+    step.What = ScriptStep::Kind::Drop;
+    step.FileName = fileName;
+    return step;
+}
+
 // ---- Running ------------------------------------------------------------------
 
 MachineOutcome RunOnMachine(const MachineSetup& setup, const std::function<void()>& body) {
@@ -244,6 +259,10 @@ void ResetMachine(const MachineSetup& setup) { StartMachine(setup); }
 const std::vector<ToneRecord>& ToneLog() { return State.Tones; }
 
 int PointerCounter() { return State.Pointer; }
+
+std::string ShownWindowTitle() { return State.Title; }
+
+std::string ClipboardText() { return State.Clipboard; }
 
 int MouseResets() { return State.Resets; }
 
@@ -305,6 +324,16 @@ MouseReading ReadMouse() {
 }
 
 void PlayTone(int hertz, double ticks) { State.Tones.push_back(ToneRecord{hertz, ticks}); }
+
+void SetWindowTitle(const std::string& title) { State.Title = title; }
+
+std::string ReadClipboard() { return State.Clipboard; }
+
+void WriteClipboard(const std::string& text) { State.Clipboard = text; }
+
+bool FileWasDropped() { return !State.DroppedFile.empty(); }
+
+std::string TakeDroppedFile() { return std::exchange(State.DroppedFile, std::string()); }
 
 std::string CommandTail() { return State.Setup.CommandTail; }
 

@@ -141,9 +141,9 @@ std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
 }  // namespace
 
 KeyDownResult MapKeyDown(SDL_Keycode key, Uint16 mod) {
-    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mod & KMOD_ALT) != 0) {
-        return {KeyAction::ToggleFullScreen, {}, true};
-    }
+    const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mod & KMOD_ALT) != 0;
+    const bool plainF11 = key == SDLK_F11 && (mod & (KMOD_ALT | KMOD_CTRL | KMOD_SHIFT)) == 0;
+    if (altEnter || plainF11) return {KeyAction::ToggleFullScreen, {}, true};
     key = KeypadAsCursor(key, mod);
     for (const ExtendedKey& k : ExtendedKeys) {
         if (k.Key == key) return Delivered(Extended(ExtendedScan(k, mod)));
@@ -171,4 +171,11 @@ std::string TextInputKeys(const char* utf8) {
         keys += static_cast<char>(cp437);
     }
     return keys;
+}
+
+std::string WheelKey(int steps, bool flipped) {
+    if (flipped) steps = -steps;
+    if (steps > 0) return Extended(72);
+    if (steps < 0) return Extended(80);
+    return "";
 }

@@ -70,6 +70,11 @@ void HandleMotion(const SDL_MouseMotionEvent& motion) {
     MovePointer(input.Mouse, at.Horizontal, at.Vertical);
 }
 
+void HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    const std::string key = WheelKey(wheel.y, wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+    if (!key.empty()) PutKey(input.Keys, key);
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -101,6 +106,8 @@ void HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
         case SDL_MOUSEMOTION: HandleMotion(event.motion); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
+        case SDL_DROPFILE: TakeDrop(event.drop); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         default: break;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/loaded_message.h"
 #include "tests/app/keys.h"
 #include "tests/app/session.h"
 
@@ -152,7 +153,7 @@ TEST(FilesDialog, InputLoadsAnotherFileAndKeepsTheWorkingColour) {
     EXPECT_EQ(run.State->CurrentIndex, 1);
     EXPECT_EQ(run.State->Table.Rows[0].Name, "Moss");
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
-    EXPECT_EQ(run.State->MessageText, "");
+    EXPECT_EQ(run.State->MessageText, LoadedFileMessage(other)) << "the file loaded, in place of an empty line";
     EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"));
 }
 

@@ -28,7 +28,7 @@ TEST(KeyMapping, KeyPressesAsPcKeyTexts) {
         {SDLK_RIGHT, KMOD_NONE, Ext(77)},
         {SDLK_F1, KMOD_NONE, Ext(59)},
         {SDLK_F10, KMOD_NONE, Ext(68)},
-        {SDLK_F11, KMOD_NONE, Ext(133)},
+        {SDLK_F11, KMOD_LSHIFT, Ext(135)},  // F11 alone is the window's
         {SDLK_F12, KMOD_NONE, Ext(134)},
         {SDLK_F1, KMOD_LSHIFT, Ext(84)},
         {SDLK_F1, KMOD_RCTRL, Ext(94)},
@@ -82,11 +82,35 @@ TEST(KeyMapping, KeyPressesAsPcKeyTexts) {
     }
 }
 
-TEST(KeyMapping, AltEnterTogglesFullScreenAndIsNeverAKey) {
-    for (const Uint16 mod : {KMOD_LALT, KMOD_RALT}) {
-        const KeyDownResult r = MapKeyDown(SDLK_RETURN, mod);
+TEST(KeyMapping, AltEnterAndF11ToggleFullScreenAndAreNeverKeys) {
+    const std::pair<SDL_Keycode, Uint16> toggles[] = {
+        {SDLK_RETURN, KMOD_LALT}, {SDLK_RETURN, KMOD_RALT}, {SDLK_KP_ENTER, KMOD_LALT},
+        {SDLK_F11, KMOD_NONE},    {SDLK_F11, KMOD_CAPS},    {SDLK_F11, KMOD_NUM},
+    };
+    for (const auto& [key, mod] : toggles) {
+        SCOPED_TRACE(testing::Message() << SDL_GetKeyName(key) << " mod " << mod);
+        const KeyDownResult r = MapKeyDown(key, mod);
         EXPECT_EQ(r.Action, KeyAction::ToggleFullScreen);
         EXPECT_TRUE(r.Text.empty());
+    }
+}
+
+TEST(KeyMapping, TheWheelStepsAsUpAndDown) {
+    struct Case {
+        const char* Name;
+        int Steps;
+        bool Flipped;
+        std::string Key;
+    };
+    const Case cases[] = {
+        {"away from the user: previous", 1, false, Ext(72)},
+        {"towards the user: next", -1, false, Ext(80)},
+        {"a fast turn is one step", 3, false, Ext(72)},
+        {"natural scrolling turns it round", 1, true, Ext(80)},
+        {"sideways only", 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WheelKey(c.Steps, c.Flipped), c.Key) << c.Name;
     }
 }
 
