@@ -30,7 +30,10 @@ void PutBlock(int x, int y, std::span<const std::uint16_t> block);
 // The index of one pixel (0 outside the screen).
 int ReadPixel(int x, int y);
 
-// ---- Text on the graphics screen (8 x 8 cells, code page 437) -------------
+// ---- Text on the graphics screen (8 x 8 cells) ---------------------------------
+// Texts are UTF-8; a byte that starts no well-formed sequence is its code page
+// 437 character. Each character fills one cell, drawn with the font's glyph
+// (a fallback glyph where the font has none).
 
 void SetTextColor(int index);
 int TextColor();

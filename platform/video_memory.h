@@ -18,8 +18,8 @@ struct VideoMemory {
     int TextColour = 15;
     int CursorRow = 1;
     int CursorColumn = 1;
-    // The text screen: code page 437 characters, blank filled.
-    std::array<std::array<std::uint8_t, TextScreenColumns>, TextScreenRows> TextCells{};
+    // The text screen, one character per cell, blank filled.
+    std::array<std::array<char32_t, TextScreenColumns>, TextScreenRows> TextCells{};
     int LastTextRowWritten = 0;  // 0 while nothing was printed
     // Bumped by every change of pixels, palette or mode, so a machine can
     // tell when to present.

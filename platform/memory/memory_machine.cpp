@@ -15,6 +15,7 @@
 #include "app/endings.h"
 #include "platform/font_8x8.h"
 #include "platform/screen_services.h"
+#include "platform/utf8_text.h"
 #include "platform/video_memory.h"
 
 namespace {
@@ -121,7 +122,7 @@ std::vector<std::uint32_t> TextScreenRgb(int& width, int& height) {
     for (int row = 0; row < TextScreenRows; ++row) {
         for (int column = 0; column < TextScreenColumns; ++column) {
             const auto code = video.TextCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            const Glyph8x8& glyph = Font8x8[code];
+            const Glyph8x8& glyph = GlyphFor(code);
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) {
                     if ((glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1) {
@@ -198,7 +199,12 @@ ScriptStep KeysStep(const std::vector<std::string>& keysAtOnce) {
 
 std::vector<ScriptStep> TypeSteps(const std::string& text) {
     std::vector<ScriptStep> steps;
-    for (char c : text) steps.push_back(KeyStep(std::string(1, c)));
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(std::string_view(text).substr(at)), 1);
+        steps.push_back(KeyStep(text.substr(at, length)));
+        at += length;
+    }
     return steps;
 }
 

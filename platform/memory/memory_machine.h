@@ -29,7 +29,7 @@ struct ScriptStep {
 // Builders.
 ScriptStep KeyStep(const std::string& key);
 ScriptStep KeysStep(const std::vector<std::string>& keysAtOnce);
-// One step per character, Enter as "\r".
+// One step per character (a UTF-8 sequence is one character), Enter as "\r".
 std::vector<ScriptStep> TypeSteps(const std::string& text);
 // A left click at screen pixel (x, y): driver position (2x, y), one read.
 ScriptStep ClickStep(int x, int y);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 enum class KeyAction {
     None,             // nothing to deliver (the text input brings the character)
@@ -27,6 +28,7 @@ KeyDownResult MapKeyDown(SDL_Keycode key, Uint16 modifiers);
 // the wheel's sense round ("natural scrolling").
 std::string WheelKey(int steps, bool flipped);
 
-// UTF-8 text from the system's text input as code page 437 characters, one
-// key each. Characters without a printable code page 437 form are dropped.
-std::string TextInputKeys(const char* utf8);
+// UTF-8 text from the system's text input as key texts: each character its
+// UTF-8 bytes, one key each, whether the font can show it or not. Control
+// characters and malformed bytes are dropped.
+std::vector<std::string> TextInputKeys(const char* utf8);

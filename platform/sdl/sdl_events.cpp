@@ -44,7 +44,7 @@ void HandleKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void HandleText(const SDL_TextInputEvent& text) {
-    for (char c : TextInputKeys(text.text)) PutKey(input.Keys, std::string(1, c));
+    for (const std::string& key : TextInputKeys(text.text)) PutKey(input.Keys, key);
 }
 
 // The age of an event from its 32-bit time stamp.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/key_mapping.h"
 
@@ -121,31 +123,31 @@ TEST(KeyMapping, TextAfterModifiedKeysIsSwallowed) {
     EXPECT_FALSE(MapKeyDown(SDLK_a, KMOD_RALT).SwallowText);
 }
 
-TEST(TextInput, CharactersAsCodePage437) {
+TEST(TextInput, EachCharacterIsOneKeyOfItsUtf8Bytes) {
     struct Case {
+        const char* Name;
         const char* Utf8;
-        std::string Keys;
+        std::vector<std::string> Keys;
     };
     const Case cases[] = {
-        {"a", "a"},
-        {"Z ", "Z "},
-        {"\xC3\xA9", Ch(130)},            // é
-        {"\xC3\xA9t\xC3\xA9", Ch(130) + "t" + Ch(130)},
-        {"\xE2\x96\x91", Ch(176)},        // light shade
-        {"\xC2\xB2", Ch(253)},            // superscript two
-        {"\xE2\x82\xAC", ""},             // the euro sign has no code
-        {"\xF0\x9F\x99\x82", ""},         // nor has an emoji
-        {"\xE2\x86\x90", ""},             // the arrow drawn for 27 is not Esc
-        {"\xE2\x99\xAA", ""},             // nor the note drawn for 13 Enter
-        {"\x7F", ""},
-        {"\xC3", ""},                     // cut short
-        {"\xFF" "a", "a"},                // a stray byte is skipped
-        {"", ""},
+        {"ASCII", "a", {"a"}},
+        {"two at once", "Z ", {"Z", " "}},
+        {"a Latin-1 letter", "\xC3\xA9", {"\xC3\xA9"}},
+        {"letters around", "\xC3\xA9t\xC3\xA9", {"\xC3\xA9", "t", "\xC3\xA9"}},
+        {"the euro sign, which code page 437 lacks", "\xE2\x82\xAC", {"\xE2\x82\xAC"}},
+        {"a CJK character", "\xE8\x89\xB2", {"\xE8\x89\xB2"}},
+        {"an emoji", "\xF0\x9F\x99\x82", {"\xF0\x9F\x99\x82"}},
+        {"the arrow drawn for 27 is typed, not Esc", "\xE2\x86\x90", {"\xE2\x86\x90"}},
+        {"delete is a control", "\x7F", {}},
+        {"a C1 control", "\xC2\x85", {}},
+        {"cut short", "\xC3", {}},
+        {"a stray byte is skipped", "\xFF" "a", {"a"}},
+        {"nothing", "", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TextInputKeys(c.Utf8), c.Keys) << testing::PrintToString(std::string(c.Utf8));
+        EXPECT_EQ(TextInputKeys(c.Utf8), c.Keys) << c.Name;
     }
-    EXPECT_EQ(TextInputKeys(nullptr), "");
+    EXPECT_TRUE(TextInputKeys(nullptr).empty());
 }
 
 }  // namespace
