@@ -100,16 +100,24 @@ echo "lintian: no errors, no warnings"
 echo "== the binary: stripped and hardened"
 dpkg-deb -x "$deb" "$work/unpacked"
 bin="$work/unpacked/usr/bin/qen"
-readelf -h "$bin" | grep -q 'Type: *DYN' || fail "not a position-independent executable"
-readelf -l "$bin" | grep -q GNU_RELRO || fail "no relro"
-readelf -d "$bin" | grep -q 'FLAGS.*BIND_NOW\|FLAGS_1.*NOW' || fail "no bindnow"
-readelf -S "$bin" | grep -q '\.symtab' && fail "not stripped"
-readelf --dyn-syms "$bin" | grep -q '__stack_chk_fail' || fail "no stack protector"
-readelf --dyn-syms "$bin" | grep -q '__[a-z]*_chk@' || fail "no fortified functions"
+# Read first: grep -q ending a pipe early would fail it under pipefail.
+elf() { readelf -W "$@" "$bin"; }
+header="$(elf -h)" segments="$(elf -l)" dynamic="$(elf -d)" sections="$(elf -S)" symbols="$(elf --dyn-syms)"
+grep -q 'Type: *DYN' <<<"$header" || fail "not a position-independent executable"
+grep -q GNU_RELRO <<<"$segments" || fail "no relro"
+grep -q 'FLAGS.*BIND_NOW\|FLAGS_1.*NOW' <<<"$dynamic" || fail "no bindnow"
+! grep -q '\.symtab' <<<"$sections" || fail "not stripped"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "no fortified functions"
 for doc in copyright changelog.gz; do
   [ -s "$work/unpacked/usr/share/doc/qen/$doc" ] || fail "no /usr/share/doc/qen/$doc"
 done
 echo "PIE, relro, bindnow, stack protector, fortify; stripped; copyright and changelog.gz"
+
+echo "== a plain build without tests asks for SDL2 and the font only"
+cmake -S "$root" -B "$work/plain" -DQEN_BUILD_TESTS=OFF >"$work/plain.log" 2>&1 || fail "cmake: $(tail -5 "$work/plain.log")"
+! grep -qiE '^(GTest|benchmark|PNG)_' "$work/plain/CMakeCache.txt" || fail "the plain build looks for test libraries"
+echo "configured without GoogleTest, Google Benchmark or libpng"
 if [ -n "$rootfs" ]; then
   "${sudo[@]}" cp "$deb" "$rootfs/tmp/qen/"
   deb="/tmp/qen/$(basename "$deb")"
