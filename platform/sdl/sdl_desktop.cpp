@@ -1,6 +1,5 @@
 // What the window shares with the desktop: its title and icon, the
 // clipboard, and files dropped on it.
-#include <cstring>
 #include <string>
 
 #include "platform/screen_services.h"
