@@ -43,6 +43,11 @@ std::string UpperCaseKey(std::string key) {
 
 void WaitForCommand(EditorState& state) {
     for (;;) {
+        // A file dropped while a dialog ran is taken at once.
+        if (FileWasDropped()) {
+            state.CommandKey = DroppedFileKey;
+            return;
+        }
         // The mouse first: a click wins over a key typed at the same time.
         const MouseReading mouse = ReadMouse();
         if (mouse.Buttons == LeftButtonOnly) {

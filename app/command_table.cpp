@@ -1,11 +1,14 @@
 #include <string_view>
 
+#include "app/clipboard_color.h"
 #include "app/color_commands.h"
 #include "app/command_input.h"
 #include "app/navigation.h"
+#include "app/window_title.h"
 #include "colors/file_dialogs.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
+#include "platform/screen_services.h"
 
 namespace {
 
@@ -20,6 +23,9 @@ enum class Command {
     Save,
     Preview,
     Files,
+    CopyColor,
+    PasteColor,
+    LoadDroppedFile,
     Quit,  // runs nothing; the end of the turn ends the program
 };
 
@@ -62,6 +68,9 @@ constexpr CommandEntry CommandTable[] = {
     {"f", Command::Files},
     {"I", Command::Files},
     {"i", Command::Files},
+    {"\x03", Command::CopyColor},   // Ctrl+C
+    {"\x16", Command::PasteColor},  // Ctrl+V
+    {"\0\xfe"sv, Command::LoadDroppedFile},
     {"\x1b", Command::Quit},
 };
 
@@ -79,6 +88,13 @@ void InvalidKey(EditorState& state) {
     RedrawPanel(state);
 }
 
+// Loaded as Files, Input loads a typed name.
+void LoadDroppedFileCommand(EditorState& state) {
+    ClearMessage(MessageRow);
+    state.MessageText = LoadInputFile(state, TakeDroppedFile());
+    ShowFilesInTitle(state);
+}
+
 void RunCommand(EditorState& state, Command what) {
     switch (what) {
         case Command::NextColor: NextColorCommand(state); break;
@@ -91,6 +107,9 @@ void RunCommand(EditorState& state, Command what) {
         case Command::Save: SaveDialog(state); break;
         case Command::Preview: PreviewCommand(state); break;
         case Command::Files: FilesDialog(state); break;
+        case Command::CopyColor: CopyColorCommand(state); break;
+        case Command::PasteColor: PasteColorCommand(state); break;
+        case Command::LoadDroppedFile: LoadDroppedFileCommand(state); break;
         case Command::Quit: break;
     }
 }

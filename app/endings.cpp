@@ -2,18 +2,21 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/screen_services.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
-// Code page 437 single-line box drawing characters.
-constexpr char TopLeft = '\xDA';
-constexpr char TopRight = '\xBF';
-constexpr char BottomLeft = '\xC0';
-constexpr char BottomRight = '\xD9';
-constexpr char Horizontal = '\xC4';
-constexpr char Vertical = '\xB3';
+// The single-line box drawing characters (code page 437's 218, 191, 192,
+// 217, 196 and 179).
+constexpr char32_t TopLeft = U'┌';
+constexpr char32_t TopRight = U'┐';
+constexpr char32_t BottomLeft = U'└';
+constexpr char32_t BottomRight = U'┘';
+constexpr char32_t Horizontal = U'─';
+constexpr char32_t Vertical = U'│';
 
 constexpr int BoxWidth = 33;
 constexpr int BoxTextWidth = 29;
@@ -37,22 +40,27 @@ constexpr std::array<const char*, 5> UsageLines = {
     "",
 };
 
-std::string FramedText(const std::string& text) {
-    std::string padded = text;
-    padded.resize(BoxTextWidth, ' ');
-    return std::string(1, Vertical) + " " + padded + " " + Vertical;
+// The box's texts are plain ASCII: one byte, one character.
+std::u32string Wide(const char* text) {
+    const std::string_view narrow(text);
+    return std::u32string(narrow.begin(), narrow.end());
+}
+
+std::u32string FramedText(const char* text) {
+    std::u32string padded = Wide(text);
+    padded.resize(BoxTextWidth, U' ');
+    return Vertical + (U" " + padded + U" ") + Vertical;
 }
 
 std::array<std::string, 8> ExitBoxLines() {
-    const std::string title = "Thank you for using";
-    std::string top = std::string(1, TopLeft) + Horizontal + title;
+    std::u32string top = std::u32string{TopLeft, Horizontal} + Wide("Thank you for using");
     top.resize(BoxWidth - 1, Horizontal);
     top += TopRight;
 
     std::array<std::string, 8> lines;
-    lines[0] = top;
-    for (std::size_t i = 0; i < BoxTexts.size(); ++i) lines[i + 1] = FramedText(BoxTexts[i]);
-    lines[7] = std::string(1, BottomLeft) + std::string(BoxWidth - 2, Horizontal) + BottomRight;
+    lines[0] = EncodeUtf8(top);
+    for (std::size_t i = 0; i < BoxTexts.size(); ++i) lines[i + 1] = EncodeUtf8(FramedText(BoxTexts[i]));
+    lines[7] = EncodeUtf8(BottomLeft + std::u32string(BoxWidth - 2, Horizontal) + BottomRight);
     return lines;
 }
 

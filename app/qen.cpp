@@ -3,6 +3,7 @@
 #include "app/command_input.h"
 #include "app/endings.h"
 #include "app/navigation.h"
+#include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "display/caps_indicator.h"
 #include "display/main_screen.h"
@@ -74,6 +75,7 @@ void RunQen(EditorState& state) {
     FillPictureBuffer(state.Picture);
 
     LoadFirstFile(state);
+    ShowFilesInTitle(state);
     PrepareEditing(state);
 
     for (;;) {

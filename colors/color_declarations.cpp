@@ -146,6 +146,33 @@ DeclarationsRead ScanDeclarations(std::string_view bytes)
     return ReadFile(bytes, nullptr);
 }
 
+std::optional<std::array<double, 3>> ReadOneColor(std::string_view text)
+{
+    SceneScanner scanner = StartScanner(text);
+    if (IsDeclareWord(scanner.Current)) {
+        Advance(scanner);
+        if (scanner.Current.Kind != TokenKind::Name) {
+            return std::nullopt;
+        }
+        Advance(scanner);
+        if (!IsSymbol(scanner.Current, '=')) {
+            return std::nullopt;
+        }
+        Advance(scanner);
+    }
+    SceneValue value;
+    if (!ReadExpression(scanner, KnownValues{}, value) || value.Kind != ValueKind::Color) {
+        return std::nullopt;
+    }
+    if (IsSymbol(scanner.Current, ';')) {
+        Advance(scanner);
+    }
+    if (scanner.Current.Kind != TokenKind::End) {
+        return std::nullopt;
+    }
+    return std::array<double, 3>{value.Parts[0], value.Parts[1], value.Parts[2]};
+}
+
 std::string ComputedText(double value)
 {
     char digits[32];

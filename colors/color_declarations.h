@@ -2,6 +2,7 @@
 // #DECLARE, and the older bare words declare and DECLARE), in file order.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -25,6 +26,11 @@ DeclarationsRead ScanDeclarations(std::string_view bytes);
 // Whether a declaration added at the end keeps the file's style with ";":
 // as its last colour declaration, else as its last declaration, else yes.
 bool WantsSemicolon(const DeclarationsRead& read);
+
+// The colour of one piece of text, such as a pasted one: a colour expression
+// ("rgb <0.8, 0.5, 0.2>", "color red 0.8 green 0.5") or a whole declaration
+// of one. Nothing for any other text, or for text left after the colour.
+std::optional<std::array<double, 3>> ReadOneColor(std::string_view text);
 
 // The text a table row keeps for a computed part: one that NumberFromText
 // reads back to the same double.

@@ -3,6 +3,8 @@
 #include "app/color_commands.h"
 #include "app/command_input.h"
 #include "app/endings.h"
+#include "app/loaded_message.h"
+#include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
 #include "colors/save_names.h"
@@ -45,16 +47,10 @@ std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
     return remembered;
 }
 
-// Loads the file the user names; any note the reader leaves is kept.
+// Loads the file the user names.
 std::string LoadNamedInputFile(EditorState& state) {
     // Two blanks never open, so the input-file prompt comes up at once.
-    state.InputFileName = "  ";
-    state.ColorCount = 0;
-    state.CurrentIndex = 0;
-    state.MessageText.clear();
-    ReadColorFile(state);
-    ClearMessage(MessageRow);
-    return state.MessageText;
+    return LoadInputFile(state, "  ");
 }
 
 void AskOutputFile(EditorState& state) {
@@ -65,6 +61,17 @@ void AskOutputFile(EditorState& state) {
 }
 
 }  // namespace
+
+std::string LoadInputFile(EditorState& state, const std::string& fileName) {
+    state.InputFileName = fileName;
+    state.ColorCount = 0;
+    state.CurrentIndex = 0;
+    state.MessageText.clear();
+    ReadColorFile(state);
+    ClearMessage(MessageRow);
+    // A note the reader leaves wins: it tells of colours not loaded.
+    return state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText;
+}
 
 void SaveDialog(EditorState& state) {
     ClearMessage(MessageRow);
@@ -123,6 +130,7 @@ void FilesDialog(EditorState& state) {
         shownAfter = remembered;
     }
 
+    ShowFilesInTitle(state);
     state.MessageText.clear();
     RedrawPanel(state);
     state.MessageText = shownAfter;

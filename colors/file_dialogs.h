@@ -1,12 +1,17 @@
 // The dialogs on text row 12 through which the user reaches the colour files.
 #pragma once
 
+#include <string>
+
 #include "app/editor_state.h"
 
 // Save the EditColor under a typed name and comment.
 void SaveDialog(EditorState& state);
 // Load another input file, choose another output file, or both.
 void FilesDialog(EditorState& state);
+// Loads the named input file as Files, Input does (a name that does not open
+// brings the input-file prompt). Returns the message to show afterwards.
+std::string LoadInputFile(EditorState& state, const std::string& fileName);
 // Asks for another input file name after a failed open. Returns with a new
 // InputFileName to try, or ends the program (usage text or exit box).
 void InputFilePrompt(EditorState& state);

@@ -3,6 +3,7 @@
 #include "display/bevel_box.h"
 #include "display/rounding.h"
 #include "platform/screen_services.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ void ShowMessage(int row, const std::string& text) {
         ClearMessage(row);
         return;
     }
-    const std::string shown = text.substr(0, LongestMessage);
-    const int length = static_cast<int>(shown.size());
+    // Characters, not bytes, take the cells.
+    const std::u32string characters = DecodeText(text).substr(0, LongestMessage);
+    const std::string shown = EncodeUtf8(characters);
+    const int length = static_cast<int>(characters.size());
     const int column = RoundHalfEven(21.0 - length / 2.0);
     const int x1 = 8 * column - 12;
     const int x2 = x1 + 8 * length + 10;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/screen_services.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -90,8 +91,10 @@ void RestorePatch(const PixelPatch& patch) {
     }
 }
 
+// Characters, not bytes: each takes one cell, and the cursor moves, Backspace
+// and Del go by whole characters.
 struct Entry {
-    std::string Text;
+    std::u32string Text;
     std::size_t Position = 0;  // 0 to the length of Text
     bool Inserting = false;
     int Origin = 0;  // screen cell of the first character, row by row from 0
@@ -129,15 +132,15 @@ int CellOf(const Entry& entry, std::size_t index) {
 // Prints the text from index on, then blanks over cells it no longer holds.
 // Each screen row is printed on its own; cells past the screen are not drawn.
 void ShowFrom(Entry& entry, std::size_t index, std::size_t blanksAfter) {
-    const std::string shown = entry.Text.substr(index) + std::string(blanksAfter, ' ');
+    const std::u32string shown = entry.Text.substr(index) + std::u32string(blanksAfter, U' ');
     int cell = CellOf(entry, index);
     std::size_t done = 0;
     while (done < shown.size() && cell < ScreenCells) {
         const auto room = static_cast<std::size_t>(TextColumns - cell % TextColumns);
-        const std::string piece = shown.substr(done, room);
+        const std::u32string piece = shown.substr(done, room);
         KeepCells(entry, cell, static_cast<int>(piece.size()));
         MoveCursor(CellRow(cell), CellColumn(cell));
-        PrintText(piece, false);
+        PrintText(EncodeUtf8(piece), false);
         done += piece.size();
         cell += static_cast<int>(piece.size());
     }
@@ -185,12 +188,17 @@ Edit EditFor(const std::string& key) {
     return Edit::Beep;
 }
 
-bool IsCharacter(const std::string& key) {
-    return key.size() == 1 && static_cast<unsigned char>(key[0]) >= ' ';
+// A key that types one character (0 for the others: extended keys and the
+// control codes).
+char32_t TypedCharacter(const std::string& key) {
+    if (key.empty() || key[0] == '\0') return 0;
+    const std::u32string characters = DecodeText(key);
+    if (characters.size() != 1 || characters[0] < U' ' || characters[0] == 0x7F) return 0;
+    return characters[0];
 }
 
 // False when the entry is full.
-bool TypeCharacter(Entry& entry, char c) {
+bool TypeCharacter(Entry& entry, char32_t c) {
     if (entry.Inserting || entry.Position == entry.Text.size()) {
         if (entry.Text.size() >= MaxLength) {
             Beep();
@@ -208,7 +216,7 @@ bool TypeCharacter(Entry& entry, char c) {
 void TypeTab(Entry& entry) {
     const std::size_t blanks = TabWidth - entry.Position % TabWidth;
     for (std::size_t i = 0; i < blanks; ++i) {
-        if (!TypeCharacter(entry, ' ')) return;
+        if (!TypeCharacter(entry, U' ')) return;
     }
 }
 
@@ -217,7 +225,7 @@ void EraseFrom(Entry& entry, std::size_t index, std::size_t count) {
     ShowFrom(entry, index, count);
 }
 
-bool IsBlank(const Entry& entry, std::size_t index) { return entry.Text[index] == ' '; }
+bool IsBlank(const Entry& entry, std::size_t index) { return entry.Text[index] == U' '; }
 
 void WordLeft(Entry& entry) {
     while (entry.Position > 0 && IsBlank(entry, entry.Position - 1)) --entry.Position;
@@ -294,12 +302,12 @@ std::string ReadLine(bool escLeavesWhenEmpty) {
             LeaveEntry(entry);
             return key;
         }
-        if (IsCharacter(key)) {
-            TypeCharacter(entry, key[0]);
+        if (const char32_t typed = TypedCharacter(key); typed != 0) {
+            TypeCharacter(entry, typed);
         } else {
             ApplyEdit(entry, edit);
         }
     }
     LeaveEntry(entry);
-    return entry.Text;
+    return EncodeUtf8(entry.Text);
 }

@@ -30,7 +30,10 @@ void PutBlock(int x, int y, std::span<const std::uint16_t> block);
 // The index of one pixel (0 outside the screen).
 int ReadPixel(int x, int y);
 
-// ---- Text on the graphics screen (8 x 8 cells, code page 437) -------------
+// ---- Text on the graphics screen (8 x 8 cells) ---------------------------------
+// Texts are UTF-8; a byte that starts no well-formed sequence is its code page
+// 437 character. Each character fills one cell, drawn with the font's glyph
+// (a fallback glyph where the font has none).
 
 void SetTextColor(int index);
 int TextColor();
@@ -72,6 +75,18 @@ MouseReading ReadMouse();
 // Waits until the previous tone has ended, starts this one and returns.
 // ticks are clock ticks of 1/18.2 second.
 void PlayTone(int hertz, double ticks);
+
+// ---- The window and the desktop ----------------------------------------------
+
+// The window's title, UTF-8.
+void SetWindowTitle(const std::string& title);
+// The desktop's clipboard as UTF-8 text; empty when it holds no text.
+std::string ReadClipboard();
+void WriteClipboard(const std::string& text);
+// The name of a file dropped on the window and not yet taken; empty if none.
+// Taking it forgets it.
+bool FileWasDropped();
+std::string TakeDroppedFile();
 
 // ---- Process ------------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/cp437.h"
+#include "platform/utf8_text.h"
 #include "platform/font_8x8.h"
 #include "platform/screen_services.h"
 
@@ -60,9 +60,9 @@ constexpr std::array<std::int32_t, 256> MakeVgaPalette() {
 
 constexpr std::array<std::int32_t, 256> VgaPalette = MakeVgaPalette();
 
-std::array<std::array<std::uint8_t, TextScreenColumns>, TextScreenRows> BlankCells() {
-    std::array<std::array<std::uint8_t, TextScreenColumns>, TextScreenRows> cells{};
-    for (auto& row : cells) row.fill(' ');
+std::array<std::array<char32_t, TextScreenColumns>, TextScreenRows> BlankCells() {
+    std::array<std::array<char32_t, TextScreenColumns>, TextScreenRows> cells{};
+    for (auto& row : cells) row.fill(U' ');
     return cells;
 }
 
@@ -130,8 +130,8 @@ std::uint8_t BlockByte(std::span<const std::uint16_t> block, std::size_t n) {
     return static_cast<std::uint8_t>(n % 2 == 0 ? word & 0xFF : word >> 8);
 }
 
-void PaintCell(int row, int column, unsigned char code) {
-    const Glyph8x8& glyph = Font8x8[code];
+void PaintCell(int row, int column, char32_t character) {
+    const Glyph8x8& glyph = GlyphFor(character);
     const long long left = 8LL * column - 8;
     const long long top = 8LL * row - 8;
     for (int y = 0; y < 8; ++y) {
@@ -142,13 +142,13 @@ void PaintCell(int row, int column, unsigned char code) {
     }
 }
 
-void StoreTextCell(int row, int column, unsigned char code) {
+void StoreTextCell(int row, int column, char32_t code) {
     if (row < 1 || row > TextScreenRows || column < 1 || column > TextScreenColumns) return;
     Screen.TextCells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = code;
     Screen.LastTextRowWritten = std::max(Screen.LastTextRowWritten, row);
 }
 
-void PrintCharacter(unsigned char code) {
+void PrintCharacter(char32_t code) {
     const int columns = Screen.TextMode ? TextScreenColumns : TextColumns;
     if (Screen.CursorColumn > columns) {
         Screen.CursorColumn = 1;
@@ -170,10 +170,10 @@ const VideoMemory& Video() { return Screen; }
 std::string TextRowUtf8(const VideoMemory& video, int row) {
     if (row < 1 || row > TextScreenRows) return "";
     const auto& cells = video.TextCells[static_cast<std::size_t>(row - 1)];
-    std::string text(cells.begin(), cells.end());
-    std::replace(text.begin(), text.end(), '\0', ' ');
-    text.erase(text.find_last_not_of(' ') + 1);
-    return Cp437ToUtf8(text);
+    std::u32string text(cells.begin(), cells.end());
+    std::replace(text.begin(), text.end(), U'\0', U' ');
+    text.erase(text.find_last_not_of(U' ') + 1);
+    return EncodeUtf8(text);
 }
 
 const std::array<std::int32_t, 256> DefaultVgaPalette = VgaPalette;
@@ -201,15 +201,14 @@ std::string TextScreenPlain(const VideoMemory& video) {
     return out;
 }
 
+// What the user had on the terminal stays: no clear and no cursor moves,
+// so the empty rows above the text are left out too.
 std::string TextScreenForTerminal(const VideoMemory& video) {
-    std::string out = "\x1b[H\x1b[2J";
-    for (int row = 1; row <= TextScreenRows; ++row) {
-        const std::string text = TextRowUtf8(video, row);
-        if (!text.empty()) out += "\x1b[" + std::to_string(row) + ";1H" + text;
-    }
-    const int row = Clamp(video.CursorRow, 1, TextScreenRows);
-    const int column = Clamp(video.CursorColumn, 1, TextScreenColumns);
-    out += "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+    const int last = Clamp(video.LastTextRowWritten, 0, TextScreenRows);
+    int first = 1;
+    while (first <= last && TextRowUtf8(video, first).empty()) ++first;
+    std::string out;
+    for (int row = first; row <= last; ++row) out += TextRowUtf8(video, row) + "\n";
     return out;
 }
 
@@ -289,7 +288,7 @@ int CursorRow() { return Screen.CursorRow; }
 int CursorColumn() { return Screen.CursorColumn; }
 
 void PrintText(const std::string& text, bool lineEnd) {
-    for (char c : text) PrintCharacter(static_cast<unsigned char>(c));
+    for (const char32_t c : DecodeText(text)) PrintCharacter(c);
     if (lineEnd) {
         Screen.CursorColumn = 1;
         Screen.CursorRow = Increment(Screen.CursorRow);

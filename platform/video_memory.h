@@ -18,8 +18,8 @@ struct VideoMemory {
     int TextColour = 15;
     int CursorRow = 1;
     int CursorColumn = 1;
-    // The text screen: code page 437 characters, blank filled.
-    std::array<std::array<std::uint8_t, TextScreenColumns>, TextScreenRows> TextCells{};
+    // The text screen, one character per cell, blank filled.
+    std::array<std::array<char32_t, TextScreenColumns>, TextScreenRows> TextCells{};
     int LastTextRowWritten = 0;  // 0 while nothing was printed
     // Bumped by every change of pixels, palette or mode, so a machine can
     // tell when to present.
@@ -42,5 +42,6 @@ std::string TextRowUtf8(const VideoMemory& video, int row);
 // The text screen as UTF-8 lines, rows 1 to the last row written, trailing
 // blanks removed.
 std::string TextScreenPlain(const VideoMemory& video);
-// The same for a terminal: clear, then each row written at its place.
+// The same for a terminal, below what is on it: from the first row that
+// holds text.
 std::string TextScreenForTerminal(const VideoMemory& video);

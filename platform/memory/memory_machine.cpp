@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/endings.h"
 #include "platform/font_8x8.h"
 #include "platform/screen_services.h"
+#include "platform/utf8_text.h"
 #include "platform/video_memory.h"
 
 namespace {
@@ -40,6 +42,9 @@ struct Machine {
     int EmptyPollsInARow = 0;
     long long Polls = 0;
     std::vector<ToneRecord> Tones;
+    std::string Title;
+    std::string Clipboard;
+    std::string DroppedFile;
 };
 
 Machine State;
@@ -69,6 +74,9 @@ void Deliver(const ScriptStep& step) {
         break;
     case ScriptStep::Kind::Close:
         ShowExitBox();
+    case ScriptStep::Kind::Drop:
+        State.DroppedFile = step.FileName;
+        break;
     }
 }
 
@@ -98,6 +106,7 @@ void StartMachine(const MachineSetup& setup) {
     State = Machine{};
     State.Setup = setup;
     State.CapsOn = setup.CapsOn;
+    State.Clipboard = setup.Clipboard;
     // Power on: the text screen empty, then the graphics screen as at boot.
     SetTextMode();
     SetGraphicsMode();
@@ -114,7 +123,7 @@ std::vector<std::uint32_t> TextScreenRgb(int& width, int& height) {
     for (int row = 0; row < TextScreenRows; ++row) {
         for (int column = 0; column < TextScreenColumns; ++column) {
             const auto code = video.TextCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            const Glyph8x8& glyph = Font8x8[code];
+            const Glyph8x8& glyph = GlyphFor(code);
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) {
                     if ((glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1) {
@@ -191,7 +200,12 @@ ScriptStep KeysStep(const std::vector<std::string>& keysAtOnce) {
 
 std::vector<ScriptStep> TypeSteps(const std::string& text) {
     std::vector<ScriptStep> steps;
-    for (char c : text) steps.push_back(KeyStep(std::string(1, c)));
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(std::string_view(text).substr(at)), 1);
+        steps.push_back(KeyStep(text.substr(at, length)));
+        at += length;
+    }
     return steps;
 }
 
@@ -227,6 +241,13 @@ ScriptStep CloseStep() {
     return step;
 }
 
+ScriptStep DropStep(const std::string& fileName) {
+    ScriptStep step;
+    step.What = ScriptStep::Kind::Drop;
+    step.FileName = fileName;
+    return step;
+}
+
 // ---- Running ------------------------------------------------------------------
 
 MachineOutcome RunOnMachine(const MachineSetup& setup, const std::function<void()>& body) {
@@ -245,6 +266,10 @@ void ResetMachine(const MachineSetup& setup) { StartMachine(setup); }
 const std::vector<ToneRecord>& ToneLog() { return State.Tones; }
 
 int PointerCounter() { return State.Pointer; }
+
+std::string ShownWindowTitle() { return State.Title; }
+
+std::string ClipboardText() { return State.Clipboard; }
 
 int MouseResets() { return State.Resets; }
 
@@ -306,6 +331,16 @@ MouseReading ReadMouse() {
 }
 
 void PlayTone(int hertz, double ticks) { State.Tones.push_back(ToneRecord{hertz, ticks}); }
+
+void SetWindowTitle(const std::string& title) { State.Title = title; }
+
+std::string ReadClipboard() { return State.Clipboard; }
+
+void WriteClipboard(const std::string& text) { State.Clipboard = text; }
+
+bool FileWasDropped() { return !State.DroppedFile.empty(); }
+
+std::string TakeDroppedFile() { return std::exchange(State.DroppedFile, std::string()); }
 
 std::string CommandTail() { return State.Setup.CommandTail; }
 

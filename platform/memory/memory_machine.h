@@ -15,7 +15,7 @@
 #include <vector>
 
 struct ScriptStep {
-    enum class Kind { Keys, Mouse, Caps, Close };
+    enum class Kind { Keys, Mouse, Caps, Close, Drop };
     Kind What = Kind::Keys;
     std::vector<std::string> Keys;  // key texts, all put into the buffer at once
     int Buttons = 0;                // Mouse: mask reported ...
@@ -23,12 +23,13 @@ struct ScriptStep {
     int Vertical = 0;
     int Reads = 1;                  // ... for this many mouse reads, then 0
     bool CapsOn = false;            // Caps
+    std::string FileName;           // Drop: the file dropped on the window
 };
 
 // Builders.
 ScriptStep KeyStep(const std::string& key);
 ScriptStep KeysStep(const std::vector<std::string>& keysAtOnce);
-// One step per character, Enter as "\r".
+// One step per character (a UTF-8 sequence is one character), Enter as "\r".
 std::vector<ScriptStep> TypeSteps(const std::string& text);
 // A left click at screen pixel (x, y): driver position (2x, y), one read.
 ScriptStep ClickStep(int x, int y);
@@ -37,6 +38,8 @@ ScriptStep HoldStep(int buttons, int horizontal, int vertical, int reads);
 ScriptStep CapsStep(bool on);
 // The window's close button (or SIGTERM): ends through the exit box.
 ScriptStep CloseStep();
+// A file dropped on the window.
+ScriptStep DropStep(const std::string& fileName);
 
 struct MachineSetup {
     std::string CommandTail;
@@ -47,6 +50,7 @@ struct MachineSetup {
     // Called at every wait, before the next step is handed over (or the run
     // ends for want of one): where a test looks at the state between steps.
     std::function<void()> AtEveryWait;
+    std::string Clipboard;  // what the desktop's clipboard holds at the start
 };
 
 struct MachineOutcome {
@@ -69,6 +73,9 @@ MachineOutcome RunOnMachine(const MachineSetup& setup, const std::function<void(
 void ResetMachine(const MachineSetup& setup);
 
 const std::vector<ToneRecord>& ToneLog();
+// The window's title and the clipboard as the editor left them.
+std::string ShownWindowTitle();
+std::string ClipboardText();
 int PointerCounter();
 int MouseResets();
 // Text screen row (1 to 25) as UTF-8, trailing blanks removed.

@@ -1,10 +1,93 @@
 #include "platform/sdl/command_line.h"
 
-std::string JoinArguments(int argc, const char* const* argv) {
-    std::string tail;
+#include <array>
+#include <string_view>
+
+#ifndef QEN_VERSION
+#error "QEN_VERSION comes from the project version in CMakeLists.txt"
+#endif
+
+namespace {
+
+struct Option {
+    std::string_view Text;
+    StartAction Action;
+};
+
+constexpr std::array<Option, 3> Options = {{
+    {"--help", StartAction::Help},
+    {"-h", StartAction::Help},
+    {"--version", StartAction::Version},
+}};
+
+StartRequest Refused(const std::string& error) {
+    return {StartAction::Refuse, {}, "qen: " + error};
+}
+
+bool LooksLikeOption(std::string_view argument) {
+    // "-" alone is a file name, as it is for other programs.
+    return argument.size() > 1 && argument[0] == '-';
+}
+
+}  // namespace
+
+// Help and version win over everything else on the line, as in GNU programs;
+// errors are reported in the order the arguments stand.
+StartRequest ReadCommandLine(int argc, const char* const* argv) {
+    StartRequest request;
+    std::string error;
+    int files = 0;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1) tail += ' ';
-        tail += argv[i];
+        const std::string_view argument(argv[i]);
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && LooksLikeOption(argument)) {
+            bool known = false;
+            for (const Option& option : Options) {
+                if (option.Text != argument) continue;
+                known = true;
+                if (request.Action == StartAction::Run) request.Action = option.Action;
+            }
+            if (!known && error.empty()) error = "unknown option '" + std::string(argument) + "'";
+            continue;
+        }
+        if (++files == 1) {
+            request.FileName = argument;
+        } else if (error.empty()) {
+            error = "more than one file given ('" + request.FileName + "', '" + std::string(argument) + "')";
+        }
     }
-    return tail;
+    if (request.Action != StartAction::Run) return {request.Action, {}, {}};
+    if (!error.empty()) return Refused(error);
+    return request;
+}
+
+std::string HelpText() {
+    return "Usage: qen [OPTION]... [FILE]\n"
+           "Edit the named colours of a Halvoran colour file in a window.\n"
+           "\n"
+           "FILE is the colour file to edit. Without it, the file named by the\n"
+           "environment variable HLV is edited, else COLORS.DAT in the current folder.\n"
+           "Saved colours are appended to FILE, or to the file chosen with Files,\n"
+           "Output; the window's title shows both. No line is ever changed or removed.\n"
+           "\n"
+           "Keys: Up and Down (or the mouse wheel) step through the colours;\n"
+           "R G B raise and r g b lower red, green and blue; + switches the step\n"
+           "between 0.01 and 0.1; L lightens, D darkens, C clears, V previews;\n"
+           "S saves, F chooses files; Ctrl+C and Ctrl+V copy and paste the colour;\n"
+           "F11 or Alt+Enter toggles full screen; Esc quits. A colour file dropped\n"
+           "on the window is loaded.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "      --version  show the version and exit\n"
+           "      --         end the options: the next argument is FILE\n"
+           "\n"
+           "See qen(1) for the whole story.\n";
+}
+
+std::string VersionText() {
+    return std::string("qen (Mirovandeliquary) ") + QEN_VERSION + "\n";
 }

@@ -1,7 +1,24 @@
+// The command line, GNU style: qen [OPTION]... [FILE].
 #pragma once
 
 #include <string>
 
-// The command tail: the arguments after the program name joined by single
-// blanks.
-std::string JoinArguments(int argc, const char* const* argv);
+enum class StartAction {
+    Run,      // edit FileName (empty: HLV, then the default name)
+    Help,     // print HelpText() to standard output, status 0
+    Version,  // print VersionText() to standard output, status 0
+    Refuse    // print Error and the hint to standard error, status 1
+};
+
+struct StartRequest {
+    StartAction Action = StartAction::Run;
+    std::string FileName;
+    std::string Error;  // one line, without the line end
+};
+
+StartRequest ReadCommandLine(int argc, const char* const* argv);
+
+std::string HelpText();
+std::string VersionText();
+// The line after an Error.
+inline constexpr const char* HelpHint = "Try 'qen --help'.";

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/cp437.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -108,42 +108,12 @@ KeyDownResult ModifiedCharacter(SDL_Keycode key, Uint16 mod) {
     return nothing;
 }
 
-// Decodes one UTF-8 sequence at text[i]; advances i. Returns 0xFFFFFFFF for
-// a malformed sequence.
-std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    constexpr std::uint32_t Bad = 0xFFFFFFFFu;
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    int extra = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) return lead;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        code = lead & 0x07;
-    } else {
-        return Bad;
-    }
-    for (int n = 0; n < extra; ++n) {
-        if (i >= text.size()) return Bad;
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return Bad;
-        code = (code << 6) | (next & 0x3F);
-        ++i;
-    }
-    return code;
-}
-
 }  // namespace
 
 KeyDownResult MapKeyDown(SDL_Keycode key, Uint16 mod) {
-    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mod & KMOD_ALT) != 0) {
-        return {KeyAction::ToggleFullScreen, {}, true};
-    }
+    const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (mod & KMOD_ALT) != 0;
+    const bool plainF11 = key == SDLK_F11 && (mod & (KMOD_ALT | KMOD_CTRL | KMOD_SHIFT)) == 0;
+    if (altEnter || plainF11) return {KeyAction::ToggleFullScreen, {}, true};
     key = KeypadAsCursor(key, mod);
     for (const ExtendedKey& k : ExtendedKeys) {
         if (k.Key == key) return Delivered(Extended(ExtendedScan(k, mod)));
@@ -156,19 +126,31 @@ KeyDownResult MapKeyDown(SDL_Keycode key, Uint16 mod) {
     return ModifiedCharacter(key, mod);
 }
 
-std::string TextInputKeys(const char* utf8) {
-    std::string keys;
+std::vector<std::string> TextInputKeys(const char* utf8) {
+    std::vector<std::string> keys;
     if (utf8 == nullptr) return keys;
     const std::string_view text(utf8);
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::uint32_t code = NextCodePoint(text, i);
-        if (code > 0x10FFFF) continue;
-        const int cp437 = UnicodeToCp437(static_cast<char32_t>(code));
-        // Codes below 32 and 127 are control keys as key texts (Enter, Esc,
-        // Backspace...): a typed symbol must never act as one.
-        if (cp437 < 32 || cp437 == 127 || cp437 > 255) continue;
-        keys += static_cast<char>(cp437);
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        const std::string key(text.substr(i, length));
+        i += length;
+        // Control characters are keys of their own (Enter, Esc, Backspace...)
+        // and never come as typed text.
+        const char32_t code = DecodeText(key)[0];
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) continue;
+        keys.push_back(key);
     }
     return keys;
+}
+
+std::string WheelKey(int steps, bool flipped) {
+    if (flipped) steps = -steps;
+    if (steps > 0) return Extended(72);
+    if (steps < 0) return Extended(80);
+    return "";
 }

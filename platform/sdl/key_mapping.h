@@ -5,11 +5,12 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 enum class KeyAction {
     None,             // nothing to deliver (the text input brings the character)
     Deliver,          // Text is the key text
-    ToggleFullScreen  // Alt+Enter: the window's, never the editor's
+    ToggleFullScreen  // Alt+Enter or F11: the window's, never the editor's
 };
 
 struct KeyDownResult {
@@ -22,6 +23,12 @@ struct KeyDownResult {
 
 KeyDownResult MapKeyDown(SDL_Keycode key, Uint16 modifiers);
 
-// UTF-8 text from the system's text input as code page 437 characters, one
-// key each. Characters without a printable code page 437 form are dropped.
-std::string TextInputKeys(const char* utf8);
+// The mouse wheel as the keys of the previous (away from the user) and next
+// colour: Up and Down. Empty for a sideways turn. flipped: the system turns
+// the wheel's sense round ("natural scrolling").
+std::string WheelKey(int steps, bool flipped);
+
+// UTF-8 text from the system's text input as key texts: each character its
+// UTF-8 bytes, one key each, whether the font can show it or not. Control
+// characters and malformed bytes are dropped.
+std::vector<std::string> TextInputKeys(const char* utf8);

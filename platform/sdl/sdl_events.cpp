@@ -44,7 +44,7 @@ void HandleKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void HandleText(const SDL_TextInputEvent& text) {
-    for (char c : TextInputKeys(text.text)) PutKey(input.Keys, std::string(1, c));
+    for (const std::string& key : TextInputKeys(text.text)) PutKey(input.Keys, key);
 }
 
 // The age of an event from its 32-bit time stamp.
@@ -68,6 +68,11 @@ void HandleButton(const SDL_MouseButtonEvent& button) {
 void HandleMotion(const SDL_MouseMotionEvent& motion) {
     const DriverPosition at = MapMouse(motion.x, motion.y, MouseContentRect());
     MovePointer(input.Mouse, at.Horizontal, at.Vertical);
+}
+
+void HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    const std::string key = WheelKey(wheel.y, wheel.direction == SDL_MOUSEWHEEL_FLIPPED);
+    if (!key.empty()) PutKey(input.Keys, key);
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -101,6 +106,8 @@ void HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
         case SDL_MOUSEMOTION: HandleMotion(event.motion); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
+        case SDL_DROPFILE: TakeDrop(event.drop); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
         default: break;
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
-// Keeps the command line, opens the window and the sound. False, with the
-// reason, when no window can be opened (no display, for one).
-bool OpenMachine(int argc, const char* const* argv, std::string& error);
+// Keeps the file named on the command line (empty for none), opens the
+// window and the sound. False, with the reason, when no window can be opened
+// (no display, for one).
+bool OpenMachine(const std::string& fileName, std::string& error);

@@ -5,11 +5,30 @@
 
 #include "app/editor_state.h"
 #include "app/qen.h"
+#include "platform/sdl/command_line.h"
 #include "platform/sdl/sdl_machine.h"
 
+namespace {
+
+// Help, version and a refused command line are answered before any window
+// opens, so they work without a display.
+int Answer(const StartRequest& request) {
+    if (request.Action == StartAction::Refuse) {
+        std::fprintf(stderr, "%s\n%s\n", request.Error.c_str(), HelpHint);
+        return 1;
+    }
+    const std::string text = request.Action == StartAction::Help ? HelpText() : VersionText();
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const StartRequest request = ReadCommandLine(argc, argv);
+    if (request.Action != StartAction::Run) return Answer(request);
     std::string error;
-    if (!OpenMachine(argc, argv, error)) {
+    if (!OpenMachine(request.FileName, error)) {
         std::fprintf(stderr, "qen: cannot open a window: %s\n", error.c_str());
         return 1;
     }

@@ -22,6 +22,13 @@ void ScreenNeedsPresenting();
 void ToggleFullScreen();
 // The screen's rectangle in window coordinates, where the mouse lives.
 ContentRect MouseContentRect();
+// Null while no window is open.
+SDL_Window* WindowHandle();
+
+// ---- sdl_desktop.cpp
+void SetWindowIcon(SDL_Window* handle);
+// Keeps a dropped file's name for TakeDroppedFile.
+void TakeDrop(const SDL_DropEvent& drop);
 
 // ---- sdl_events.cpp
 void ResetInput();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/screen_services.h"
-#include "platform/sdl/command_line.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/sdl_parts.h"
 #include "platform/sdl/video_drivers.h"
@@ -50,8 +49,8 @@ bool StartVideo(std::string& error) {
 
 }  // namespace
 
-bool OpenMachine(int argc, const char* const* argv, std::string& error) {
-    commandTail = JoinArguments(argc, argv);
+bool OpenMachine(const std::string& fileName, std::string& error) {
+    commandTail = fileName;
     if (!StartVideo(error)) return false;
     if (!OpenWindow(error)) {
         SDL_Quit();

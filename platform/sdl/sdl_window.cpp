@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* WindowTitle = "QEN: Mirovandeliquary";
+// Until a file is loaded; then the title names it.
+constexpr const char* WindowTitle = "QEN";
 
 struct Window {
     SDL_Window* Handle = nullptr;
@@ -44,6 +45,7 @@ bool OpenWindow(std::string& error) {
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window.Handle == nullptr) return Fail(error);
     SDL_SetWindowMinimumSize(window.Handle, ScreenWidth, ScreenHeight);
+    SetWindowIcon(window.Handle);
     window.Renderer = SDL_CreateRenderer(window.Handle, -1, 0);
     if (window.Renderer == nullptr) return Fail(error);
     window.Screen = SDL_CreateTexture(window.Renderer, SDL_PIXELFORMAT_RGB888,
@@ -100,4 +102,8 @@ ContentRect MouseContentRect() {
     int height = 0;
     if (window.Handle != nullptr) SDL_GetWindowSize(window.Handle, &width, &height);
     return LetterboxRect(width, height);
+}
+
+SDL_Window* WindowHandle() {
+    return window.Handle;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/loaded_message.h"
 #include "colors/color_file_reader.h"
 #include "colors/save_names.h"
 #include "tests/app/keys.h"
@@ -217,7 +218,7 @@ TEST(FilesDialog, InputLoadsAnotherFileAndKeepsTheWorkingColour) {
     EXPECT_EQ(run.State->CurrentIndex, 1);
     EXPECT_EQ(run.State->Table.Rows[0].Name, "Moss");
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
-    EXPECT_EQ(run.State->MessageText, "");
+    EXPECT_EQ(run.State->MessageText, LoadedFileMessage(other)) << "the file loaded, in place of an empty line";
     EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"));
 }
 

@@ -48,7 +48,7 @@ EntryRun RunEntry(const std::vector<std::string>& keys, bool escLeaves = false, 
 }
 
 // Pieces of one key each (a character or an extended key) or texts typed
-// character by character.
+// character by character (a UTF-8 sequence is one character).
 template <class... Pieces>
 std::vector<std::string> Keys(const Pieces&... pieces) {
     std::vector<std::string> keys;
@@ -57,7 +57,7 @@ std::vector<std::string> Keys(const Pieces&... pieces) {
         if (oneKey) {
             keys.push_back(piece);
         } else {
-            for (char c : piece) keys.emplace_back(1, c);
+            for (const ScriptStep& step : TypeSteps(piece)) keys.push_back(step.Keys[0]);
         }
     }
     return keys;
@@ -114,7 +114,14 @@ const EditCase EditCases[] = {
     {"CtrlCIgnored", Keys("a", CtrlC, "b", Enter), "ab"},
     {"UpDownIgnored", Keys("a", UpArrow, DownArrow, "b", Enter), "ab"},
     {"OtherKeysIgnored", Keys("a", F1, "\x01", "b", Enter), "ab"},
-    {"HighCharacters", Keys("\x82t\xe9", Enter), "\x82t\xe9"},
+    // A lone code page 437 byte as a key is its character, given back as UTF-8.
+    {"HighCharacters", Keys("\x82t\xe9", Enter), "\xC3\xA9t\xCE\x98"},
+    {"Utf8AsTyped", Keys("zy\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC", Enter), "zy\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC"},
+    {"BackspaceTakesAWholeCharacter", Keys("a\xE2\x82\xAC", Backspace, "b", Enter), "ab"},
+    {"LeftAndDelByCharacters", Keys("a\xC3\xA9\xE2\x82\xAC" "b", LeftArrow, LeftArrow, Delete, Enter), "a\xC3\xA9" "b"},
+    {"OverwriteByCharacters", Keys("\xC3\xA4\xC3\xB6\xC3\xBC", Home, "x", Enter), "x\xC3\xB6\xC3\xBC"},
+    {"InsertBeforeCharactersTheFontLacks", Keys("a\xE8\x89\xB2", LeftArrow, Insert, "\xC3\x9F", Enter), "a\xC3\x9F\xE8\x89\xB2"},
+    {"WordsOverOtherCharacters", Keys("gr\xC3\xBCn bl\xC3\xA4u", CtrlLeft, CtrlLeft, CtrlRight, "X", Enter), "gr\xC3\xBCn Xl\xC3\xA4u"},
 };
 
 class LineEntry : public ::testing::TestWithParam<EditCase> {};
@@ -153,6 +160,14 @@ TEST_P(LineEntry, HoldsAndShowsTheText) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, LineEntry, ::testing::ValuesIn(EditCases),
                          [](const auto& testCase) { return testCase.param.Name; });
+
+TEST(LineEntryLimits, TheLimitCountsCharactersNotBytes) {
+    std::string full;
+    for (int i = 0; i < 255; ++i) full += "\xC3\xA9";
+    const EntryRun run = RunEntry(Keys(full, "\xE2\x82\xAC", Enter), false, 1);
+    EXPECT_EQ(run.Text, full) << "255 characters of two bytes each fit";
+    EXPECT_EQ(ToneLog().size(), 1u) << "the 256th beeps";
+}
 
 TEST(LineEntryLimits, A256thCharacterBeepsAndIsNotTaken) {
     const std::string full(255, 'k');

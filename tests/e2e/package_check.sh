@@ -2,13 +2,17 @@
 # Builds the Debian package, installs it with apt-get (so its dependencies are
 # resolved), starts the installed editor in a window under Xvfb and compares
 # its screen with the in-memory machine's, then removes the package and
-# checks that nothing of it is left. It changes the system's packages and
+# checks that nothing of it is left. Before that, lintian must find nothing to
+# warn about and the binary must be stripped and hardened. It changes the
+# system's packages and
 # needs root (or sudo without a password), so it is run by hand, not by
 # ctest. Exits 77 when it cannot run here.
 #   tests/e2e/package_check.sh [--clean-system] [BUILD_DIR]   (default: build)
 # --clean-system does it all in a fresh minimal Debian made with debootstrap
 # (about 300 MB, downloaded from the Debian archive), where apt-get has to
-# bring every dependency itself; this system's packages stay untouched.
+# bring every dependency itself; this system's packages stay untouched. It
+# runs in a mount namespace of its own, so its mounts never reach the host,
+# and it removes the fresh system only when every mount in it is gone.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
@@ -23,7 +27,11 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo -n true 2>/dev/null || skip "needs root or sudo without a password"
   sudo=(sudo)
 fi
-tools=(apt-get dpkg-deb dpkg-shlibdeps cpack Xvfb xdotool import)
+if [ $clean_system = 1 ] && [ -z "${QEN_OWN_MOUNTS:-}" ]; then
+  command -v unshare >/dev/null || skip "no unshare for a mount namespace of its own"
+  exec "${sudo[@]}" env QEN_OWN_MOUNTS=1 unshare --mount --propagation private -- bash "$0" --clean-system "$build"
+fi
+tools=(apt-get dpkg-deb dpkg-shlibdeps cpack Xvfb xdotool import readelf)
 [ $clean_system = 0 ] || tools+=(debootstrap)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || skip "no $tool"
@@ -40,9 +48,15 @@ installed() { [ "$("${in_system[@]}" dpkg-query -W -f='${Status}' qen 2>/dev/nul
 clean_up() {
   stop_started
   if [ $we_installed = 1 ] && installed; then "${in_system[@]}" apt-get remove -y -q qen >/dev/null 2>&1 || true; fi
-  local m
-  for m in "${mounts[@]}"; do "${sudo[@]}" umount "$m" 2>/dev/null || true; done
-  [ -z "$rootfs" ] || "${sudo[@]}" rm -rf --one-file-system "$rootfs"
+  local m kept=()
+  for m in "${mounts[@]}"; do "${sudo[@]}" umount "$m" 2>/dev/null || kept+=("$m"); done
+  [ -n "$rootfs" ] || return 0
+  # A bind mount left in place would take the host's files with it.
+  if [ ${#kept[@]} != 0 ] || grep -q " $rootfs/" /proc/self/mounts; then
+    echo "package_check: still mounted under $rootfs (${kept[*]}); left it there, remove it by hand" >&2
+    return 0
+  fi
+  "${sudo[@]}" rm -rf --one-file-system "$rootfs"
 }
 trap clean_up EXIT
 
@@ -71,6 +85,39 @@ rm -rf "$build/packages"
 deb="$(ls "$build"/packages/qen_*.deb)"
 dpkg-deb -f "$deb" Package Version Architecture Depends
 dpkg-deb -c "$deb" | awk '{print $NF}'
+
+echo "== lintian"
+if ! command -v lintian >/dev/null; then
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=600 \
+    --no-install-recommends lintian >"$work/lintian-install.log" 2>&1 ||
+    fail "cannot install lintian: $(tail -3 "$work/lintian-install.log")"
+fi
+lintian --info "$deb" >"$work/lintian.out" 2>&1 || true
+cat "$work/lintian.out"
+! grep -q '^[EW]: ' "$work/lintian.out" || fail "lintian has errors or warnings"
+echo "lintian: no errors, no warnings"
+
+echo "== the binary: stripped and hardened"
+dpkg-deb -x "$deb" "$work/unpacked"
+bin="$work/unpacked/usr/bin/qen"
+# Read first: grep -q ending a pipe early would fail it under pipefail.
+elf() { readelf -W "$@" "$bin"; }
+header="$(elf -h)" segments="$(elf -l)" dynamic="$(elf -d)" sections="$(elf -S)" symbols="$(elf --dyn-syms)"
+grep -q 'Type: *DYN' <<<"$header" || fail "not a position-independent executable"
+grep -q GNU_RELRO <<<"$segments" || fail "no relro"
+grep -q 'FLAGS.*BIND_NOW\|FLAGS_1.*NOW' <<<"$dynamic" || fail "no bindnow"
+! grep -q '\.symtab' <<<"$sections" || fail "not stripped"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "no fortified functions"
+for doc in copyright changelog.gz; do
+  [ -s "$work/unpacked/usr/share/doc/qen/$doc" ] || fail "no /usr/share/doc/qen/$doc"
+done
+echo "PIE, relro, bindnow, stack protector, fortify; stripped; copyright and changelog.gz"
+
+echo "== a plain build without tests asks for SDL2 and the font only"
+cmake -S "$root" -B "$work/plain" -DQEN_BUILD_TESTS=OFF >"$work/plain.log" 2>&1 || fail "cmake: $(tail -5 "$work/plain.log")"
+! grep -qiE '^(GTest|benchmark|PNG)_' "$work/plain/CMakeCache.txt" || fail "the plain build looks for test libraries"
+echo "configured without GoogleTest, Google Benchmark or libpng"
 if [ -n "$rootfs" ]; then
   "${sudo[@]}" cp "$deb" "$rootfs/tmp/qen/"
   deb="/tmp/qen/$(basename "$deb")"

@@ -3,7 +3,7 @@
 # with xdotool, and the in-memory machine (qen-shot) on the same steps. After
 # every step the window must show exactly the in-memory machine's screen; at
 # the end both must have ended alike and left the same files.
-#   session_test.sh QEN QEN_SHOT COMPARE SOURCE_DIR STEPS_FILE
+#   session_test.sh QEN QEN_SHOT COMPARE SOURCE_DIR STEPS_FILE DROP_TOOL
 #
 # A steps file has one step per line; lines starting with '#' are comments.
 #   Before start:
@@ -11,6 +11,7 @@
 #     text NAME CONTENT  a file holding CONTENT (printf %b escapes: \r \n)
 #     env NAME=VALUE     an environment variable of the editor, on both machines
 #     sdl NAME=VALUE     an environment variable of the window process only
+#     clipboard TEXT     what the desktop's clipboard holds
 #     wm                 run a window manager
 #     start [ARGS...]    start the editor with this command line
 #   Editor steps, each checked against the in-memory machine's screen, which
@@ -23,18 +24,24 @@
 #     driver H V         left click at mouse driver position H, V
 #     right              right button click
 #     caps               Caps Lock pressed (shown at the next command turn)
+#     wheel up|down      the mouse wheel turned one notch over the window
+#     drop NAME          file NAME of the working folder dropped on the window
 #   Window steps (the editor's screen must stay as it was):
 #     resize W H         the window to W x H
-#     fullscreen         Alt+Enter
+#     fullscreen [F11]   Alt+Enter (or F11)
 #     away / back        keyboard focus to another window and back
 #     hide / show        the window unmapped and mapped again
+#   The window among the desktop's things:
+#     title PATTERN      the window's title matches the shell pattern
+#     icon               the window has its 32 x 32 icon
+#     copied TEXT        the clipboard holds TEXT
 #   Endings and files:
 #     ends STATUS        the editor ends with STATUS; what it leaves on standard
 #                        output (0) or error (else) is the in-memory text screen
 #     line NAME TEXT     the last line of file NAME is TEXT (ended by CR LF)
 #     unchanged NAME     file NAME holds what it held before the start
 set -euo pipefail
-qen=$1 shot=$2 compare=$3 source=$4 steps=$5
+qen=$1 shot=$2 compare=$3 source=$4 steps=$5 drop_tool=${6:-}
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/window_lib.sh"
 
@@ -126,6 +133,7 @@ key_symbol() {
     Enter) echo Return ;; Esc) echo Escape ;; Tab) echo Tab ;; Backspace) echo BackSpace ;;
     Space) echo space ;; PgUp) echo Prior ;; PgDn) echo Next ;; Ins) echo Insert ;; Del) echo Delete ;;
     Up|Down|Left|Right|Home|End|F[0-9]|F10) echo "$1" ;;
+    Ctrl+C) echo ctrl+c ;; Ctrl+V) echo ctrl+v ;;
     [A-Za-z0-9]) echo "$1" ;;
     *) return 1 ;;
   esac
@@ -173,9 +181,38 @@ other_window() {
   [ -n "$other_wid" ] || step_fail "no second window appeared"
 }
 
+# Serves the clipboard text until someone else takes the clipboard.
+offer_clipboard() {
+  command -v xclip >/dev/null || { echo "xclip is not installed (scripts/setup installs it)" >&2; exit 77; }
+  printf '%s' "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+  client_pids+=($!)
+  clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+  poll_until 10 clipboard_holds "$1" || step_fail "the clipboard did not take the text"
+}
+
+window_title() {
+  xprop -id "$wid" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+# The icon property: width, height, then one ARGB word per pixel.
+has_icon() {
+  local values
+  values="$(xprop -id "$wid" -notype 32c _NET_WM_ICON | sed 's/^_NET_WM_ICON = //')"
+  [[ "$values" == "32, 32, "* ]] || step_fail "no 32 x 32 icon: ${values:0:60}"
+  [ "$(tr ',' '\n' <<<"$values" | grep -cv '^ *0$')" -gt 200 ] || step_fail "the icon is empty"
+}
+
+# Over the middle of the window, so the wheel turns there.
+turn_wheel() {
+  local width height
+  read -r width height < <(window_size)
+  xdotool mousemove --window "$wid" $((width / 2)) $((height / 2)) click "$1"
+}
+
 start_editor() {
   start_display
   [ "${want_wm:-}" = 1 ] && start_window_manager
+  [ -z "${clipboard_text+set}" ] || offer_clipboard "$clipboard_text"
   start_qen env "${window_env[@]}" "$qen" "${qen_args[@]}"
   wid="$(find_window)"
   xdotool windowfocus --sync "$wid"
@@ -223,6 +260,7 @@ run_step() {
     env) memory_options+=(--env "$rest"); window_env+=("$rest") ;;
     sdl) window_env+=("$rest") ;;
     wm) want_wm=1 ;;
+    clipboard) clipboard_text=$rest; memory_options+=(--clipboard "$rest") ;;
     start)
       read -ra qen_args <<<"$rest"
       [ -z "$rest" ] || memory_options+=(--file "$rest")
@@ -245,6 +283,22 @@ run_step() {
     right)
       memory_steps+=(right)
       driver_click 320 100 3 ;;
+    wheel)
+      case "$rest" in up) a=Up b=4 ;; down) a=Down b=5 ;; *) step_fail "the wheel turns up or down" ;; esac
+      memory_steps+=(key "$a")
+      turn_wheel "$b" ;;
+    drop)
+      [ -x "$drop_tool" ] || step_fail "no drop tool"
+      memory_steps+=(drop "$rest")
+      "$drop_tool" "$wid" "$work/win/$rest" || step_fail "the drop failed" ;;
+    title)
+      a="$(window_title)"
+      # shellcheck disable=SC2053
+      [[ "$a" == $rest ]] || step_fail "the title is '$a'" ;;
+    icon) has_icon ;;
+    copied)
+      a="$(xclip -o -selection clipboard 2>/dev/null || true)"
+      [ "$a" = "$rest" ] || step_fail "the clipboard holds '$a'" ;;
     caps)
       if [ $caps = on ]; then caps=off; else caps=on; fi
       memory_steps+=(caps $caps)
@@ -256,7 +310,7 @@ run_step() {
       wait_size "$a" "$b" ;;
     fullscreen)
       if [ "$(window_size)" = "$(screen_size)" ]; then a="${windowed_size:-}"; else windowed_size="$(window_size)"; a="$(screen_size)"; fi
-      xdotool key alt+Return
+      if [ "$rest" = F11 ]; then xdotool key F11; else xdotool key alt+Return; fi
       # shellcheck disable=SC2086
       wait_size $a ;;
     away)
@@ -280,7 +334,7 @@ run_step() {
   # Caps Lock shows at the next command turn, so there is nothing to wait
   # for after it.
   case "$verb" in
-    key|type|click|driver|right)
+    key|type|click|driver|right|wheel|drop)
       run_memory
       [ -n "$memory_ended" ] || check_changed_screen ;;
     resize|fullscreen|away|back|show) check_screen ;;

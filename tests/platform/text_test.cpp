@@ -40,6 +40,51 @@ TEST(FontTest, GlyphsComeFromTheConsoleFont) {
     EXPECT_NE(Font8x8['A'], Font8x8['B']);
 }
 
+TEST(FontTest, EveryCharacterHasAGlyphOrTheFallback) {
+    struct Case {
+        const char* Name;
+        char32_t Character;
+        Glyph8x8 Glyph;
+    };
+    const Case cases[] = {
+        {"ASCII", U'A', Font8x8['A']},
+        {"a control code shows its PC symbol", U'\x18', Font8x8[24]},
+        {"a Latin-1 letter in code page 437", U'ü', Font8x8[0x81]},
+        {"a box corner", U'┌', Font8x8[218]},
+        {"CJK, which the font lacks", U'色', FallbackGlyph},
+        {"beyond the basic plane", U'\U0001F642', FallbackGlyph},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GlyphFor(c.Character), c.Glyph) << c.Name;
+    }
+    EXPECT_NE(GlyphFor(U'€'), FallbackGlyph) << "the console font draws the euro sign";
+    EXPECT_NE(GlyphFor(U'€'), Glyph8x8{});
+    EXPECT_NE(GlyphFor(U'Ł'), FallbackGlyph) << "nor only code page 437: Latin-2 letters too";
+    EXPECT_NE(FallbackGlyph, Glyph8x8{}) << "a character the font lacks still shows";
+}
+
+TEST_F(TextTest, TextIsUtf8AndOtherBytesAreCodePage437) {
+    SetTextColor(14);
+    MoveCursor(2, 3);
+    PrintText("G\xC3\xBC\x81\xE2\x82\xAC\xE8\x89\xB2!", false);
+    EXPECT_EQ(CursorColumn(), 9) << "one cell per character, not per byte";
+    const auto cell = [](int column) {
+        Glyph8x8 glyph{};
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                if (ReadPixel(8 * column - 8 + x, 8 + y) == 14) glyph[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
+            }
+        }
+        return glyph;
+    };
+    EXPECT_EQ(cell(3), Font8x8['G']);
+    EXPECT_EQ(cell(4), Font8x8[0x81]) << "UTF-8 ü";
+    EXPECT_EQ(cell(5), Font8x8[0x81]) << "the lone byte 0x81, ü in code page 437";
+    EXPECT_EQ(cell(6), GlyphFor(U'€'));
+    EXPECT_EQ(cell(7), FallbackGlyph);
+    EXPECT_EQ(cell(8), Font8x8['!']);
+}
+
 TEST_F(TextTest, EachCharacterPaintsItsWholeCell) {
     FillBox(0, 0, 319, 199, 9);
     SetTextColor(14);
@@ -126,15 +171,12 @@ TEST_F(TextTest, TextModeKeepsCharactersInEightyColumns) {
 TEST_F(TextTest, TextScreenFormsCarryBoxLinesAsUtf8) {
     SetTextMode();
     MoveCursor(2, 3);
-    PrintText("\xDA\xC4\xC4\xBF", true);
-    PrintText("  \xB3 ok \xB3   ", false);
+    PrintText("┌──┐", true);
+    PrintText("  \xB3 ok \xB3   ", false) /* lone code page 437 bytes */;
     EXPECT_EQ(TextScreenLine(2), "  ┌──┐");
     EXPECT_EQ(TextScreenPlain(Video()), "\n  ┌──┐\n  │ ok │\n");
-    EXPECT_EQ(TextScreenForTerminal(Video()),
-              "\x1b[H\x1b[2J"
-              "\x1b[2;1H  ┌──┐"
-              "\x1b[3;1H  │ ok │"
-              "\x1b[3;12H");
+    EXPECT_EQ(TextScreenForTerminal(Video()), "  ┌──┐\n  │ ok │\n")
+        << "below what the terminal shows: no clear, no cursor moves, no empty rows first";
 }
 
 TEST(Cp437Test, EveryCodeHasItsStandardForm) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/sdl/command_line.h"
 #include "platform/sdl/key_buffer.h"
 
 namespace {
@@ -16,15 +15,6 @@ TEST(KeyBuffer, HoldsFifteenKeysInOrder) {
     for (int i = 1; i < KeyBufferSize; ++i) EXPECT_EQ(TakeKey(buffer), std::string(1, char('a' + i)));
     EXPECT_EQ(TakeKey(buffer), (std::string{'\0', char(72)}));
     EXPECT_EQ(TakeKey(buffer), "");
-}
-
-TEST(CommandLine, ArgumentsJoinedBySingleBlanks) {
-    const char* none[] = {"qen"};
-    const char* one[] = {"qen", "colors.dat"};
-    const char* several[] = {"qen", "my", "", " colours.dat"};
-    EXPECT_EQ(JoinArguments(1, none), "");
-    EXPECT_EQ(JoinArguments(2, one), "colors.dat");
-    EXPECT_EQ(JoinArguments(4, several), "my   colours.dat");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/key_mapping.h"
 
@@ -28,7 +30,7 @@ TEST(KeyMapping, KeyPressesAsPcKeyTexts) {
         {SDLK_RIGHT, KMOD_NONE, Ext(77)},
         {SDLK_F1, KMOD_NONE, Ext(59)},
         {SDLK_F10, KMOD_NONE, Ext(68)},
-        {SDLK_F11, KMOD_NONE, Ext(133)},
+        {SDLK_F11, KMOD_LSHIFT, Ext(135)},  // F11 alone is the window's
         {SDLK_F12, KMOD_NONE, Ext(134)},
         {SDLK_F1, KMOD_LSHIFT, Ext(84)},
         {SDLK_F1, KMOD_RCTRL, Ext(94)},
@@ -82,11 +84,35 @@ TEST(KeyMapping, KeyPressesAsPcKeyTexts) {
     }
 }
 
-TEST(KeyMapping, AltEnterTogglesFullScreenAndIsNeverAKey) {
-    for (const Uint16 mod : {KMOD_LALT, KMOD_RALT}) {
-        const KeyDownResult r = MapKeyDown(SDLK_RETURN, mod);
+TEST(KeyMapping, AltEnterAndF11ToggleFullScreenAndAreNeverKeys) {
+    const std::pair<SDL_Keycode, Uint16> toggles[] = {
+        {SDLK_RETURN, KMOD_LALT}, {SDLK_RETURN, KMOD_RALT}, {SDLK_KP_ENTER, KMOD_LALT},
+        {SDLK_F11, KMOD_NONE},    {SDLK_F11, KMOD_CAPS},    {SDLK_F11, KMOD_NUM},
+    };
+    for (const auto& [key, mod] : toggles) {
+        SCOPED_TRACE(testing::Message() << SDL_GetKeyName(key) << " mod " << mod);
+        const KeyDownResult r = MapKeyDown(key, mod);
         EXPECT_EQ(r.Action, KeyAction::ToggleFullScreen);
         EXPECT_TRUE(r.Text.empty());
+    }
+}
+
+TEST(KeyMapping, TheWheelStepsAsUpAndDown) {
+    struct Case {
+        const char* Name;
+        int Steps;
+        bool Flipped;
+        std::string Key;
+    };
+    const Case cases[] = {
+        {"away from the user: previous", 1, false, Ext(72)},
+        {"towards the user: next", -1, false, Ext(80)},
+        {"a fast turn is one step", 3, false, Ext(72)},
+        {"natural scrolling turns it round", 1, true, Ext(80)},
+        {"sideways only", 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WheelKey(c.Steps, c.Flipped), c.Key) << c.Name;
     }
 }
 
@@ -97,31 +123,31 @@ TEST(KeyMapping, TextAfterModifiedKeysIsSwallowed) {
     EXPECT_FALSE(MapKeyDown(SDLK_a, KMOD_RALT).SwallowText);
 }
 
-TEST(TextInput, CharactersAsCodePage437) {
+TEST(TextInput, EachCharacterIsOneKeyOfItsUtf8Bytes) {
     struct Case {
+        const char* Name;
         const char* Utf8;
-        std::string Keys;
+        std::vector<std::string> Keys;
     };
     const Case cases[] = {
-        {"a", "a"},
-        {"Z ", "Z "},
-        {"\xC3\xA9", Ch(130)},            // é
-        {"\xC3\xA9t\xC3\xA9", Ch(130) + "t" + Ch(130)},
-        {"\xE2\x96\x91", Ch(176)},        // light shade
-        {"\xC2\xB2", Ch(253)},            // superscript two
-        {"\xE2\x82\xAC", ""},             // the euro sign has no code
-        {"\xF0\x9F\x99\x82", ""},         // nor has an emoji
-        {"\xE2\x86\x90", ""},             // the arrow drawn for 27 is not Esc
-        {"\xE2\x99\xAA", ""},             // nor the note drawn for 13 Enter
-        {"\x7F", ""},
-        {"\xC3", ""},                     // cut short
-        {"\xFF" "a", "a"},                // a stray byte is skipped
-        {"", ""},
+        {"ASCII", "a", {"a"}},
+        {"two at once", "Z ", {"Z", " "}},
+        {"a Latin-1 letter", "\xC3\xA9", {"\xC3\xA9"}},
+        {"letters around", "\xC3\xA9t\xC3\xA9", {"\xC3\xA9", "t", "\xC3\xA9"}},
+        {"the euro sign, which code page 437 lacks", "\xE2\x82\xAC", {"\xE2\x82\xAC"}},
+        {"a CJK character", "\xE8\x89\xB2", {"\xE8\x89\xB2"}},
+        {"an emoji", "\xF0\x9F\x99\x82", {"\xF0\x9F\x99\x82"}},
+        {"the arrow drawn for 27 is typed, not Esc", "\xE2\x86\x90", {"\xE2\x86\x90"}},
+        {"delete is a control", "\x7F", {}},
+        {"a C1 control", "\xC2\x85", {}},
+        {"cut short", "\xC3", {}},
+        {"a stray byte is skipped", "\xFF" "a", {"a"}},
+        {"nothing", "", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TextInputKeys(c.Utf8), c.Keys) << testing::PrintToString(std::string(c.Utf8));
+        EXPECT_EQ(TextInputKeys(c.Utf8), c.Keys) << c.Name;
     }
-    EXPECT_EQ(TextInputKeys(nullptr), "");
+    EXPECT_TRUE(TextInputKeys(nullptr).empty());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 #include <string_view>
 
 namespace {
@@ -13,7 +15,8 @@ struct NamedKey {
     char Second;  // 0 for a one-character key
 };
 
-constexpr std::array<NamedKey, 25> NamedKeys = {{
+constexpr std::array<NamedKey, 27> NamedKeys = {{
+    {"ctrl+c", '\x03', 0}, {"ctrl+v", '\x16', 0},
     {"enter", '\r', 0}, {"esc", '\x1b', 0}, {"tab", '\t', 0}, {"backspace", '\b', 0}, {"space", ' ', 0},
     {"up", 0, 72},      {"down", 0, 80},    {"left", 0, 75},  {"right", 0, 77},      {"home", 0, 71},
     {"end", 0, 79},     {"pgup", 0, 73},    {"pgdn", 0, 81},  {"ins", 0, 82},        {"del", 0, 83},
@@ -93,6 +96,13 @@ std::string ParseStep(Words& words, std::vector<ScriptStep>& script) {
         if (!(error = TakeNumbers(words, step, n, 3)).empty()) return error;
         if (n[2] < 1) return "'hold' needs at least 1 read";
         script.push_back(HoldStep(1, 2 * n[0], n[1], n[2]));
+    } else if (step == "drop") {
+        if (!words.Take(word)) return "'drop' needs a file name";
+        // The desktop hands over whole paths.
+        std::error_code failed;
+        const std::filesystem::path path = std::filesystem::absolute(word, failed);
+        if (failed) return "'drop': no path for '" + word + "'";
+        script.push_back(DropStep(path.string()));
     } else if (step == "caps") {
         if (!words.Take(word) || (word != "on" && word != "off")) return "'caps' needs on or off";
         script.push_back(CapsStep(word == "on"));
@@ -119,6 +129,8 @@ std::string ParseOption(Words& words, ShotRequest& request) {
         request.TextPath = value;
     } else if (option == "--file") {
         request.Setup.CommandTail = value;
+    } else if (option == "--clipboard") {
+        request.Setup.Clipboard = value;
     } else if (option == "--env") {
         const auto equals = value.find('=');
         if (equals == std::string::npos || equals == 0) return "--env takes NAME=VALUE";
@@ -140,18 +152,20 @@ const char* const ShotUsage =
     "  --aspect         each screen pixel a 5 x 6 block: the 4:3 shape of a monitor\n"
     "  --file NAME      the command line\n"
     "  --env NAME=VALUE an environment variable\n"
+    "  --clipboard TEXT what the desktop's clipboard holds\n"
     "  --levels FILE    also the graphics screen's 6-bit levels: PPM, maxval 63\n"
     "                   (none once the editor has ended)\n"
     "  --text FILE      also the text screen as plain lines (after the editor ended)\n"
     "Steps:\n"
     "  key K        one key: a character or Enter Esc Tab Backspace Space Up Down\n"
-    "               Left Right Home End PgUp PgDn Ins Del F1 .. F10\n"
+    "               Left Right Home End PgUp PgDn Ins Del F1 .. F10 Ctrl+C Ctrl+V\n"
     "  type TEXT    each character a key; \\r (or TEXT Enter) is Enter\n"
     "  click X Y    left click at screen pixel X, Y\n"
     "  driver H V   left click at mouse driver position H (0-639), V (0-199)\n"
     "  right        right button click\n"
     "  hold X Y N   left button held at pixel X, Y for N mouse reads\n"
-    "  caps on|off  Caps Lock\n";
+    "  caps on|off  Caps Lock\n"
+    "  drop FILE    FILE dropped on the window\n";
 
 std::string KeyTextOfWord(const std::string& word) {
     if (word.size() == 1) return word;

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    if (!OpenMachine(1, argv, error)) {
+    if (!OpenMachine("", error)) {
         std::fprintf(stderr, "turn_bench: cannot open a window: %s\n", error.c_str());
         return 1;
     }

@@ -119,8 +119,10 @@ std::optional<std::uint64_t> PixelHash(Display* display, Window window, int x, i
 pid_t Spawn(char** argv) {
     const pid_t child = fork();
     if (child == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        std::freopen("/dev/null", "w", stderr);
+        // Quiet, or not at all: its output would mix into the figures.
+        if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr) {
+            _exit(127);
+        }
         execvp(argv[0], argv);
         _exit(127);
     }

@@ -1,0 +1,20 @@
+#include "app/loaded_message.h"
+
+#include "platform/utf8_text.h"
+
+namespace {
+
+// The cells ClearMessage blanks: a longer message would leave parts of
+// itself behind.
+constexpr std::size_t MessageCells = 34;
+const std::u32string Lead = U"Loaded ";
+const std::u32string Cut = U"...";
+
+}  // namespace
+
+std::string LoadedFileMessage(const std::string& fileName) {
+    std::u32string name = DecodeText(fileName);
+    const std::size_t room = MessageCells - Lead.size();
+    if (name.size() > room) name = Cut + name.substr(name.size() - (room - Cut.size()));
+    return EncodeUtf8(Lead + name);
+}

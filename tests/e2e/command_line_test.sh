@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The command line of the real binary, without a display: help and version
+# on standard output with status 0; a refused line on standard error with
+# status 1; none of them opens a window or creates a file.
+#   command_line_test.sh QEN
+set -euo pipefail
+qen=$1
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# run NAME ARGS...: sets status; output in $work/NAME.out and .err.
+run() {
+  local name=$1; shift
+  status=0
+  (cd "$work/dir" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$qen" "$@" \
+    >"$work/$name.out" 2>"$work/$name.err") || status=$?
+}
+fail() { echo "FAIL: $*" >&2; exit 1; }
+mkdir "$work/dir"
+
+for help in --help -h; do
+  run help "$help"
+  [ "$status" = 0 ] || fail "$help: status $status"
+  [ "$(head -n1 "$work/help.out")" = "Usage: qen [OPTION]... [FILE]" ] || fail "$help: $(head -n1 "$work/help.out")"
+  [ ! -s "$work/help.err" ] || fail "$help wrote to standard error: $(cat "$work/help.err")"
+done
+
+run version --version
+[ "$status" = 0 ] || fail "--version: status $status"
+[ "$(cat "$work/version.out")" = "qen (Mirovandeliquary) 2.0.0" ] || fail "--version: $(cat "$work/version.out")"
+
+refused() {
+  local expected=$1; shift
+  run refused "$@"
+  [ "$status" = 1 ] || fail "$*: status $status, not 1"
+  [ ! -s "$work/refused.out" ] || fail "$*: output on standard output"
+  [ "$(sed -n 1p "$work/refused.err")" = "$expected" ] || fail "$*: $(sed -n 1p "$work/refused.err")"
+  [ "$(sed -n 2p "$work/refused.err")" = "Try 'qen --help'." ] || fail "$*: no hint"
+  [ "$(wc -l <"$work/refused.err")" = 2 ] || fail "$*: more than two lines on standard error"
+}
+refused "qen: more than one file given ('a.dat', 'b.dat')" a.dat b.dat
+refused "qen: unknown option '-x'" -x COLORS.DAT
+
+# A file named after an option, given after "--", is a file: without a
+# display the editor gets as far as the window.
+run dashes -- --help
+[ "$status" = 1 ] && grep -q '^qen: cannot open a window' "$work/dashes.err" || fail "-- --help: $(cat "$work/dashes.err")"
+
+[ -z "$(ls -A "$work/dir")" ] || fail "files were created: $(ls -A "$work/dir")"
+echo "ok: help, version and refusals"

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/command_line.h"
+
+namespace {
+
+struct CommandLineCase {
+    const char* Name;
+    std::vector<const char*> Arguments;  // after the program name
+    StartAction Action;
+    std::string FileName;
+    std::string Error;
+};
+
+StartRequest Read(const std::vector<const char*>& arguments) {
+    std::vector<const char*> argv{"qen"};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, ReadsGnuStyle) {
+    const CommandLineCase cases[] = {
+        {"nothing", {}, StartAction::Run, "", ""},
+        {"one file", {"my.dat"}, StartAction::Run, "my.dat", ""},
+        {"a name with blanks is one file", {"my colours.dat"}, StartAction::Run, "my colours.dat", ""},
+        {"dash alone is a file", {"-"}, StartAction::Run, "-", ""},
+        {"double dash ends the options", {"--", "--help"}, StartAction::Run, "--help", ""},
+        {"help", {"--help"}, StartAction::Help, "", ""},
+        {"short help", {"-h"}, StartAction::Help, "", ""},
+        {"help after a file", {"my.dat", "-h"}, StartAction::Help, "", ""},
+        {"help wins over an error", {"-x", "a", "b", "--help"}, StartAction::Help, "", ""},
+        {"version", {"--version"}, StartAction::Version, "", ""},
+        {"unknown option", {"--colour", "my.dat"}, StartAction::Refuse, "", "qen: unknown option '--colour'"},
+        {"two files", {"a.dat", "b.dat"}, StartAction::Refuse, "",
+         "qen: more than one file given ('a.dat', 'b.dat')"},
+        {"a second file after the double dash", {"a.dat", "--", "-b"}, StartAction::Refuse, "",
+         "qen: more than one file given ('a.dat', '-b')"},
+    };
+    for (const CommandLineCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const StartRequest request = Read(c.Arguments);
+        EXPECT_EQ(request.Action, c.Action);
+        EXPECT_EQ(request.FileName, c.FileName);
+        EXPECT_EQ(request.Error, c.Error);
+    }
+}
+
+TEST(CommandLine, HelpNamesTheFileTheVariableAndTheOptions) {
+    const std::string help = HelpText();
+    EXPECT_EQ(help.rfind("Usage: qen [OPTION]... [FILE]\n", 0), 0u);
+    for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--version", "Esc"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+    std::size_t start = 0;
+    while (start < help.size()) {
+        const std::size_t end = help.find('\n', start);
+        EXPECT_LE(end - start, 79u) << "a help line wider than a terminal: " << help.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+TEST(CommandLine, VersionIsTheProjectVersion) { EXPECT_EQ(VersionText(), "qen (Mirovandeliquary) 2.0.0\n"); }
+
+}  // namespace
