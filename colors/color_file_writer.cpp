@@ -20,10 +20,10 @@ std::string StoredComponent(float value)
     return text[0] == ' ' ? text.substr(1) : text;
 }
 
-bool WriteDeclaration(const std::string& fileName, const std::string& line)
+AppendResult WriteDeclaration(const std::string& fileName, const std::string& line)
 {
     if (!OpenAppend(fileName)) {
-        return false;
+        return AppendResult::Failed;
     }
     WriteText(line);
     return CloseAppend();
@@ -48,9 +48,10 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
     if (name.empty()) {
         return AppendOutcome::EmptyName;
     }
-    if (!WriteDeclaration(state.OutputFileName, DeclarationLine(name, red, green, blue, comment))) {
+    const AppendResult written = WriteDeclaration(state.OutputFileName, DeclarationLine(name, red, green, blue, comment));
+    if (written != AppendResult::Written) {
         BuzzSound();
-        return AppendOutcome::WriteFailed;
+        return written == AppendResult::BehindEndMark ? AppendOutcome::BehindEndMark : AppendOutcome::WriteFailed;
     }
     ChirpSound();
     int count = state.ColorCount < 0 ? 0 : state.ColorCount;

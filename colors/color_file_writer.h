@@ -11,6 +11,9 @@ enum class AppendOutcome {
     EmptyName,    // nothing done
     TableFull,    // line on disk, no row added (512 rows in use)
     WriteFailed,  // file untouched, nothing added, BuzzSound played
+    // The file holds a byte 26 that the line would stand behind, where the
+    // reader never looks: refused as WriteFailed is.
+    BehindEndMark,
 };
 
 // The line: "#declare " name " = color RED #.## GREEN #.## BLUE #.##" comment

@@ -40,6 +40,7 @@ std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
         case AppendOutcome::Appended: return name;
         case AppendOutcome::TableFull: return "Saved; color table is full.";
         case AppendOutcome::WriteFailed: return "Can't write to output file!";
+        case AppendOutcome::BehindEndMark: return "Can't save past the end mark!";
         case AppendOutcome::EmptyName: break;
     }
     return remembered;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "tests/app/keys.h"
 #include "tests/app/session.h"
 
@@ -124,6 +127,31 @@ TEST(SaveDialog, AnUnwritableOutputFileKeepsTheWorkAndSaysSo) {
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
         EXPECT_EQ(session.FileBytes(), BaseFile);
     }
+}
+
+TEST(SaveDialog, AnEndMarkBeforeTheEndRefusesTheSaveBeforeWriting) {
+    const std::string marked = BaseFile + "\x1a" + std::string(200, '-') + "\r\n";
+    const Session session(marked);
+    const EditorRun run = session.Run(Steps(KeyStep("R"), Save("Teal", "c")));
+    ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
+    EXPECT_EQ(run.State->MessageText, "Can't save past the end mark!");
+    EXPECT_EQ(ScreenText(12, 6, 29), "Can't save past the end mark!");
+    EXPECT_EQ(run.State->ColorCount, 2);
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
+    EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
+    EXPECT_EQ(TimesPlayed(Sound::Chirp), 0);
+    EXPECT_EQ(session.FileBytes(), marked);
+}
+
+TEST(SaveDialog, ALinkToAColourFileSavesIntoThatFile) {
+    const Session session(BaseFile);
+    ASSERT_EQ(symlink("colors.dat", session.Directory.PathOf("link.dat").c_str()), 0);
+    const EditorRun run = session.Run(Steps(ChooseOutput(session.Directory.PathOf("link.dat")), Save("Teal", "c")));
+    EXPECT_EQ(run.State->MessageText, "Teal");
+    EXPECT_EQ(session.FileBytes(), BaseFile + SavedLine("Teal", BaseNumbers, "c"));
+    struct stat status {};
+    ASSERT_EQ(lstat(session.Directory.PathOf("link.dat").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link stays a link";
 }
 
 TEST(SaveDialog, AFullTableStillSavesTheLine) {
