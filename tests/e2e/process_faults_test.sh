@@ -7,6 +7,8 @@
 #                  -c0): Esc still ends with status 0
 #   raw_error      a video driver name with control characters: the error
 #                  message shows them escaped, never raw
+#   huge_load      SIGTERM while a 200 MB file loads: the load ends and the
+#                  run with it, through the farewell box, status 0
 #   process_faults_test.sh QEN WINDOW_LIB HELPERS CASE
 set -euo pipefail
 qen=$1
@@ -70,6 +72,17 @@ case "$case_name" in
     grep -q '^qen: cannot open a window: ' "$work/qen.err" || fail "unexpected message"
     ! LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/qen.err" || fail "control characters reach the terminal: $(od -c "$work/qen.err" | head)"
     grep -qF '\x1B[2J\x1B]0;owned\x07\x09x' "$work/qen.err" || fail "the driver name is not shown escaped"
+    ;;
+  huge_load)
+    start_display
+    truncate -s 200M "$work/huge.dat"
+    start_qen "$qen" huge.dat
+    find_window >/dev/null
+    kill -TERM "$qen_pid"
+    poll_until 120 qen_ended || fail "qen did not end"
+    wait_qen_exit
+    [ "$qen_status" = 0 ] || fail "exit status $qen_status, not 0"
+    grep -q "Thank you for using" "$work/qen.out" || fail "no farewell box"
     ;;
   *) fail "unknown case $case_name" ;;
 esac
