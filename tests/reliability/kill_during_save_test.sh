@@ -27,8 +27,11 @@ afters=("$base"$'\r\n'"$line" "$base"$'\r\n'"$line")
 # The bytes before the first 26, as the reader sees the file.
 visible() { LC_ALL=C awk 'BEGIN { RS = "\032"; ORS = "" } NR == 1 { print; exit }' "$1"; }
 
+# The leak checker of a sanitizer build cannot run under a tracer.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 run_save() {
-  (cd "$work/run" && exec "$@" "$shot" --file colors.dat "$work/out.png" "${save[@]}") >/dev/null 2>&1
+  (cd "$work/run" && exec "$@" "$shot" --file colors.dat "$work/out.png" "${save[@]}") >/dev/null 2>"$work/run.err"
 }
 
 # Prints "call number" for every system call made from the output file's
@@ -53,7 +56,7 @@ for f in "${!labels[@]}"; do
   printf '%s' "$before" >"$work/run/colors.dat"
   old_visible="$(visible "$work/run/colors.dat"; echo x)"; old_visible=${old_visible%x}
 
-  run_save strace -qq -o "$work/trace.log"
+  run_save strace -qq -o "$work/trace.log" || fail "$label: the save without a kill failed: $(cat "$work/run.err")"
   got="$(visible "$work/run/colors.dat"; echo x)"; got=${got%x}
   [ "$got" = "$after" ] || fail "$label: the save without a kill gave $(printf '%s' "$got" | od -c | tail -5)"
   save_calls "$work/trace.log" >"$work/calls"
