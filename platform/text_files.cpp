@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -308,30 +309,65 @@ void RemoveIfCreatedEmpty()
     }
 }
 
+// Where the line goes: the file's length, its first byte 26 (the length
+// when there is none) and the byte before that.
+struct AppendPlan {
+    off_t Length = 0;
+    off_t Mark = 0;
+    char Last = '\n';
+};
+
+bool MakePlan(off_t length, AppendPlan& plan)
+{
+    plan.Length = length;
+    plan.Mark = length < 0 ? -1 : FirstEndByte(length);
+    plan.Last = '\n';
+    return plan.Mark >= 0 && (plan.Mark == 0 || ReadExactlyAt(Output.Descriptor, &plan.Last, 1, plan.Mark - 1));
+}
+
+// A writer that does not take the lock (a shell's >>) may be half-way
+// through a line that crosses a page of the file: for that moment the file
+// seems to end inside the line. A plan that would put a line end first is
+// made again a little later while the file is still growing, a few times.
+bool SettledPlan(AppendPlan& plan)
+{
+    constexpr int Looks = 4;
+    constexpr timespec Pause{0, 5'000'000};
+    if (!MakePlan(LockedLength(), plan)) {
+        return false;
+    }
+    for (int look = 1; look < Looks && plan.Last != '\n' && plan.Mark == plan.Length; ++look) {
+        nanosleep(&Pause, nullptr);
+        struct stat status {};
+        if (fstat(Output.Descriptor, &status) != 0 || status.st_size == plan.Length) {
+            break;
+        }
+        if (!MakePlan(status.st_size, plan)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 AppendResult WriteUnderLock()
 {
-    off_t length = LockedLength();
-    off_t mark = length < 0 ? -1 : FirstEndByte(length);
-    if (mark < 0) {
+    AppendPlan plan;
+    if (!SettledPlan(plan)) {
         return AppendResult::Failed;
     }
-    if (mark < length - AppendLookBack) {
+    if (plan.Mark < plan.Length - AppendLookBack) {
         return AppendResult::BehindEndMark;
     }
-    char last = '\n';
-    if (mark > 0 && !ReadExactlyAt(Output.Descriptor, &last, 1, mark - 1)) {
-        return AppendResult::Failed;
-    }
-    std::string tail(std::size_t(length - mark), '\0');
-    if (!tail.empty() && !ReadExactlyAt(Output.Descriptor, tail.data(), tail.size(), mark)) {
+    std::string tail(std::size_t(plan.Length - plan.Mark), '\0');
+    if (!tail.empty() && !ReadExactlyAt(Output.Descriptor, tail.data(), tail.size(), plan.Mark)) {
         return AppendResult::Failed;
     }
     // The mark and what it hides go first, on disk, so that no moment of the
     // save shows hidden text after the new line.
-    if (!tail.empty() && !CutAt(mark)) {
+    if (!tail.empty() && !CutAt(plan.Mark)) {
         return AppendResult::Failed;
     }
-    std::string bytes = last == '\n' ? Output.Pending : "\r\n" + Output.Pending;
+    std::string bytes = plan.Last == '\n' ? Output.Pending : "\r\n" + Output.Pending;
     if (AppendOnce(bytes)) {
         return AppendResult::Written;
     }

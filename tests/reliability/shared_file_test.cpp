@@ -26,6 +26,10 @@ constexpr int SavesEach = 40;
 constexpr int ShellLines = 300;
 constexpr int Rounds = 3;
 
+// Long enough that many of the shell's lines cross a page of the file, where
+// its write lands in two steps that another process can see between.
+const std::string ShellPadding(1000, '-');
+
 const std::string BaseBytes = "#declare Base = color red 0.8 green 0.5 blue 0.2\r\n";
 
 std::string SavedLine(const std::string& name) {
@@ -57,7 +61,7 @@ void AwaitStart(int start) {
 
 pid_t StartShellLoop(const std::string& file, int start) {
     const std::string loop = "read go <&" + std::to_string(start) + "; i=1; while [ $i -le " +
-                             std::to_string(ShellLines) + " ]; do echo \"shell line $i\" >>'" + file +
+                             std::to_string(ShellLines) + " ]; do echo \"shell line $i " + ShellPadding + "\" >>'" + file +
                              "'; i=$((i + 1)); done";
     const char* arguments[] = {"sh", "-c", loop.c_str(), nullptr};
     pid_t shell = -1;
@@ -68,6 +72,7 @@ pid_t StartShellLoop(const std::string& file, int start) {
 struct Tally {
     std::map<std::string, int> Seen;  // each expected line, how often it stands
     int Torn = 0;                     // lines that are none of them
+    std::string FirstTorn;
 };
 
 Tally CountLines(const std::string& bytes) {
@@ -75,14 +80,14 @@ Tally CountLines(const std::string& bytes) {
     for (int editor = 1; editor <= Editors; ++editor) {
         for (int save = 1; save <= SavesEach; ++save) expected[SavedLine(SaveName(editor, save))] = "";
     }
-    for (int line = 1; line <= ShellLines; ++line) expected["shell line " + std::to_string(line)] = "";
+    for (int line = 1; line <= ShellLines; ++line) expected["shell line " + std::to_string(line) + " " + ShellPadding] = "";
     Tally tally;
     for (const auto& [line, unused] : expected) tally.Seen[line] = 0;
     std::istringstream lines(bytes.substr(BaseBytes.size()));
     for (std::string line; std::getline(lines, line);) {
         auto found = tally.Seen.find(line);
         if (found == tally.Seen.end()) {
-            ++tally.Torn;
+            if (tally.Torn++ == 0) tally.FirstTorn = line;
         } else {
             ++found->second;
         }
@@ -95,6 +100,7 @@ struct RoundCount {
     int Lost = 0;
     int Torn = 0;
     int Doubled = 0;
+    std::string FirstTorn;
 };
 
 // One round on a fresh file: every writer at once, then every line counted.
@@ -137,6 +143,7 @@ RoundCount SaveAllAtOnce() {
     const Tally tally = CountLines(bytes);
     count.Lines = int(tally.Seen.size());
     count.Torn = tally.Torn;
+    count.FirstTorn = tally.FirstTorn;
     for (const auto& [line, times] : tally.Seen) {
         if (times == 0) ++count.Lost;
         if (times > 1) ++count.Doubled;
@@ -150,7 +157,7 @@ TEST(SharedFile, EditorsAndAShellAppendingAtOnceLoseAndTearNothing) {
         SCOPED_TRACE("round " + std::to_string(round));
         const RoundCount count = SaveAllAtOnce();
         EXPECT_EQ(count.Lost, 0);
-        EXPECT_EQ(count.Torn, 0);
+        EXPECT_EQ(count.Torn, 0) << "the first: '" << count.FirstTorn << "'";
         EXPECT_EQ(count.Doubled, 0);
         total.Lines += count.Lines;
         total.Lost += count.Lost;
