@@ -7,6 +7,7 @@
 #include "app/qen.h"
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/sdl_machine.h"
+#include "platform/terminal_text.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     if (request.Action != StartAction::Run) return Answer(request);
     std::string error;
     if (!OpenMachine(request.FileName, error)) {
-        std::fprintf(stderr, "qen: cannot open a window: %s\n", error.c_str());
+        // The reason may carry a driver name from the environment.
+        std::fprintf(stderr, "qen: cannot open a window: %s\n", TerminalSafe(error).c_str());
         return 1;
     }
     // The state holds the colour table and the picture: too large for the
