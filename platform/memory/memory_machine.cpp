@@ -15,6 +15,7 @@
 #include "platform/font_8x8.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
+#include "platform/wait_watch.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct Machine {
     int Resets = 0;
     int EmptyPollsInARow = 0;
     long long Polls = 0;
+    WaitWatch Wait;
     std::vector<ToneRecord> Tones;
 };
 
@@ -270,6 +272,7 @@ std::string ReadKey() {
         State.EmptyPollsInARow = 0;
         std::string key = State.Keys.front();
         State.Keys.pop_front();
+        if (NoteKeyPoll(State.Wait, true)) State.MouseReadsLeft = 0;
         return key;
     }
     NothingPending();
@@ -298,8 +301,10 @@ MouseReading ReadMouse() {
         State.EmptyPollsInARow = 0;
         --State.MouseReadsLeft;
         reading.Buttons = State.MouseButtons;
+        NoteMousePoll(State.Wait, reading.Buttons != 0);
         return reading;
     }
+    NoteMousePoll(State.Wait, false);
     NothingPending();
     return reading;
 }

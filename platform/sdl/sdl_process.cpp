@@ -58,7 +58,6 @@ bool OpenMachine(int argc, const char* const* argv, std::string& error) {
         return false;
     }
     ResetInput();
-    OpenSound();
     return true;
 }
 
