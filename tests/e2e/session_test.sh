@@ -23,6 +23,9 @@
 #     driver H V         left click at mouse driver position H, V
 #     right              right button click
 #     caps               Caps Lock pressed (shown at the next command turn)
+#     press right|X Y    a right click, or a left click at screen pixel X, Y,
+#                        while the editor reads only the keyboard: nothing to
+#                        wait for, the next step follows at once
 #   Window steps (the editor's screen must stay as it was):
 #     resize W H         the window to W x H
 #     fullscreen         Alt+Enter
@@ -245,6 +248,15 @@ run_step() {
     right)
       memory_steps+=(right)
       driver_click 320 100 3 ;;
+    press)
+      if [ "$rest" = right ]; then
+        memory_steps+=(right)
+        driver_click 320 100 3
+      else
+        read -r a b <<<"$rest"
+        memory_steps+=(click "$a" "$b")
+        driver_click $((2 * a)) "$b"
+      fi ;;
     caps)
       if [ $caps = on ]; then caps=off; else caps=on; fi
       memory_steps+=(caps $caps)
