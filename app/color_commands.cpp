@@ -147,7 +147,7 @@ void ClearCommand(EditorState& state) {
     state.MessageText = "[W]hite, [G]ray, or [B]lack?";
     RedrawPanel(state);
 
-    const std::string answer = ChoicePrompt(state, ClearQuestionSpots);
+    const std::string answer = ChoicePrompt(state, ClearQuestionAreas);
     std::string label = remembered;
     const ClearAnswer* chosen = nullptr;
     for (const ClearAnswer& entry : ClearAnswers) {

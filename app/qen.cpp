@@ -9,6 +9,7 @@
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
+#include "platform/key_texts.h"
 #include "platform/screen_services.h"
 
 namespace {

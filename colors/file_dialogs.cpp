@@ -11,6 +11,7 @@
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/line_entry.h"
+#include "platform/key_texts.h"
 #include "platform/screen_services.h"
 #include "platform/text_files.h"
 
@@ -115,7 +116,7 @@ void FilesDialog(EditorState& state) {
     ClearMessage(MessageRow);
     RedrawPanel(state);
 
-    const std::string answer = ChoicePrompt(state, FilesQuestionSpots);
+    const std::string answer = ChoicePrompt(state, FilesQuestionAreas);
     std::string shownAfter;
     if (answer == "I") {
         shownAfter = LoadNamedInputFile(state);

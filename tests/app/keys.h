@@ -3,22 +3,22 @@
 
 #include <string>
 
-inline std::string Extended(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
+#include "platform/key_texts.h"
 
-inline const std::string Enter = "\r";
-inline const std::string Esc = "\x1b";
-inline const std::string Backspace = "\x08";
-inline const std::string Tab = "\t";
-inline const std::string CtrlC = "\x03";
-inline const std::string UpArrow = Extended(72);
-inline const std::string DownArrow = Extended(80);
-inline const std::string LeftArrow = Extended(75);
-inline const std::string RightArrow = Extended(77);
-inline const std::string Home = Extended(71);
-inline const std::string End = Extended(79);
-inline const std::string Insert = Extended(82);
-inline const std::string Delete = Extended(83);
-inline const std::string CtrlLeft = Extended(115);
-inline const std::string CtrlRight = Extended(116);
-inline const std::string CtrlEnd = Extended(117);
-inline const std::string F1 = Extended(59);
+inline const std::string Enter{EnterKey};
+inline const std::string Esc{EscKey};
+inline const std::string Backspace{BackspaceKey};
+inline const std::string Tab{TabKey};
+inline const std::string CtrlC{CtrlCKey};
+inline const std::string UpArrow{UpKey};
+inline const std::string DownArrow{DownKey};
+inline const std::string LeftArrow{LeftKey};
+inline const std::string RightArrow{RightKey};
+inline const std::string Home{HomeKey};
+inline const std::string End{EndKey};
+inline const std::string Insert{InsertKey};
+inline const std::string Delete{DeleteKey};
+inline const std::string CtrlLeft{CtrlLeftKey};
+inline const std::string CtrlRight{CtrlRightKey};
+inline const std::string CtrlEnd{CtrlEndKey};
+inline const std::string F1{F1Key};

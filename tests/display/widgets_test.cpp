@@ -10,6 +10,7 @@
 #include "display/message_line.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
+#include "tests/app/keys.h"
 #include "tests/display/screen_probe.h"
 
 namespace {
@@ -157,7 +158,7 @@ TEST_F(WidgetTest, CapsDrawnSurvivesANewScreen) {
 
 TEST(WaitForKeyTest, IndicatorFlipsWhileWaitingAndKeysComeBackWhole) {
     MachineSetup setup;
-    setup.Script = {CapsStep(true), KeyStep("a"), CapsStep(false), KeyStep(UpKey)};
+    setup.Script = {CapsStep(true), KeyStep("a"), CapsStep(false), KeyStep(UpArrow)};
     std::vector<std::string> keys;
     bool raisedAfterFirst = false;
     bool capsAfterFirst = false;
@@ -170,7 +171,7 @@ TEST(WaitForKeyTest, IndicatorFlipsWhileWaitingAndKeysComeBackWhole) {
         capsAfterFirst = TextShown(24, 2, "CAPS", 8);
         keys.push_back(WaitForKey(caps));
     });
-    EXPECT_EQ(keys, (std::vector<std::string>{"a", UpKey}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", UpArrow}));
     EXPECT_TRUE(raisedAfterFirst);
     EXPECT_TRUE(capsAfterFirst);
     EXPECT_TRUE(OutlineIs(CapsBox, Look::Sunken));

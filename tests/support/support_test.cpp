@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/app/keys.h"
 #include "tests/support/editor_run.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/scratch_directory.h"
@@ -43,7 +44,7 @@ TEST(EditorRunTest, RunsTheEditorUntilTheScriptRunsOut) {
 
     scratch.Write("COLORS.DAT", "#declare Teal = color red 0.0 green 0.5 blue 0.5\r\n");
     MachineSetup setup;
-    setup.Script = {KeyStep(EscKey)};
+    setup.Script = {KeyStep(Esc)};
     const EditorRun ended = RunEditor(setup);
     EXPECT_TRUE(ended.Outcome.Ended);
     EXPECT_EQ(ended.Outcome.ExitStatus, 0);

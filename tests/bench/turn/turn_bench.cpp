@@ -26,6 +26,7 @@
 #include "display/preview_picture.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_machine.h"
+#include "tests/app/keys.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void StartEditing(EditorState& state, const std::string& path) {
 
 // Every command that needs no answer, each undone later in the cycle.
 const std::vector<std::string> Cycle = {
-    "R", "r", "G", "g", "B", "b", "L", "D", DownKey, UpKey, RightKey, LeftKey, "P",
+    "R", "r", "G", "g", "B", "b", "L", "D", DownArrow, UpArrow, RightArrow, LeftArrow, "P",
     "+", "R", "r", "G", "g", "B", "b", "L", "D", "+"};
 
 double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
