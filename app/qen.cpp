@@ -1,5 +1,7 @@
 #include "app/qen.h"
 
+#include <memory>
+
 #include "app/command_input.h"
 #include "app/endings.h"
 #include "app/navigation.h"
@@ -88,4 +90,11 @@ void RunQen(EditorState& state) {
         DispatchCommand(state);
         if (state.CommandKey == EscKey) ShowExitBox();
     }
+}
+
+void RunEditor() {
+    // The state holds the colour table and the picture: too large for the
+    // stack.
+    auto state = std::make_unique<EditorState>();
+    RunQen(*state);
 }
