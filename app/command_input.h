@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "display/panel_layout.h"
 
 bool InsideClickArea(const ClickArea& area, double x, double y);

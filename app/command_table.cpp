@@ -4,12 +4,13 @@
 #include "app/color_commands.h"
 #include "app/command_input.h"
 #include "app/navigation.h"
+#include "app/file_dialogs.h"
 #include "app/window_title.h"
-#include "colors/file_dialogs.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 
 namespace {
 

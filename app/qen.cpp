@@ -4,6 +4,7 @@
 
 #include "app/command_input.h"
 #include "app/endings.h"
+#include "app/file_dialogs.h"
 #include "app/navigation.h"
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "platform/key_texts.h"
 
 // Outer corners, both included.

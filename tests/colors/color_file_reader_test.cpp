@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/file_dialogs.h"
 #include "colors/color_file_reader.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/text_files.h"

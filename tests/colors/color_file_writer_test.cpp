@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/color_commands.h"
+#include "app/file_dialogs.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/number_field.h"
+#include "platform/sounds.h"
 #include "platform/text_files.h"
 #include "tests/support/editor_run.h"
 #include "tests/support/scratch_directory.h"

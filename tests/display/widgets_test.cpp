@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "display/bevel_box.h"
 #include "display/caps_indicator.h"
 #include "display/main_screen.h"

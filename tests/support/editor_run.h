@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "platform/memory/memory_machine.h"
 
 // A default-constructed state on the heap (the record is large).

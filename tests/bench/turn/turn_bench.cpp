@@ -18,7 +18,8 @@
 #include <vector>
 
 #include "app/command_input.h"
-#include "app/editor_state.h"
+#include "app/file_dialogs.h"
+#include "colors/editor_state.h"
 #include "app/navigation.h"
 #include "colors/color_file_reader.h"
 #include "display/caps_indicator.h"
