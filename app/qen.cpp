@@ -93,7 +93,7 @@ void RunQen(EditorState& state) {
     }
 }
 
-void RunEditor() {
+void StartEditor() {
     // The state holds the colour table and the picture: too large for the
     // stack.
     auto state = std::make_unique<EditorState>();

@@ -108,7 +108,7 @@ std::string EnvironmentValue(const std::string& name);
 // ======== 3. Provided by the editor to the machines ==========================
 
 // Starts the editor on this machine and runs it to its end.
-[[noreturn]] void RunEditor();
+[[noreturn]] void StartEditor();
 // The answer to a request to close (the window's close button, SIGINT,
 // SIGTERM): the farewell box, exit status 0.
 [[noreturn]] void EndOnCloseRequest();

@@ -30,5 +30,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qen: cannot open a window: %s\n", error.c_str());
         return 1;
     }
-    RunEditor();
+    StartEditor();
 }

@@ -59,6 +59,7 @@ TEST(ColorCommands, EveryComponentRefusesAtItsLimitWithAChirp) {
         {"1", "0", "1", "g", "Green is zero!"}, {"1", "1", "0", "b", "Blue is zero!"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key + " on " + c.Red + " " + c.Green + " " + c.Blue);
         const Session session(Declaration("Edge", c.Red, c.Green, c.Blue));
         const EditorRun run = session.Run({KeyStep(c.Key)});
         EXPECT_EQ(run.State->MessageText, c.Message);
@@ -103,6 +104,7 @@ TEST(ColorCommands, LightenAndDarken) {
         {"0.5", "0", "1", "D", 0.49f, 0.0f, 0.99f, "Darkening Hue", 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key + " on " + c.Red + " " + c.Green + " " + c.Blue);
         const Session session(Declaration("Hue", c.Red, c.Green, c.Blue));
         const EditorRun run = session.Run({KeyStep(c.Key)});
         EXPECT_FLOAT_EQ(run.State->Color.Red, c.ExpectRed) << c.Red << c.Green << c.Blue << c.Key;

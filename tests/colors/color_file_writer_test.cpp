@@ -180,6 +180,7 @@ TEST_F(AppendColorTest, AnOutputFileThatCannotBeWrittenChangesNothing)
                                  Scratch.PathOf("folder"), Scratch.PathOf("keep.dat/below"),
                                  "/dev/full"};
     for (const std::string& name : names) {
+        SCOPED_TRACE("name '" + name + "'");
         State->OutputFileName = name;
         State->ColorCount = 2;
         State->CurrentIndex = 1;
@@ -281,6 +282,7 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
     Scratch.Write("colors.dat", "#declare Old = color red 1\r\n");
     State->OutputFileName = Scratch.PathOf("colors.dat");
     for (const auto& s : saves) {
+        SCOPED_TRACE(s.Name);
         std::string name = s.Name;
         ASSERT_EQ(AppendColor(*State, name, s.Red, s.Green, s.Blue, s.Comment),
                   AppendOutcome::Appended);
@@ -329,6 +331,7 @@ TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour)
         const int before = State->ColorCount;
         std::string lines;
         for (const auto& c : colours) {
+            SCOPED_TRACE(testing::PrintToString(std::vector<float>(c, c + 3)));
             std::string saved = "Saved";
             ASSERT_EQ(AppendColor(*State, saved, c[0], c[1], c[2], " // note"),
                       AppendOutcome::Appended);

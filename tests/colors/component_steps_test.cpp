@@ -17,6 +17,7 @@ TEST(StepComponent, MovesByTheAmountClampsAndLeavesItsMagnitude) {
         {-0.01f, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Amount) + " on " + testing::PrintToString(c.Component));
         float amount = c.Amount;
         float component = c.Component;
         StepComponent(amount, component);

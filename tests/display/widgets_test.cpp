@@ -42,6 +42,7 @@ TEST_F(WidgetTest, DepthComesBackAsItsMagnitudeAndPicksTheLook) {
         Look Outline;
     };
     for (const Case& c : {Case{-1, 1, Look::Sunken}, Case{1, 1, Look::Raised}, Case{-2, 2, Look::Sunken}}) {
+        SCOPED_TRACE("depth " + std::to_string(c.Depth));
         SetGraphicsMode();
         FillBox(0, 0, 319, 199, 50);
         std::int16_t depth = c.Depth;
@@ -78,6 +79,7 @@ TEST_F(WidgetTest, MessageIsCentredInASunkenOutline) {
         {std::string(40, 'z'), 1, -4, 326},  // clipped at both screen edges
     };
     for (const MessageCase& c : cases) {
+        SCOPED_TRACE("message '" + c.Text + "'");
         SetGraphicsMode();
         SetTextColor(8);
         ShowMessage(MessageRow, c.Text);

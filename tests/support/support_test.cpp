@@ -51,6 +51,24 @@ TEST(EditorRunTest, RunsTheEditorUntilTheScriptRunsOut) {
     EXPECT_EQ(ended.State->ColorCount, 1);
 }
 
+TEST(EditorRunTest, StepsAreNamedAsTracesShowThem) {
+    struct Case {
+        ScriptStep Step;
+        std::string Name;
+    };
+    const Case cases[] = {
+        {KeyStep("S"), "key S"},
+        {KeysStep({std::string{'\0', 'H'}, "\r"}), "keys \\x00H \\x0d"},
+        {ClickStep(276, 123), "mouse 1 at 552,123 for 1 read"},
+        {HoldStep(2, 400, 40, 3), "mouse 2 at 400,40 for 3 reads"},
+        {CapsStep(true), "caps on"},
+        {CloseStep(), "close"},
+        {DropStep("a.dat"), "drop a.dat"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StepName(c.Step), c.Name);
+    EXPECT_EQ(ScriptName({KeyStep("a"), CapsStep(false)}), "key a, caps off");
+}
+
 TEST(PngPictureTest, NamesTheSizesOrTheFirstDifferingPixels) {
     const RgbPicture gray{3, 2, std::vector<std::uint32_t>(6, 0xAAAAAA)};
     RgbPicture onePixel = gray;
