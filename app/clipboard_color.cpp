@@ -4,6 +4,7 @@
 
 #include "app/color_commands.h"
 #include "colors/color_declarations.h"
+#include "colors/color_file_writer.h"
 #include "colors/color_table.h"
 #include "display/message_line.h"
 #include "platform/number_field.h"
@@ -50,8 +51,13 @@ std::optional<EditColor> ColorFromHex(const std::string& text) {
 }  // namespace
 
 std::string ColorClipboardText(const EditColor& color) {
-    return FormatField("rgb <#.##, ", color.Red) + FormatField("#.##, ", color.Green) +
-           FormatField("#.##>", color.Blue);
+    return "rgb <" + WrittenComponent(color.Red) + ", " + WrittenComponent(color.Green) + ", " +
+           WrittenComponent(color.Blue) + ">";
+}
+
+std::string CopiedMessage(const std::string& text) {
+    const std::string message = "Copied " + text;
+    return message.size() <= MessageCells ? message : "Color copied to the clipboard";
 }
 
 std::optional<EditColor> ColorFromClipboardText(const std::string& text) {
@@ -66,7 +72,7 @@ void CopyColorCommand(EditorState& state) {
     ClearMessage(MessageRow);
     const std::string text = ColorClipboardText(state.Color);
     WriteClipboard(text);
-    state.MessageText = "Copied " + text;
+    state.MessageText = CopiedMessage(text);
 }
 
 void PasteColorCommand(EditorState& state) {

@@ -14,6 +14,9 @@ std::string ColorClipboardText(const EditColor& color);
 // other text.
 std::optional<EditColor> ColorFromClipboardText(const std::string& text);
 
+// "Copied " and the text, or a shorter note where that would not fit row 12.
+std::string CopiedMessage(const std::string& text);
+
 // Ctrl+C and Ctrl+V in the command loop.
 void CopyColorCommand(EditorState& state);
 void PasteColorCommand(EditorState& state);

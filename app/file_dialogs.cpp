@@ -44,6 +44,8 @@ std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
     switch (outcome) {
         case AppendOutcome::Appended: return name;
         case AppendOutcome::WriteFailed: return "Can't write to output file!";
+        case AppendOutcome::BehindEndMark: return "Can't save past the end mark!";
+        case AppendOutcome::InsideComment: return "File ends inside a comment!";
         case AppendOutcome::EmptyName: break;
     }
     return remembered;

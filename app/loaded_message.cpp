@@ -1,12 +1,10 @@
 #include "app/loaded_message.h"
 
+#include "display/message_line.h"
 #include "platform/utf8_text.h"
 
 namespace {
 
-// The cells ClearMessage blanks: a longer message would leave parts of
-// itself behind.
-constexpr std::size_t MessageCells = 34;
 const std::u32string Lead = U"Loaded ";
 const std::u32string Cut = U"...";
 

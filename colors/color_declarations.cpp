@@ -131,6 +131,7 @@ DeclarationsRead ReadFile(std::string_view bytes, ColorTable* table)
             Advance(scanner);
         }
     }
+    reader.Result.EndsInComment = scanner.EndsInComment;
     return reader.Result;
 }
 
@@ -178,6 +179,11 @@ std::string ComputedText(double value)
     char digits[32];
     auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
     return error == std::errc() ? std::string(digits, end) : std::string("0");
+}
+
+OutputStyle StyleOf(const DeclarationsRead& read)
+{
+    return {WantsSemicolon(read), read.EndsInComment};
 }
 
 bool WantsSemicolon(const DeclarationsRead& read)

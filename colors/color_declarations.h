@@ -16,6 +16,9 @@ struct DeclarationsRead {
     // kind that was evaluated, ended with ";". Empty when there was none.
     std::optional<bool> LastColorHasSemicolon;
     std::optional<bool> LastHasSemicolon;
+    // The file ends inside an unclosed "/*": whatever is added at its end
+    // would be part of the comment.
+    bool EndsInComment = false;
 };
 
 // Puts each colour into rows 1 to n of the table (rows above n are left).
@@ -26,6 +29,13 @@ DeclarationsRead ScanDeclarations(std::string_view bytes);
 // Whether a declaration added at the end keeps the file's style with ";":
 // as its last colour declaration, else as its last declaration, else yes.
 bool WantsSemicolon(const DeclarationsRead& read);
+
+// What a line appended at the end of a file must know of it.
+struct OutputStyle {
+    bool Semicolon = true;
+    bool EndsInComment = false;
+};
+OutputStyle StyleOf(const DeclarationsRead& read);
 
 // The colour of one piece of text, such as a pasted one: a colour expression
 // ("rgb <0.8, 0.5, 0.2>", "color red 0.8 green 0.5") or a whole declaration

@@ -19,10 +19,10 @@ std::string ReadAllBytes(std::size_t expected)
 ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect)
 {
     if (dialect != "QEN") {
-        return {ReadMapLines(bytes, table), 0};
+        return {ReadMapLines(bytes, table), 0, {}};
     }
     DeclarationsRead read = ReadDeclarations(bytes, table);
-    return {read.Colors, read.Unreadable, WantsSemicolon(read)};
+    return {read.Colors, read.Unreadable, StyleOf(read)};
 }
 
 std::string UnreadableMessage(int count)
@@ -49,7 +49,7 @@ bool LoadColorFile(EditorState& state)
     CloseRead();
     const ColorsRead read = ReadColors(bytes, state.Table, state.FileDialect);
     if (state.FileDialect == "QEN") {
-        RememberFileStyle(state.InputFileName, bytes.size(), read.Semicolon);
+        RememberFileStyle(state.InputFileName, bytes.size(), read.Style);
     }
     state.ColorCount = read.Colors;
     state.CurrentIndex = 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "colors/color_declarations.h"
 #include "colors/editor_state.h"
 
 // Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
@@ -21,8 +22,8 @@ std::string ReadAllBytes(std::size_t expected = 0);
 struct ColorsRead {
     int Colors = 0;
     int Unreadable = 0;
-    // The style a declaration added at the end should keep.
-    bool Semicolon = true;
+    // How a declaration added at the end must look.
+    OutputStyle Style;
 };
 ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect);
 

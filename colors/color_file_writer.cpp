@@ -13,7 +13,7 @@ namespace {
 
 struct RememberedStyle {
     FileStamp Stamp;
-    bool Semicolon = true;
+    OutputStyle Style;
 };
 
 std::optional<RememberedStyle> LastStyle;
@@ -31,19 +31,19 @@ std::string StoredComponent(float value)
     return text[0] == ' ' ? text.substr(1) : text;
 }
 
-void Remember(const std::optional<FileStamp>& stamp, bool semicolon)
+void Remember(const std::optional<FileStamp>& stamp, const OutputStyle& style)
 {
     if (stamp) {
-        LastStyle = RememberedStyle{*stamp, semicolon};
+        LastStyle = RememberedStyle{*stamp, style};
     } else {
         LastStyle.reset();
     }
 }
 
-bool WriteDeclaration(const std::string& fileName, const std::string& line)
+AppendResult WriteDeclaration(const std::string& fileName, const std::string& line)
 {
     if (!OpenAppend(fileName)) {
-        return false;
+        return AppendResult::Failed;
     }
     WriteText(line);
     return CloseAppend();
@@ -51,31 +51,31 @@ bool WriteDeclaration(const std::string& fileName, const std::string& line)
 
 }  // namespace
 
-void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, bool semicolon)
+void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, const OutputStyle& style)
 {
     std::optional<FileStamp> stamp = StampOfFile(fileName);
     // Bytes after an end-of-file byte, or written during the read, were not seen.
     if (stamp && stamp->Size != std::int64_t(bytesRead)) {
         stamp.reset();
     }
-    Remember(stamp, semicolon);
+    Remember(stamp, style);
 }
 
-bool FileWantsSemicolon(const std::string& fileName)
+OutputStyle StyleOfOutput(const std::string& fileName)
 {
     std::optional<FileStamp> stamp = StampOfFile(fileName);
     if (stamp && LastStyle && LastStyle->Stamp == *stamp) {
-        return LastStyle->Semicolon;
+        return LastStyle->Style;
     }
     // Only a regular file has an end to read to (not so /dev/zero).
     if (!stamp || !OpenRead(fileName)) {
-        return true;
+        return {};
     }
     const std::string bytes = ReadAllBytes(std::size_t(stamp->Size));
     CloseRead();
-    const bool semicolon = WantsSemicolon(ScanDeclarations(bytes));
-    RememberFileStyle(fileName, bytes.size(), semicolon);
-    return semicolon;
+    const OutputStyle style = StyleOf(ScanDeclarations(bytes));
+    RememberFileStyle(fileName, bytes.size(), style);
+    return style;
 }
 
 AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
@@ -85,14 +85,19 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
     if (name.empty()) {
         return AppendOutcome::EmptyName;
     }
-    const bool semicolon = FileWantsSemicolon(state.OutputFileName);
-    const std::string line = DeclarationLine(name, red, green, blue, comment, semicolon);
-    if (!WriteDeclaration(state.OutputFileName, line)) {
+    const OutputStyle style = StyleOfOutput(state.OutputFileName);
+    if (style.EndsInComment) {
         BuzzSound();
-        return AppendOutcome::WriteFailed;
+        return AppendOutcome::InsideComment;
+    }
+    const std::string line = DeclarationLine(name, red, green, blue, comment, style.Semicolon);
+    const AppendResult written = WriteDeclaration(state.OutputFileName, line);
+    if (written != AppendResult::Written) {
+        BuzzSound();
+        return written == AppendResult::BehindEndMark ? AppendOutcome::BehindEndMark : AppendOutcome::WriteFailed;
     }
     // The new last declaration keeps the style, so the file needs no new read.
-    Remember(StampOfFile(state.OutputFileName), semicolon);
+    Remember(StampOfFile(state.OutputFileName), style);
     ChirpSound();
     const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
     StoreRow(state.Table, count,

@@ -12,8 +12,8 @@ void RemoveLeadingBlanks(std::string& text)
     text.erase(0, first == std::string::npos ? text.size() : first);
 }
 
-// "#.##"; a value the field can only show with "%" (10 or more, -1 or less)
-// is written as a plain number the ray tracer reads.
+}  // namespace
+
 std::string WrittenComponent(float value)
 {
     std::string field = FormatField("#.##", value);
@@ -27,8 +27,6 @@ std::string WrittenComponent(float value)
                             : std::to_chars(digits, digits + sizeof digits, value);
     return error == std::errc() ? std::string(digits, end) : std::string("0");
 }
-
-}  // namespace
 
 std::string DeclarationLine(const std::string& name, float red, float green,
                             float blue, const std::string& comment, bool semicolon)

@@ -37,13 +37,14 @@ std::size_t SkipLineComment(std::string_view bytes, std::size_t at)
     return end == std::string_view::npos ? bytes.size() : end;
 }
 
-std::size_t SkipBlockComment(std::string_view bytes, std::size_t at)
+std::size_t SkipBlockComment(std::string_view bytes, std::size_t at, bool& unclosed)
 {
     std::size_t end = bytes.find("*/", at + 2);
-    return end == std::string_view::npos ? bytes.size() : end + 2;
+    unclosed = end == std::string_view::npos;
+    return unclosed ? bytes.size() : end + 2;
 }
 
-std::size_t SkipSpaceAndComments(std::string_view bytes, std::size_t at)
+std::size_t SkipSpaceAndComments(std::string_view bytes, std::size_t at, bool& unclosed)
 {
     for (;;) {
         while (ClassAt(bytes, at) == Space) {
@@ -52,7 +53,7 @@ std::size_t SkipSpaceAndComments(std::string_view bytes, std::size_t at)
         if (CharAt(bytes, at, '/') && CharAt(bytes, at + 1, '/')) {
             at = SkipLineComment(bytes, at);
         } else if (CharAt(bytes, at, '/') && CharAt(bytes, at + 1, '*')) {
-            at = SkipBlockComment(bytes, at);
+            at = SkipBlockComment(bytes, at, unclosed);
         } else {
             return at;
         }
@@ -131,7 +132,7 @@ SceneScanner StartScanner(std::string_view bytes)
 void Advance(SceneScanner& scanner)
 {
     std::string_view bytes = scanner.Bytes;
-    std::size_t at = SkipSpaceAndComments(bytes, scanner.At);
+    std::size_t at = SkipSpaceAndComments(bytes, scanner.At, scanner.EndsInComment);
     Token& token = scanner.Current;
     if (at >= bytes.size()) {
         token = {TokenKind::End, bytes.substr(bytes.size())};

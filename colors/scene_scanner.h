@@ -19,6 +19,8 @@ struct SceneScanner {
     std::string_view Bytes;
     std::size_t At = 0;
     Token Current;
+    // The bytes end inside a "/*" that is never closed.
+    bool EndsInComment = false;
 };
 
 // Ready on the first token of bytes.

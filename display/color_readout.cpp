@@ -19,16 +19,19 @@ constexpr int SwatchBottom = 70;
 constexpr int ReadoutRow = 2;
 constexpr int ReadoutEndColour = 8;
 
+// Each field owns its cells up to the next one; the last stops short of
+// column 40, which holds the bar's right outline.
 struct ReadoutField {
     int Colour;
     int Column;
+    int LastColumn;
     std::string_view Format;
 };
 
 constexpr std::array<ReadoutField, 3> ReadoutFields{{
-    {4, 3, "Red: #.##"},
-    {2, 15, "Green: #.##"},
-    {3, 29, "Blue: #.##"},
+    {4, 3, 14, "Red: #.##"},
+    {2, 15, 28, "Green: #.##"},
+    {3, 29, 39, "Blue: #.##"},
 }};
 
 // The product of a single and 63 is exact in double; it is clamped before
@@ -39,14 +42,14 @@ std::int32_t Level(float component) {
 }
 
 // A component a file put far outside 0 to 1 prints wide ("%100.00"); it is
-// cut at the last column, since a wrap onto row 3 would print over the
-// frame and the bar, which nothing repaints.
+// cut at the end of the field's cells. Blanks fill the rest of them, so no
+// digit of an earlier, wider value stays behind.
 void PrintField(const ReadoutField& field, float value) {
-    const std::string text = FormatField(std::string(field.Format), value);
-    const auto room = static_cast<std::size_t>(TextColumns - field.Column + 1);
+    std::string text = FormatField(std::string(field.Format), value);
+    text.resize(static_cast<std::size_t>(field.LastColumn - field.Column + 1), ' ');
     SetTextColor(field.Colour);
     MoveCursor(ReadoutRow, field.Column);
-    PrintText(text.substr(0, room), true);
+    PrintText(text, true);
 }
 
 }  // namespace

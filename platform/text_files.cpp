@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,6 +33,46 @@ InputChannel Input;
 bool IsBlankName(const std::string& name)
 {
     return name.find_first_not_of(' ') == std::string::npos;
+}
+
+// The flags every open of a file takes: never blocking on a pipe, never
+// becoming the controlling terminal, never left to a child.
+constexpr int OpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+int OpenRetrying(const char* name, int flags, mode_t mode = 0)
+{
+    int descriptor = -1;
+    do {
+        descriptor = open(name, flags | OpenFlags, mode);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+bool IsRegularFile(int descriptor)
+{
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Only a regular file is taken: a pipe, a device, a socket or a directory
+// counts as a file that cannot be opened. The open never waits (for a pipe's
+// other end, say); reads and writes afterwards may.
+int UsableDescriptor(int descriptor)
+{
+    if (descriptor < 0) {
+        return -1;
+    }
+    int flags = fcntl(descriptor, F_GETFL);
+    if (!IsRegularFile(descriptor) || flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+int OpenRegularFile(const std::string& name, int flags)
+{
+    return UsableDescriptor(OpenRetrying(name.c_str(), flags));
 }
 
 // Keeps the bytes before the first 26; nothing after it is ever taken.
@@ -74,13 +116,8 @@ bool OpenRead(const std::string& name)
     if (IsBlankName(name)) {
         return false;
     }
-    int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    int descriptor = OpenRegularFile(name, O_RDONLY);
     if (descriptor < 0) {
-        return false;
-    }
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
-        close(descriptor);
         return false;
     }
     Input.Buffer.resize(InputBufferSize);
@@ -142,20 +179,36 @@ void CloseRead()
 
 namespace {
 
+constexpr std::size_t ScanChunk = 1 << 16;
+
 struct OutputChannel {
     int Descriptor = -1;
     std::string Name;
     bool Created = false;
-    // A device or pipe: written in order, nothing to look back at or cut.
-    bool Special = false;
-    off_t OldLength = 0;
-    // Where the new text goes, and the old bytes from there to the end.
-    off_t WriteAt = 0;
-    std::string OldTail;
     std::string Pending;
 };
 
 OutputChannel Output;
+
+// Opens an existing file, or creates a missing one. A name that is missing
+// for the plain open but present for the exclusive create is a link to
+// nowhere (an exclusive create never follows a link), unless another
+// program made the file in between: one more plain open tells them apart.
+int OpenOrCreate(const std::string& name, bool& created)
+{
+    created = false;
+    constexpr int Access = O_RDWR | O_APPEND;
+    int descriptor = OpenRetrying(name.c_str(), Access);
+    if (descriptor >= 0 || errno != ENOENT) {
+        return descriptor;
+    }
+    descriptor = OpenRetrying(name.c_str(), Access | O_CREAT | O_EXCL, 0666);
+    if (descriptor >= 0) {
+        created = true;
+        return descriptor;
+    }
+    return errno == EEXIST ? OpenRetrying(name.c_str(), Access) : -1;
+}
 
 bool ReadExactlyAt(int descriptor, char* bytes, std::size_t count, off_t at)
 {
@@ -174,63 +227,68 @@ bool ReadExactlyAt(int descriptor, char* bytes, std::size_t count, off_t at)
     return true;
 }
 
-bool WriteAllAt(const std::string& bytes, off_t at)
+// Where the first byte 26 stands, or length when there is none; -1 when the
+// file cannot be read.
+off_t FirstEndByte(off_t length)
 {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const char* from = bytes.data() + done;
-        std::size_t count = bytes.size() - done;
-        ssize_t put = Output.Special ? write(Output.Descriptor, from, count)
-                                     : pwrite(Output.Descriptor, from, count, at + off_t(done));
-        if (put < 0 && errno == EINTR) {
-            continue;
+    std::vector<char> chunk(ScanChunk);
+    for (off_t at = 0; at < length;) {
+        std::size_t count = std::size_t(length - at < off_t(ScanChunk) ? length - at : off_t(ScanChunk));
+        if (!ReadExactlyAt(Output.Descriptor, chunk.data(), count, at)) {
+            return -1;
         }
-        // A short write is the first sign of a full disk or a size limit.
-        if (put <= 0 || std::size_t(put) != bytes.size() - done) {
-            return false;
+        const void* found = std::memchr(chunk.data(), EndOfFileByte, count);
+        if (found != nullptr) {
+            return at + (static_cast<const char*>(found) - chunk.data());
         }
-        done += std::size_t(put);
+        at += off_t(count);
     }
-    return true;
+    return length;
 }
 
-int OpenForAppend(const std::string& name, bool& created)
+// The file's length, with the lock held; -1 when it cannot be known.
+off_t LockedLength()
 {
-    created = false;
-    for (;;) {
-        int descriptor = open(name.c_str(), O_RDWR | O_CLOEXEC);
-        if (descriptor >= 0 || errno != ENOENT) {
-            return descriptor;
-        }
-        descriptor = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST) {
-            created = descriptor >= 0;
-            return descriptor;
-        }
+    while (flock(Output.Descriptor, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    // Where locks are not kept the save goes on without one.
+    struct stat status {};
+    return fstat(Output.Descriptor, &status) == 0 ? status.st_size : -1;
+}
+
+bool CutAt(off_t length)
+{
+    return ftruncate(Output.Descriptor, length) == 0 && fsync(Output.Descriptor) == 0;
+}
+
+// Puts back the bytes from the mark on that a save cut off.
+void PutBackTail(const std::string& tail)
+{
+    if (!tail.empty() && write(Output.Descriptor, tail.data(), tail.size()) > 0) {
+        fsync(Output.Descriptor);
     }
 }
 
-// Finds where the new text starts and whether a line end must go first.
-bool PlanAppend(off_t length)
+// The one write of the line at the end of the file. When it fails, what of it
+// reached the file is cut off again; the write's own end tells where it
+// started, whatever another program appended before it.
+bool AppendOnce(const std::string& bytes)
 {
-    off_t lookBack = length < AppendLookBack + 1 ? length : AppendLookBack + 1;
-    std::string tail(std::size_t(lookBack), '\0');
-    if (!ReadExactlyAt(Output.Descriptor, tail.data(), tail.size(), length - lookBack)) {
-        return false;
+    ssize_t put = -1;
+    do {
+        put = write(Output.Descriptor, bytes.data(), bytes.size());
+    } while (put < 0 && errno == EINTR);
+    // A short write is the first sign of a full disk or a size limit.
+    if (put == ssize_t(bytes.size()) && fsync(Output.Descriptor) == 0) {
+        return true;
     }
-    // The byte before the last 128 is read only to see how the kept part ends.
-    std::size_t searchFrom = lookBack > AppendLookBack ? 1 : 0;
-    std::size_t cut = tail.find(char(EndOfFileByte), searchFrom);
-    if (cut == std::string::npos) {
-        cut = tail.size();
+    if (put > 0) {
+        off_t end = lseek(Output.Descriptor, 0, SEEK_CUR);
+        if (end >= put) {
+            CutAt(end - put);
+        }
     }
-    Output.OldLength = length;
-    Output.WriteAt = length - lookBack + off_t(cut);
-    Output.OldTail = tail.substr(cut);
-    if (Output.WriteAt > 0 && tail[cut - 1] != '\n') {
-        Output.Pending = "\r\n";
-    }
-    return true;
+    return false;
 }
 
 void ForgetOutput()
@@ -241,28 +299,80 @@ void ForgetOutput()
     Output = OutputChannel{};
 }
 
-// Puts the file back as OpenAppend found it.
-void RestoreOutput()
+// A file this save created goes again, unless another writer has put
+// something into it meanwhile.
+void RemoveIfCreatedEmpty()
 {
-    if (Output.Created) {
+    struct stat status {};
+    if (Output.Created && fstat(Output.Descriptor, &status) == 0 && status.st_size == 0) {
         unlink(Output.Name.c_str());
-        return;
-    }
-    if (!Output.OldTail.empty()) {
-        WriteAllAt(Output.OldTail, Output.WriteAt);
-    }
-    if (!Output.Special && ftruncate(Output.Descriptor, Output.OldLength) == 0) {
-        fsync(Output.Descriptor);
     }
 }
 
-bool Flushed()
+// Where the line goes: the file's length, its first byte 26 (the length
+// when there is none) and the byte before that.
+struct AppendPlan {
+    off_t Length = 0;
+    off_t Mark = 0;
+    char Last = '\n';
+};
+
+bool MakePlan(off_t length, AppendPlan& plan)
 {
-    if (fsync(Output.Descriptor) == 0) {
-        return true;
+    plan.Length = length;
+    plan.Mark = length < 0 ? -1 : FirstEndByte(length);
+    plan.Last = '\n';
+    return plan.Mark >= 0 && (plan.Mark == 0 || ReadExactlyAt(Output.Descriptor, &plan.Last, 1, plan.Mark - 1));
+}
+
+// A writer that does not take the lock (a shell's >>) may be half-way
+// through a line that crosses a page of the file: for that moment the file
+// seems to end inside the line. A plan that would put a line end first is
+// made again a little later while the file is still growing, a few times.
+bool SettledPlan(AppendPlan& plan)
+{
+    constexpr int Looks = 4;
+    constexpr timespec Pause{0, 5'000'000};
+    if (!MakePlan(LockedLength(), plan)) {
+        return false;
     }
-    // Devices and pipes may have nothing to flush.
-    return Output.Special && errno == EINVAL;
+    for (int look = 1; look < Looks && plan.Last != '\n' && plan.Mark == plan.Length; ++look) {
+        nanosleep(&Pause, nullptr);
+        struct stat status {};
+        if (fstat(Output.Descriptor, &status) != 0 || status.st_size == plan.Length) {
+            break;
+        }
+        if (!MakePlan(status.st_size, plan)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+AppendResult WriteUnderLock()
+{
+    AppendPlan plan;
+    if (!SettledPlan(plan)) {
+        return AppendResult::Failed;
+    }
+    if (plan.Mark < plan.Length - AppendLookBack) {
+        return AppendResult::BehindEndMark;
+    }
+    std::string tail(std::size_t(plan.Length - plan.Mark), '\0');
+    if (!tail.empty() && !ReadExactlyAt(Output.Descriptor, tail.data(), tail.size(), plan.Mark)) {
+        return AppendResult::Failed;
+    }
+    // The mark and what it hides go first, on disk, so that no moment of the
+    // save shows hidden text after the new line.
+    if (!tail.empty() && !CutAt(plan.Mark)) {
+        return AppendResult::Failed;
+    }
+    std::string bytes = plan.Last == '\n' ? Output.Pending : "\r\n" + Output.Pending;
+    if (AppendOnce(bytes)) {
+        return AppendResult::Written;
+    }
+    PutBackTail(tail);
+    return AppendResult::Failed;
 }
 
 }  // namespace
@@ -274,23 +384,13 @@ bool OpenAppend(const std::string& name)
         return false;
     }
     bool created = false;
-    int descriptor = OpenForAppend(name, created);
+    int descriptor = UsableDescriptor(OpenOrCreate(name, created));
     if (descriptor < 0) {
         return false;
     }
     Output.Descriptor = descriptor;
     Output.Name = name;
     Output.Created = created;
-    struct stat status {};
-    bool known = fstat(descriptor, &status) == 0 && !S_ISDIR(status.st_mode);
-    Output.Special = known && !S_ISREG(status.st_mode);
-    if (!known || !PlanAppend(Output.Special ? 0 : status.st_size)) {
-        if (created) {
-            unlink(name.c_str());
-        }
-        ForgetOutput();
-        return false;
-    }
     return true;
 }
 
@@ -306,18 +406,15 @@ void WriteLineEnd()
     WriteText("\r\n");
 }
 
-bool CloseAppend()
+AppendResult CloseAppend()
 {
     if (Output.Descriptor < 0) {
-        return false;
+        return AppendResult::Failed;
     }
-    off_t newLength = Output.WriteAt + off_t(Output.Pending.size());
-    bool written = WriteAllAt(Output.Pending, Output.WriteAt)
-                   && (newLength >= Output.OldLength || ftruncate(Output.Descriptor, newLength) == 0)
-                   && Flushed();
-    if (!written) {
-        RestoreOutput();
+    AppendResult result = WriteUnderLock();
+    if (result != AppendResult::Written) {
+        RemoveIfCreatedEmpty();
     }
     ForgetOutput();
-    return written;
+    return result;
 }

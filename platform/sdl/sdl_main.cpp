@@ -5,6 +5,7 @@
 #include "platform/sdl/command_line.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_machine.h"
+#include "platform/terminal_text.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     if (request.Action != StartAction::Run) return Answer(request);
     std::string error;
     if (!OpenMachine(request.FileName, error)) {
-        std::fprintf(stderr, "qen: cannot open a window: %s\n", error.c_str());
+        // The reason may carry a driver name from the environment.
+        std::fprintf(stderr, "qen: cannot open a window: %s\n", TerminalSafe(error).c_str());
         return 1;
     }
     StartEditor();

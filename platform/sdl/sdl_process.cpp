@@ -2,6 +2,8 @@
 // which leaves the text screen in the terminal.
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -47,9 +49,18 @@ bool StartVideo(std::string& error) {
     return false;
 }
 
+// A save past the file-size limit then fails with EFBIG and is undone like
+// any failed write; a farewell box sent to a closed pipe is simply lost
+// (every save is on disk already). Either signal would end the run at once.
+void IgnoreFileSignals() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 bool OpenMachine(const std::string& fileName, std::string& error) {
+    IgnoreFileSignals();
     commandTail = fileName;
     if (!StartVideo(error)) return false;
     if (!OpenWindow(error)) {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/clipboard_color.h"
 #include "app/loaded_message.h"
 #include "colors/color_file_reader.h"
 #include "colors/save_names.h"
@@ -138,6 +142,61 @@ TEST(SaveDialog, AnUnwritableOutputFileKeepsTheWorkAndSaysSo) {
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
         EXPECT_EQ(session.FileBytes(), BaseFile);
     }
+}
+
+TEST(SaveDialog, AnEndMarkBeforeTheEndRefusesTheSaveBeforeWriting) {
+    const std::string marked = BaseFile + "\x1a" + std::string(200, '-') + "\r\n";
+    const Session session(marked);
+    const EditorRun run = session.Run(Steps(KeyStep("R"), Save("Teal", "c")));
+    ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
+    EXPECT_EQ(run.State->MessageText, "Can't save past the end mark!");
+    EXPECT_EQ(ScreenText(12, 6, 29), "Can't save past the end mark!");
+    EXPECT_EQ(run.State->ColorCount, 2);
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
+    EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
+    EXPECT_EQ(TimesPlayed(Sound::Chirp), 0);
+    EXPECT_EQ(session.FileBytes(), marked);
+}
+
+TEST(SaveDialog, AFileEndingInsideACommentRefusesTheSave) {
+    const struct {
+        const char* Label;
+        std::string Bytes;
+        bool Refused;
+    } cases[] = {
+        {"an unclosed comment at the end", BaseFile + "/* to do:\r\n#declare Later = rgb 1;\r\n", true},
+        {"an unclosed comment without a line end", BaseFile + "/* old", true},
+        {"a closed comment", BaseFile + "/* done */\r\n", false},
+        {"a comment opener inside a line comment", BaseFile + "// see /* here\r\n", false},
+        {"a comment opener inside a string", BaseFile + "#declare S = \"/*\";\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const Session session(c.Bytes);
+        const EditorRun run = session.Run(Steps(KeyStep("R"), Save("Teal", "c")));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
+        if (c.Refused) {
+            EXPECT_EQ(run.State->MessageText, "File ends inside a comment!");
+            EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
+            EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour is kept";
+            EXPECT_EQ(session.FileBytes(), c.Bytes);
+        } else {
+            EXPECT_EQ(run.State->MessageText, "Teal");
+            EXPECT_EQ(TimesPlayed(Sound::Chirp), 1);
+            EXPECT_NE(session.FileBytes(), c.Bytes);
+        }
+    }
+}
+
+TEST(SaveDialog, ALinkToAColourFileSavesIntoThatFile) {
+    const Session session(BaseFile);
+    ASSERT_EQ(symlink("colors.dat", session.Directory.PathOf("link.dat").c_str()), 0);
+    const EditorRun run = session.Run(Steps(ChooseOutput(session.Directory.PathOf("link.dat")), Save("Teal", "c")));
+    EXPECT_EQ(run.State->MessageText, "Teal");
+    EXPECT_EQ(session.FileBytes(), BaseFile + SavedLine("Teal", BaseNumbers, "c"));
+    struct stat status {};
+    ASSERT_EQ(lstat(session.Directory.PathOf("link.dat").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode)) << "the link stays a link";
 }
 
 TEST(SaveDialog, AHundredThousandColoursStepSaveAndLoadAgain) {
@@ -354,6 +413,11 @@ TEST(StartUp, AFileWithUnreadableColoursSaysSoInPlaceOfTheFirstName) {
 // leave its ends standing.
 TEST(Messages, EveryMessageTheEditorComposesFitsTheClearedPartOfRowTwelve) {
     std::vector<std::string> messages = {"Can't write to output file!", "Can't save into a map file!",
+                                         "Can't save past the end mark!", "File ends inside a comment!",
+                                         "No color in the clipboard", "Color taken from the clipboard",
+                                         CopiedMessage(ColorClipboardText({0.8f, 0.5f, 0.2f})),
+                                         CopiedMessage(ColorClipboardText({123456.0f, -98765.0f, 1e30f})),
+                                         LoadedFileMessage("/a/very/long/folder/name/and/a/long/file/name.dat"),
                                          "Sorry: No colors found in file.", "Name already exits. OK?   ",
                                          "[I]nput or [O]utput or [B]oth?"};
     for (NameCheck check : {NameCheck::BadCharacter, NameCheck::LeadingDigit, NameCheck::ReservedWord}) {

@@ -75,8 +75,6 @@ TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps)
         {"byte 26 at the 128th byte from the end", true,
          std::string(300, 'x') + "\n\x1a" + std::string(127, 'y'),
          std::string(300, 'x') + "\n" + GoldLine},
-        {"byte 26 earlier than the last 128 bytes", true,
-         "\x1a" + std::string(128, 'y') + "\r\n", "\x1a" + std::string(128, 'y') + "\r\n" + GoldLine},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -88,6 +86,33 @@ TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps)
         State->ColorCount = 0;
         EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
         EXPECT_EQ(Scratch.Read(name), c.After);
+    }
+}
+
+// The reader stops at the first byte 26: a line behind it would never be seen.
+TEST_F(AppendColorTest, AnEndMarkTheLineWouldStandBehindRefusesTheSave)
+{
+    const struct {
+        const char* Label;
+        std::string Before;
+    } cases[] = {
+        {"byte 26 earlier than the last 128 bytes", "\x1a" + std::string(128, 'y') + "\r\n"},
+        {"an early byte 26 and another at the end", "A\r\n\x1a" + std::string(200, 'y') + "\x1a"},
+        {"byte 26 a long way back", "A\r\n\x1a" + std::string(70000, 'y')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        ResetMachine(MachineSetup{});
+        Scratch.Write("marked.dat", c.Before);
+        State->OutputFileName = Scratch.PathOf("marked.dat");
+        State->ColorCount = 2;
+        State->CurrentIndex = 1;
+        EXPECT_EQ(Save("Gold"), AppendOutcome::BehindEndMark);
+        EXPECT_EQ(Scratch.Read("marked.dat"), c.Before);
+        EXPECT_EQ(State->ColorCount, 2);
+        EXPECT_EQ(State->CurrentIndex, 1);
+        EXPECT_FALSE(ToneLog().empty()) << "the buzz";
+        EXPECT_EQ(ToneLog().front().Hertz, 255);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "display/color_readout.h"
+#include "display/main_screen.h"
 #include "platform/screen_services.h"
 #include "tests/display/screen_probe.h"
 
@@ -70,17 +71,50 @@ TEST_F(ReadoutTest, SwatchAndNumbers) {
     }
 }
 
-TEST_F(ReadoutTest, WideNumbersFromAFileStopAtTheLastColumn) {
+TEST_F(ReadoutTest, WideNumbersFromAFileStopInsideTheBar) {
     SetGraphicsMode();
     const ScreenPixels before = ScreenNow();
     ShowColorReadout(0.5f, 0.5f, 100.0f);
-    EXPECT_TRUE(TextShown(2, 29, "Blue: %100.0", 3));
+    EXPECT_TRUE(TextShown(2, 29, "Blue: %100.", 3));
+    // Column 40 holds the bar's right outline.
+    for (int y = 8; y < 16; ++y) {
+        for (int x = 312; x < 320; ++x) {
+            ASSERT_EQ(Video().Pixels[static_cast<std::size_t>(y * 320 + x)],
+                      before[static_cast<std::size_t>(y * 320 + x)]) << x << "," << y;
+        }
+    }
     // Row 3, where a wrap would land, is untouched.
     for (int y = 16; y < 24; ++y) {
         for (int x = 0; x < 320; ++x) {
             ASSERT_EQ(Video().Pixels[static_cast<std::size_t>(y * 320 + x)],
                       before[static_cast<std::size_t>(y * 320 + x)]) << x << "," << y;
         }
+    }
+}
+
+// The bar after a redraw shows exactly what a first drawing of the same
+// colour shows, whatever stood there before.
+TEST_F(ReadoutTest, ARedrawLeavesOnlyTheCurrentTexts) {
+    struct Change {
+        const char* Label;
+        float Before[3];
+        float After[3];
+    };
+    const Change changes[] = {
+        {"a wide red, then 0.5", {1e30f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}},
+        {"a wide green, then 0.25", {0.5f, -1e30f, 0.5f}, {0.5f, 0.25f, 0.5f}},
+        {"a wide blue, then 1", {0.5f, 0.5f, 12345.0f}, {0.5f, 0.5f, 1.0f}},
+        {"three wide ones, then zeros", {-100.0f, 1e10f, 1e38f}, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.Label);
+        SetUpScreen();
+        ShowColorReadout(change.After[0], change.After[1], change.After[2]);
+        const ScreenPixels fresh = ScreenNow();
+        SetUpScreen();
+        ShowColorReadout(change.Before[0], change.Before[1], change.Before[2]);
+        ShowColorReadout(change.After[0], change.After[1], change.After[2]);
+        EXPECT_TRUE(ScreenEquals(fresh));
     }
 }
 

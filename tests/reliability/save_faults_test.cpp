@@ -8,7 +8,9 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -42,6 +44,17 @@ std::string FileBytes(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, failure)) return "";
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A socket bound to the path, left open so that it has a listener.
+int BoundSocket(const std::string& path) {
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool bound = descriptor >= 0 && bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                       listen(descriptor, 1) == 0;
+    return bound ? descriptor : -1;
 }
 
 // Every name below the directory with its size, one per line.
@@ -146,6 +159,11 @@ TEST(SaveFaults, ASaveThatCannotBeWrittenSaysSoAndTouchesNothing) {
         {"a missing directory", "missing/out.dat", ""},
         {"a path that is a directory", "folder", ""},
         {"a device that is always full", "/dev/full", ""},
+        {"a device that takes everything", "/dev/null", ""},
+        {"a link to nowhere", "dangling.dat", ""},
+        {"a pipe without a reader", "lonely.pipe", ""},
+        {"a pipe with a silent reader", "listened.pipe", ""},
+        {"a socket", "socket", ""},
     };
     for (const SaveFault& fault : faults) {
         SCOPED_TRACE(fault.Label);
@@ -156,10 +174,23 @@ TEST(SaveFaults, ASaveThatCannotBeWrittenSaysSoAndTouchesNothing) {
         ASSERT_EQ(chmod(scratch.PathOf("locked.dat").c_str(), 0444), 0);
         ASSERT_EQ(mkdir(scratch.PathOf("folder").c_str(), 0755), 0);
         ASSERT_EQ(mkdir(scratch.PathOf("full").c_str(), 0755), 0);
+        ASSERT_EQ(symlink("nowhere.dat", scratch.PathOf("dangling.dat").c_str()), 0);
+        ASSERT_EQ(mkfifo(scratch.PathOf("lonely.pipe").c_str(), 0644), 0);
+        ASSERT_EQ(mkfifo(scratch.PathOf("listened.pipe").c_str(), 0644), 0);
+        // Held open across the child's run: the pipe has a reader that never reads.
+        const int reader = open(scratch.PathOf("listened.pipe").c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        const int listener = BoundSocket(scratch.PathOf("socket"));
+        ASSERT_GE(listener, 0);
         const std::string output = fault.Output[0] == '/' ? fault.Output : scratch.PathOf(fault.Output);
 
-        const ChildReport report = RunInChild([&] { return SaveAndGoOn(scratch, fault, output); }, 60);
+        const ChildReport report = RunInChild([&] { return SaveAndGoOn(scratch, fault, output); }, 30);
+        char unread = 0;
+        const bool pipeEmpty = read(reader, &unread, 1) <= 0;
+        close(reader);
+        close(listener);
         ASSERT_TRUE(report.Exited) << "the child ended by signal " << report.Signal;
+        EXPECT_TRUE(pipeEmpty) << "nothing may go into the pipe";
         const ChildValues& v = report.Values;
         if (v.at("method") == "none") {
             std::cout << "[ skipped  ] " << fault.Label << ": cannot be set up here\n";

@@ -8,6 +8,7 @@
 #include "colors/editor_state.h"
 #include "app/qen.h"
 #include "platform/memory/memory_machine.h"
+#include "platform/terminal_text.h"
 #include "platform/video_memory.h"
 #include "tools/qen_shot/shot_picture.h"
 #include "tools/qen_shot/shot_script.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string error = ParseShotArguments(arguments, request);
     if (!error.empty()) {
-        std::fprintf(stderr, "qen-shot: %s\n%s", error.c_str(), ShotUsage);
+        std::fprintf(stderr, "qen-shot: %s\n%s", TerminalSafe(error).c_str(), ShotUsage);
         return 2;
     }
     // The state is large; it lives on the heap.
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     if (!ending.empty()) std::fprintf(stderr, "qen-shot: %s\n", ending.c_str());
     const std::string unwritten = WriteOutputs(request);
     if (!unwritten.empty()) {
-        std::fprintf(stderr, "qen-shot: cannot write %s\n", unwritten.c_str());
+        std::fprintf(stderr, "qen-shot: cannot write %s\n", TerminalSafe(unwritten).c_str());
         return 1;
     }
     return 0;

@@ -146,7 +146,7 @@ void StyleOfTheLoadedFile(benchmark::State& state)
     editor->InputFileName = path;
     ReadColorFile(*editor);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(FileWantsSemicolon(path));
+        benchmark::DoNotOptimize(StyleOfOutput(path));
     }
     state.SetLabel(FormNames[state.range(0)]);
 }
