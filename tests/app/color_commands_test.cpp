@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/color_commands.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {

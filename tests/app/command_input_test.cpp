@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/clipboard_color.h"
 #include "app/loaded_message.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {

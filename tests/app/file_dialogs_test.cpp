@@ -13,7 +13,7 @@
 #include "app/loaded_message.h"
 #include "colors/color_file_reader.h"
 #include "colors/save_names.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {

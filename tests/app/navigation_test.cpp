@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {

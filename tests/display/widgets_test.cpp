@@ -10,7 +10,7 @@
 #include "display/message_line.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/display/screen_probe.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/line_entry.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"

@@ -17,7 +17,7 @@
 #include "app/command_input.h"
 #include "app/qen.h"
 #include "platform/memory/memory_machine.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
 #include "tests/support/scratch_directory.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/support/editor_run.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/scratch_directory.h"

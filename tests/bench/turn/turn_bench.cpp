@@ -27,7 +27,7 @@
 #include "display/preview_picture.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_machine.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 
 namespace {
 
