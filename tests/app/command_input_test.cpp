@@ -134,7 +134,7 @@ TEST(Commands, EscKeyQuitButtonAndRightButtonEndInTheExitBox) {
     }
 }
 
-// A point is inside a HotSpot only strictly within its frame lines; RedUp
+// A point is inside a click area only strictly within its frame lines; RedUp
 // is (13, 101) to (40, 113) and the driver counts half pixels.
 TEST(Commands, HotSpotBoundsAreStrict) {
     struct Probe {
