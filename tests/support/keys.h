@@ -10,6 +10,7 @@ inline const std::string Esc{EscKey};
 inline const std::string Backspace{BackspaceKey};
 inline const std::string Tab{TabKey};
 inline const std::string CtrlC{CtrlCKey};
+inline const std::string CtrlV{CtrlVKey};
 inline const std::string UpArrow{UpKey};
 inline const std::string DownArrow{DownKey};
 inline const std::string LeftArrow{LeftKey};
