@@ -16,6 +16,7 @@
 #include "platform/screen_services.h"
 #include "platform/utf8_text.h"
 #include "platform/video_memory.h"
+#include "platform/wait_watch.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ struct Machine {
     int Resets = 0;
     int EmptyPollsInARow = 0;
     long long Polls = 0;
+    WaitWatch Wait;
     std::vector<ToneRecord> Tones;
     std::string Title;
     std::string Clipboard;
@@ -295,6 +297,7 @@ std::string ReadKey() {
         State.EmptyPollsInARow = 0;
         std::string key = State.Keys.front();
         State.Keys.pop_front();
+        if (NoteKeyPoll(State.Wait, true)) State.MouseReadsLeft = 0;
         return key;
     }
     NothingPending();
@@ -323,8 +326,10 @@ MouseReading ReadMouse() {
         State.EmptyPollsInARow = 0;
         --State.MouseReadsLeft;
         reading.Buttons = State.MouseButtons;
+        NoteMousePoll(State.Wait, reading.Buttons != 0);
         return reading;
     }
+    NoteMousePoll(State.Wait, false);
     NothingPending();
     return reading;
 }

@@ -63,6 +63,15 @@ void ForgetPresses(MousePacing& mouse) {
     for (ButtonPacing& b : mouse.Buttons) b.PressUnread = false;
 }
 
+std::int64_t NextReportDue(const MousePacing& mouse, std::int64_t now) {
+    std::int64_t due = NoReportDue;
+    for (const ButtonPacing& b : mouse.Buttons) {
+        if (RecentPress(b, now) || (b.Held && (!b.Reported || b.NextRepeat <= now))) return now;
+        if (b.Held) due = std::min(due, b.NextRepeat);
+    }
+    return due;
+}
+
 PacedReading PaceRead(MousePacing& mouse, std::int64_t now) {
     PacedReading result;
     result.Reading.Horizontal = mouse.Horizontal;

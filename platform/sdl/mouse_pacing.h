@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "platform/screen_services.h"
 
@@ -47,6 +48,14 @@ struct PacedReading {
     // When not Ready: the read must wait for this moment or a button change.
     std::int64_t WaitUntil = 0;
 };
+
+// No read is due: nothing is held or remembered.
+constexpr std::int64_t NoReportDue = std::numeric_limits<std::int64_t>::max();
+
+// The first moment from now on at which a read reports a button: now for a
+// remembered click or a new hold, a held button's next repeat, or
+// NoReportDue. A remembered click expires unseen; that needs no read.
+std::int64_t NextReportDue(const MousePacing& mouse, std::int64_t now);
 
 // The read at time now. Changes the record only when Ready.
 PacedReading PaceRead(MousePacing& mouse, std::int64_t now);

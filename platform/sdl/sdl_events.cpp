@@ -1,7 +1,9 @@
 // Keyboard and mouse from SDL's event queue, and the waits. A poll after one
 // that found nothing, with nothing drawn in between, means the editor is
-// waiting: it then sleeps briefly on the queue, so an idle editor costs next
-// to nothing.
+// waiting: it then sleeps on the queue until an event comes or something
+// falls due (a held button's repeat, the sound device to close), so a
+// waiting editor does not wake at all. A poll never sleeps while a key, or
+// a press a mouse read is to see, is already in hand.
 #include <algorithm>
 #include <limits>
 
@@ -12,6 +14,7 @@
 #include "platform/sdl/mouse_pacing.h"
 #include "platform/sdl/sdl_parts.h"
 #include "platform/video_memory.h"
+#include "platform/wait_watch.h"
 
 namespace {
 
@@ -24,7 +27,10 @@ struct Input {
     bool Ending = false;
     bool LastPollEmpty = false;
     std::uint64_t GenerationAtPoll = 0;
+    WaitWatch Wait;
 };
+
+enum class PollKind { Key, Mouse };
 
 Input input;
 
@@ -133,14 +139,38 @@ bool EditorIsWaiting() {
     return input.LastPollEmpty && Video().Generation == input.GenerationAtPoll;
 }
 
-// Takes the events, sleeping first when the editor is waiting.
-void TakeEventsForPoll() {
+// A key, or a dropped file the command wait takes before any key.
+bool InHand() {
+    return input.Keys.Count > 0 || FileWasDropped();
+}
+
+// When a waiting poll must stop sleeping: at once when something is in
+// hand. A wait that reads only the keyboard leaves the buttons alone.
+std::int64_t PollDeadline(PollKind kind) {
+    const std::int64_t now = NowMs();
+    if (InHand()) return now;
+    std::int64_t deadline = SoundDeadline();
+    if (kind == PollKind::Mouse || input.Wait.MouseRead) {
+        deadline = std::min(deadline, NextReportDue(input.Mouse, now));
+    }
+    return deadline;
+}
+
+// Takes the events, sleeping first when the editor is waiting. True when
+// it slept: what came in then is for the next polls, as a key typed while
+// a poll sleeps is seen by the poll after it.
+bool TakeEventsForPoll(PollKind kind) {
+    bool slept = false;
     if (EditorIsWaiting()) {
-        WaitForEvents(IdleWaitMs);
+        const std::int64_t deadline = PollDeadline(kind);
+        slept = deadline > NowMs();
+        WaitForEvents(deadline);
     } else {
         PumpEvents();
         PresentScreen();
     }
+    CloseSoundWhenDrained();
+    return slept;
 }
 
 void CountPoll(bool found) {
@@ -165,18 +195,26 @@ void PumpEvents() {
     TakeQueuedEvents();
 }
 
-void WaitForEvents(std::int64_t ms) {
+void WaitForEvents(std::int64_t until) {
     PresentScreen();
+    const std::int64_t now = NowMs();
     SDL_Event event;
-    const int timeout = static_cast<int>(std::clamp<std::int64_t>(ms, 0, IdleWaitMs));
-    if (SDL_WaitEventTimeout(&event, timeout) != 0) HandleEvent(event);
+    int got = 0;
+    if (until == NoDeadline) {
+        got = SDL_WaitEvent(&event);
+    } else {
+        const std::int64_t ms = std::clamp<std::int64_t>(until - now, 0, std::numeric_limits<int>::max());
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(ms));
+    }
+    if (got != 0) HandleEvent(event);
     TakeQueuedEvents();
 }
 
 std::string ReadKey() {
-    TakeEventsForPoll();
-    std::string key = TakeKey(input.Keys);
+    std::string key;
+    if (!TakeEventsForPoll(PollKind::Key)) key = TakeKey(input.Keys);
     CountPoll(!key.empty());
+    if (NoteKeyPoll(input.Wait, !key.empty())) ForgetPresses(input.Mouse);
     return key;
 }
 
@@ -202,12 +240,20 @@ void HidePointer() {
 }
 
 MouseReading ReadMouse() {
-    TakeEventsForPoll();
+    if (TakeEventsForPoll(PollKind::Mouse)) {
+        CountPoll(false);
+        NoteMousePoll(input.Wait, false);
+        return MouseReading{0, input.Mouse.Horizontal, input.Mouse.Vertical};
+    }
     PacedReading paced = PaceRead(input.Mouse, NowMs());
-    while (!paced.Ready) {
-        WaitForEvents(paced.WaitUntil - NowMs());
+    // Between a held button's repeats: no buttons, unless a key or a drop
+    // comes first.
+    while (!paced.Ready && !InHand()) {
+        WaitForEvents(paced.WaitUntil);
         paced = PaceRead(input.Mouse, NowMs());
     }
-    CountPoll(paced.Reading.Buttons != 0);
+    const bool found = paced.Reading.Buttons != 0;
+    CountPoll(found);
+    NoteMousePoll(input.Wait, found);
     return paced.Reading;
 }

@@ -5,12 +5,15 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/sdl/letterbox.h"
 
 // Milliseconds on the clock of SDL's event time stamps.
 std::int64_t NowMs();
+// A wait without a time limit.
+constexpr std::int64_t NoDeadline = std::numeric_limits<std::int64_t>::max();
 
 // ---- sdl_window.cpp
 bool OpenWindow(std::string& error);
@@ -35,12 +38,14 @@ void ResetInput();
 // Takes every pending event; a close request ends the program through the
 // exit box here.
 void PumpEvents();
-// Presents the screen, then sleeps on the event queue for at most ms
-// milliseconds (less when an event comes) and takes the events.
-void WaitForEvents(std::int64_t ms);
-// The longest single sleep of WaitForEvents while idle.
-constexpr std::int64_t IdleWaitMs = 10;
+// Presents the screen, then sleeps on the event queue until an event comes
+// or the moment until (NoDeadline: no limit), and takes the events.
+void WaitForEvents(std::int64_t until);
 
 // ---- sdl_audio.cpp
-void OpenSound();
 void CloseSound();
+// When the open sound device is next to be looked at (NoDeadline when none
+// is open).
+std::int64_t SoundDeadline();
+// Closes the device once its last tone has sounded.
+void CloseSoundWhenDrained();

@@ -68,7 +68,6 @@ bool OpenMachine(const std::string& fileName, std::string& error) {
         return false;
     }
     ResetInput();
-    OpenSound();
     return true;
 }
 
@@ -83,8 +82,11 @@ std::string EnvironmentValue(const std::string& name) {
 
 void EndProgram(int status) {
     CloseSound();
-    CloseWindow();
-    SDL_Quit();
+    // The window and the display connections end with the process. SDL wakes
+    // its own event wait with a message sent to the window on a second
+    // connection; a window destroyed on the first before the server has
+    // taken that message turns a clean end into an X error and status 1 on
+    // a busy machine.
     if (Video().TextMode) WriteTextScreen(status == 0 ? stdout : stderr);
     std::exit(status);
 }

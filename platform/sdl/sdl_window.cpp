@@ -39,6 +39,13 @@ bool Fail(std::string& error) {
 
 bool OpenWindow(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // For a 320 x 200 picture SDL's software renderer, drawing straight into
+    // the window's own framebuffer, starts sooner and holds far less than a
+    // GL renderer, whose rasteriser brings its libraries and threads. The
+    // environment (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION) still
+    // picks another.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const WindowSize size = StartSize();
     window.Handle = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      size.Width, size.Height,

@@ -201,4 +201,36 @@ TEST(Commands, KeysTypedWhileACommandRunsAreDiscarded) {
     EXPECT_FLOAT_EQ(run.State->Color.Green, 0.51f);
 }
 
+// A click made while the editor reads only the keyboard is not a command
+// for later: once that wait ends it is forgotten.
+struct KeyboardWaitClickCase {
+    std::string Name;
+    Script Steps;
+    float Red;        // the working colour's red at the end (Gold: 0.8)
+    bool SavedGold;   // the clash question was answered y
+};
+
+TEST(Commands, AClickDuringAKeyboardOnlyWaitIsNotActedOnLater) {
+    const KeyboardWaitClickCase cases[] = {
+        {"RaiseRedDuringTheComment",
+         Steps(KeyStep("S"), TypeSteps("Amber\r"), ClickStep(26, 107), TypeSteps("warm\r")), 0.8f, false},
+        {"RightClickAtTheClashQuestion",
+         Steps(KeyStep("S"), TypeSteps("Gold\r"), DriverClickStep(320, 100, 2), KeyStep("n")), 0.8f, false},
+        {"RaiseRedAtTheClashQuestion",
+         Steps(KeyStep("S"), TypeSteps("Gold\r"), ClickStep(26, 107), KeyStep("y"), TypeSteps("x\r")), 0.8f, true},
+        // The same click in the command wait is a command.
+        {"RaiseRedInTheCommandWait", Steps(ClickStep(26, 107)), 0.81f, false},
+    };
+    for (const KeyboardWaitClickCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Session session(ThreeColors());
+        // A last key keeps the script going past the turn the click would have been.
+        const EditorRun run = session.Run(Steps(c.Steps, KeyStep("+")));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut) << "ended with status " << run.Outcome.ExitStatus;
+        EXPECT_FLOAT_EQ(run.State->Color.Red, c.Red);
+        EXPECT_EQ(session.FileBytes().find("#declare Gold = color red 0.80") != std::string::npos, c.SavedGold);
+        EXPECT_EQ(run.State->StepSize, 0.1f) << "the last key was a command";
+    }
+}
+
 }  // namespace

@@ -26,6 +26,9 @@
 #     caps               Caps Lock pressed (shown at the next command turn)
 #     wheel up|down      the mouse wheel turned one notch over the window
 #     drop NAME          file NAME of the working folder dropped on the window
+#     press right|X Y    a right click, or a left click at screen pixel X, Y,
+#                        while the editor reads only the keyboard: nothing to
+#                        wait for, the next step follows at once
 #   Window steps (the editor's screen must stay as it was):
 #     resize W H         the window to W x H
 #     fullscreen [F11]   Alt+Enter (or F11)
@@ -299,6 +302,15 @@ run_step() {
     copied)
       a="$(xclip -o -selection clipboard 2>/dev/null || true)"
       [ "$a" = "$rest" ] || step_fail "the clipboard holds '$a'" ;;
+    press)
+      if [ "$rest" = right ]; then
+        memory_steps+=(right)
+        driver_click 320 100 3
+      else
+        read -r a b <<<"$rest"
+        memory_steps+=(click "$a" "$b")
+        driver_click $((2 * a)) "$b"
+      fi ;;
     caps)
       if [ $caps = on ]; then caps=off; else caps=on; fi
       memory_steps+=(caps $caps)

@@ -34,10 +34,11 @@ poll_until() {
   done
 }
 
-# Starts Xvfb on a free display (it writes the number it took when ready).
+# Starts Xvfb on a free display (it writes the number it took when ready),
+# 1280x1024x24 unless xvfb_screen names another screen.
 start_display() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   poll_until 20 grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"

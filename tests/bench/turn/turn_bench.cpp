@@ -3,7 +3,8 @@
 // (it takes the window's events and presents the screen), the Caps Lock
 // indicator and the pointer. Only the wait for the next command is left out.
 // Needs a display (Xvfb will do).
-//   turn_bench [TURNS]        (10000 by default)
+//   turn_bench [TURNS] [full] (10000 by default; full: the window full
+//                             screen first, which needs a window manager)
 // Prints the distribution of the turn times, the part of it before the
 // present, and each command's median.
 #include <SDL.h>
@@ -27,6 +28,7 @@
 #include "display/preview_picture.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_machine.h"
+#include "platform/sdl/sdl_parts.h"
 #include "tests/support/keys.h"
 
 namespace {
@@ -87,12 +89,35 @@ std::string RendererName() {
     return info.name;
 }
 
+// Full screen, once the window has the display's size (or 5 s have passed).
+void GoFullScreen() {
+    ToggleFullScreen();
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(0, &display);
+    for (int waited = 0; waited < 5000; waited += 10) {
+        PumpEvents();
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
+        if (width == display.w && height == display.h) return;
+        SDL_Delay(10);
+    }
+}
+
+std::string OutputSize() {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const long turns = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 10000;
     if (turns < 1) {
-        std::fprintf(stderr, "usage: turn_bench [TURNS]\n");
+        std::fprintf(stderr, "usage: turn_bench [TURNS] [full]\n");
         return 2;
     }
     std::string error;
@@ -100,6 +125,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "turn_bench: cannot open a window: %s\n", error.c_str());
         return 1;
     }
+    if (argc > 2 && std::string(argv[2]) == "full") GoFullScreen();
     auto state = std::make_unique<EditorState>();
     const std::string path = WriteColourFile();
     StartEditing(*state, path);
@@ -127,8 +153,8 @@ int main(int argc, char** argv) {
     std::sort(all.begin(), all.end());
     std::sort(drawing.begin(), drawing.end());
     constexpr double RefreshUs = 1e6 / 60.0;
-    std::printf("turn.video_driver=%s\nturn.renderer=%s\nturn.turns=%ld\n", SDL_GetCurrentVideoDriver(),
-                RendererName().c_str(), turns);
+    std::printf("turn.video_driver=%s\nturn.renderer=%s\nturn.window_pixels=%s\nturn.turns=%ld\n",
+                SDL_GetCurrentVideoDriver(), RendererName().c_str(), OutputSize().c_str(), turns);
     std::printf("turn.median_us=%.1f\nturn.p90_us=%.1f\nturn.p99_us=%.1f\nturn.p999_us=%.1f\nturn.worst_us=%.1f\n",
                 Quantile(all, 0.5), Quantile(all, 0.9), Quantile(all, 0.99), Quantile(all, 0.999), all.back());
     std::printf("turn.worst_over_refresh=%.4f\n", all.back() / RefreshUs);

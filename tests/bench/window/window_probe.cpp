@@ -12,9 +12,17 @@
 //     Holds the left button (xdotool) on the RedUp button for HOLD_MS and
 //     prints the moments the red number of the read-out changed, in ms from
 //     the press, and the spread of the repeat intervals.
+//
+//   window_probe latency WINDOW_ID PRESSES key|click
+//     Sends PRESSES presses through XTest, r and R by turns (or clicks on
+//     RedDown and RedUp), each after a pause in which the window has gone
+//     idle, and prints the median, 90th percentile and worst time from the
+//     press to the first change of the red number's pixels.
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -277,6 +285,88 @@ int Hold(Display* display, Window window, double holdMs) {
     return 0;
 }
 
+constexpr ScreenRect RedDownButton{46, 101, 73, 113};
+
+std::optional<std::uint64_t> RectHash(Display* display, Window window, const ScreenRect& r) {
+    return PixelHash(display, window, r.X1, r.Y1, r.X2 - r.X1 + 1, r.Y2 - r.Y1 + 1);
+}
+
+// What comes before the timed press: the pointer to its button, Shift for
+// the capital.
+void Prepare(Display* display, bool click, int turn, const int rootX[2], int rootY) {
+    if (click) {
+        XTestFakeMotionEvent(display, -1, rootX[turn % 2], rootY, CurrentTime);
+    } else if (turn % 2 == 1) {
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), True, CurrentTime);
+    }
+    XSync(display, False);
+}
+
+// The press, sent and flushed; the matching release comes from Release.
+void Press(Display* display, bool click) {
+    if (click) {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    } else {
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_r), True, CurrentTime);
+    }
+    XFlush(display);
+}
+
+void Release(Display* display, bool click, int turn) {
+    if (click) {
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    } else {
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_r), False, CurrentTime);
+        if (turn % 2 == 1) XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), False, CurrentTime);
+    }
+    XSync(display, False);
+}
+
+int Latency(Display* display, Window window, int presses, bool click) {
+    int width = 0;
+    int height = 0;
+    if (!Viewable(display, window, width, height)) return 1;
+    const ContentRect content = LetterboxRect(width, height);
+    const ScreenRect number = InWindow(content, RedNumber);
+    const ScreenRect down = InWindow(content, RedDownButton);
+    const ScreenRect up = InWindow(content, RedUpButton);
+    int originX = 0;
+    int originY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &originX, &originY, &child);
+    const int rootX[2] = {originX + (down.X1 + down.X2) / 2, originX + (up.X1 + up.X2) / 2};
+    const int rootY = originY + (up.Y1 + up.Y2) / 2;
+    std::vector<double> times;
+    int lost = 0;
+    for (int turn = 0; turn < presses; ++turn) {
+        // Long enough for the window to be waiting again; varied so the
+        // presses do not keep step with anything in it.
+        Prepare(display, click, turn, rootX, rootY);
+        Pause(30 + (turn * 7) % 31);
+        const std::optional<std::uint64_t> before = RectHash(display, window, number);
+        const Clock::time_point sent = Clock::now();
+        Press(display, click);
+        bool changed = false;
+        while (MsSince(sent) < 2000) {
+            const std::optional<std::uint64_t> now = RectHash(display, window, number);
+            if (now && before && *now != *before) {
+                changed = true;
+                break;
+            }
+        }
+        if (changed) times.push_back(MsSince(sent));
+        else ++lost;
+        Release(display, click, turn);
+    }
+    std::sort(times.begin(), times.end());
+    const char* kind = click ? "click" : "key";
+    std::printf("latency.%s.presses=%d\nlatency.%s.unseen=%d\n", kind, presses, kind, lost);
+    if (times.empty()) return 1;
+    std::printf("latency.%s.median_ms=%.2f\nlatency.%s.p90_ms=%.2f\nlatency.%s.worst_ms=%.2f\n", kind,
+                times[times.size() / 2], kind, times[times.size() * 9 / 10], kind, times.back());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -289,6 +379,10 @@ int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "startup" && argc > 2) return Startup(display, argv + 2);
     if (what == "hold" && argc == 4) return Hold(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
-    std::fprintf(stderr, "usage: window_probe startup QEN ARGS... | hold WINDOW_ID HOLD_MS\n");
+    if (what == "latency" && argc == 5) {
+        return Latency(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::string(argv[4]) == "click");
+    }
+    std::fprintf(stderr,
+                 "usage: window_probe startup QEN ARGS... | hold WINDOW_ID HOLD_MS | latency WINDOW_ID PRESSES key|click\n");
     return 2;
 }

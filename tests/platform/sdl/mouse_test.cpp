@@ -134,3 +134,52 @@ TEST(MousePacing, NothingHeldIsReadyAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// When a read next has something to report: the waiting window sleeps until
+// then and never past it.
+TEST(MousePacing, NextReportDueIsTheFirstMomentAReadReportsAButton) {
+    struct Case {
+        const char* Name;
+        void (*Prepare)(MousePacing&);
+        std::int64_t At;
+        std::int64_t Due;
+    };
+    const Case cases[] = {
+        {"nothing held or remembered", [](MousePacing&) {}, 1000, NoReportDue},
+        {"a click not yet read", [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); ReleaseButton(m, Left); },
+         1100, 1100},
+        {"a click too old to report",
+         [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); ReleaseButton(m, Left); }, 1251, NoReportDue},
+        {"a new hold", [](MousePacing& m) { PressButton(m, Right, 1000, 0, 0); }, 1000, 1000},
+        {"a reported hold waits for its first repeat",
+         [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); PaceRead(m, 1000); }, 1010, 1400},
+        {"a repeat already due", [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); PaceRead(m, 1000); },
+         1450, 1450},
+        {"the earlier of two holds",
+         [](MousePacing& m) {
+             PressButton(m, Left, 1000, 0, 0);
+             PaceRead(m, 1000);
+             PressButton(m, Right, 1200, 0, 0);
+             PaceRead(m, 1200);
+         },
+         1300, 1400},
+        {"a click forgotten by a driver reset",
+         [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); ReleaseButton(m, Left); ForgetPresses(m); }, 1100,
+         NoReportDue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MousePacing mouse;
+        c.Prepare(mouse);
+        const std::int64_t due = NextReportDue(mouse, c.At);
+        EXPECT_EQ(due, c.Due);
+        // A read at the due moment reports a button.
+        if (due != NoReportDue) {
+            EXPECT_NE(PaceRead(mouse, due).Reading.Buttons, 0);
+        }
+    }
+}
+
+}  // namespace
