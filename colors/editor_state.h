@@ -1,5 +1,7 @@
 // The one record of the editor's state, owned by the shell for the whole run.
-// Every command reads and changes its fields directly.
+// Every command reads and changes its fields directly. It lives beside the
+// table it holds, below the screen, so that the reader, the writer and the
+// drawing can all take it; it holds plain values only.
 #pragma once
 
 #include <array>
