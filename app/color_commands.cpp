@@ -3,17 +3,15 @@
 #include <string_view>
 
 #include "app/command_input.h"
+#include "colors/component_steps.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
+#include "platform/sounds.h"
 
 namespace {
 
 constexpr float FineStep = 0.01f;
 constexpr float CoarseStep = 0.1f;
-
-// The casts round each result to single precision before it is compared.
-float Raised(float component, float amount) { return static_cast<float>(component + amount); }
-float Lowered(float component, float amount) { return static_cast<float>(component - amount); }
 
 struct ComponentCommand {
     char Key;
@@ -98,24 +96,6 @@ constexpr ClearAnswer ClearAnswers[] = {
 
 }  // namespace
 
-void StepComponent(float& amount, float& component) {
-    const int direction = amount > 0.0f ? 1 : (amount < 0.0f ? -1 : 0);
-    if (direction < 0) amount = -amount;
-    if (direction > 0) {
-        const float sum = Raised(component, amount);
-        component = sum > 1.0f ? 1.0f : sum;
-    } else if (direction < 0) {
-        const float difference = Lowered(component, amount);
-        component = difference < 0.0f ? 0.0f : difference;
-    }
-}
-
-void SetAllComponents(float value, EditColor& color) {
-    color.Red = value;
-    color.Green = value;
-    color.Blue = value;
-}
-
 void AdjustComponentCommand(EditorState& state, char key) {
     const ComponentCommand* command = FindComponentCommand(key);
     if (command == nullptr) return;
@@ -147,7 +127,7 @@ void ClearCommand(EditorState& state) {
     state.MessageText = "[W]hite, [G]ray, or [B]lack?";
     RedrawPanel(state);
 
-    const std::string answer = ChoicePrompt(state, ClearQuestionSpots);
+    const std::string answer = ChoicePrompt(state, ClearQuestionAreas);
     std::string label = remembered;
     const ClearAnswer* chosen = nullptr;
     for (const ClearAnswer& entry : ClearAnswers) {

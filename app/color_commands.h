@@ -1,15 +1,7 @@
-// The commands that change the working colour, and the two sounds.
+// The commands that change the working colour.
 #pragma once
 
-#include "app/editor_state.h"
-
-// Moves the component by the amount, clamped to 0 and 1; the amount comes
-// back holding its absolute value.
-void StepComponent(float& amount, float& component);
-void SetAllComponents(float value, EditColor& color);
-
-void ChirpSound();
-void BuzzSound();
+#include "colors/editor_state.h"
 
 // The command keys "R" "r" "G" "g" "B" "b".
 void AdjustComponentCommand(EditorState& state, char key);

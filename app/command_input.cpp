@@ -1,6 +1,7 @@
 #include "app/command_input.h"
 
 #include "app/endings.h"
+#include "platform/key_texts.h"
 #include "platform/screen_services.h"
 
 namespace {
@@ -8,25 +9,31 @@ namespace {
 constexpr int LeftButtonOnly = 1;
 constexpr int RightButtonOnly = 2;
 
-// A left click: the key of every HotSpot that holds the point. A click on
-// no HotSpot leaves CommandKey as it was.
+// A left click: the key of every area that holds the point (the command
+// areas' pixels are half the mouse's horizontal count). A click on no area
+// leaves CommandKey as it was.
 void TakeClick(EditorState& state, const MouseReading& mouse) {
     const double x = mouse.Horizontal / 2.0;
     const double y = mouse.Vertical;
     HidePointer();
-    for (const HotSpot& spot : CommandLoopSpots) {
-        if (InsideHotSpot(spot, x, y)) state.CommandKey = spot.Key;
+    for (const ClickArea& area : CommandAreas) {
+        if (InsideClickArea(area, x, y)) state.CommandKey = area.Key;
     }
 }
 
-void TakeQuestionClick(EditorState& state, std::span<const HotSpot> spots,
+void TakeQuestionClick(EditorState& state, std::span<const ClickArea> areas,
                        const MouseReading& mouse) {
-    for (const HotSpot& spot : spots) {
-        if (InsideHotSpot(spot, mouse.Horizontal, mouse.Vertical)) state.CommandKey = spot.Key;
+    for (const ClickArea& area : areas) {
+        if (InsideClickArea(area, mouse.Horizontal, mouse.Vertical)) state.CommandKey = area.Key;
     }
 }
 
 }  // namespace
+
+bool InsideClickArea(const ClickArea& area, double x, double y) {
+    const ScreenBox& box = area.Box;
+    return box.X1 < x && x < box.X2 && box.Y1 < y && y < box.Y2;
+}
 
 std::string WaitForKeyboard() {
     std::string key;
@@ -60,7 +67,7 @@ void WaitForCommand(EditorState& state) {
     }
 }
 
-std::string ChoicePrompt(EditorState& state, std::span<const HotSpot> spots) {
+std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas) {
     state.CommandKey.clear();
     ShowPointer();
     for (;;) {
@@ -69,7 +76,7 @@ std::string ChoicePrompt(EditorState& state, std::span<const HotSpot> spots) {
         state.CommandKey = ReadKey();
         if (!state.CommandKey.empty()) break;
         if (mouse.Buttons == LeftButtonOnly) {
-            TakeQuestionClick(state, spots, mouse);
+            TakeQuestionClick(state, areas, mouse);
             break;
         }
         if (mouse.Buttons == RightButtonOnly) {

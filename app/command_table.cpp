@@ -3,12 +3,14 @@
 #include "app/clipboard_color.h"
 #include "app/color_commands.h"
 #include "app/command_input.h"
+#include "app/file_dialogs.h"
 #include "app/navigation.h"
 #include "app/window_title.h"
-#include "colors/file_dialogs.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
+#include "platform/key_texts.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 
 namespace {
 
@@ -34,14 +36,12 @@ struct CommandEntry {
     Command What;
 };
 
-using namespace std::string_view_literals;
-
 // Compared with CommandKey in this order, exactly; the first match runs.
 constexpr CommandEntry CommandTable[] = {
-    {"\0\x50"sv, Command::NextColor},  // Down
-    {"\0\x4d"sv, Command::NextColor},  // Right
-    {"\0\x48"sv, Command::PreviousColor},  // Up
-    {"\0\x4b"sv, Command::PreviousColor},  // Left
+    {DownKey, Command::NextColor},
+    {RightKey, Command::NextColor},
+    {UpKey, Command::PreviousColor},
+    {LeftKey, Command::PreviousColor},
     {"+", Command::SwitchStep},
     {"=", Command::SwitchStep},
     {"R", Command::AdjustComponent},
@@ -68,10 +68,10 @@ constexpr CommandEntry CommandTable[] = {
     {"f", Command::Files},
     {"I", Command::Files},
     {"i", Command::Files},
-    {"\x03", Command::CopyColor},   // Ctrl+C
-    {"\x16", Command::PasteColor},  // Ctrl+V
-    {"\0\xfe"sv, Command::LoadDroppedFile},
-    {"\x1b", Command::Quit},
+    {CtrlCKey, Command::CopyColor},
+    {CtrlVKey, Command::PasteColor},
+    {DroppedFileKey, Command::LoadDroppedFile},
+    {EscKey, Command::Quit},
 };
 
 const CommandEntry* FindCommand(const std::string& key) {

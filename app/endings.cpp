@@ -76,6 +76,8 @@ void ShowExitBox() {
     EndProgram(0);
 }
 
+void EndOnCloseRequest() { ShowExitBox(); }
+
 void ShowUsage() {
     SetTextMode();
     for (const char* line : UsageLines) PrintText(line, true);

@@ -1,7 +1,10 @@
 #include "app/qen.h"
 
+#include <memory>
+
 #include "app/command_input.h"
 #include "app/endings.h"
+#include "app/file_dialogs.h"
 #include "app/navigation.h"
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
@@ -9,6 +12,7 @@
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
+#include "platform/key_texts.h"
 #include "platform/screen_services.h"
 
 namespace {
@@ -87,4 +91,11 @@ void RunQen(EditorState& state) {
         DispatchCommand(state);
         if (state.CommandKey == EscKey) ShowExitBox();
     }
+}
+
+void StartEditor() {
+    // The state holds the colour table and the picture: too large for the
+    // stack.
+    auto state = std::make_unique<EditorState>();
+    RunQen(*state);
 }

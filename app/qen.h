@@ -2,7 +2,7 @@
 // Never returns: the run ends in the exit box or the usage text.
 #pragma once
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 
 [[noreturn]] void RunQen(EditorState& state);
 

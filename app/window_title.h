@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 
 // "QEN - FILE", or "QEN - FILE -> OUTPUT" when saves go to another file.
 std::string FilesTitle(const std::string& inputFile, const std::string& outputFile);

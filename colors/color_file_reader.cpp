@@ -2,7 +2,6 @@
 
 #include "colors/color_declarations.h"
 #include "colors/color_file_writer.h"
-#include "colors/file_dialogs.h"
 #include "platform/file_stamp.h"
 #include "platform/text_files.h"
 
@@ -38,11 +37,10 @@ std::string UnreadableMessage(int count)
     return std::to_string(count) + (count == 1 ? " color" : " colors") + " could not be read.";
 }
 
-void ReadColorFile(EditorState& state)
+bool LoadColorFile(EditorState& state)
 {
-    CloseRead();
-    while (!OpenRead(state.InputFileName)) {
-        InputFilePrompt(state);
+    if (!OpenRead(state.InputFileName)) {
+        return false;
     }
     state.LastInputFile = state.InputFileName;
     state.FileDialect = DialectForFileName(state.InputFileName);
@@ -58,4 +56,5 @@ void ReadColorFile(EditorState& state)
     if (read.Unreadable > 0) {
         state.MessageText = UnreadableMessage(read.Unreadable);
     }
+    return true;
 }

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/editor_state.h"
 #include "colors/color_declarations.h"
+#include "colors/editor_state.h"
 
 // Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
-// LastInputFile = the name that opened. When the file cannot be opened the
-// input-file prompt asks for another name (or ends the program). When some
-// colour declarations could not be read, MessageText says how many.
-void ReadColorFile(EditorState& state);
+// LastInputFile = the name. When some colour declarations could not be read,
+// MessageText says how many. False, with the state unchanged, when the file
+// cannot be opened.
+bool LoadColorFile(EditorState& state);
 
 // The bytes left on the open input channel, up to its end of file; room for
 // the expected number of them is made at once.

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "app/color_commands.h"
 #include "colors/color_declarations.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_table.h"
 #include "platform/file_stamp.h"
+#include "platform/sounds.h"
 #include "platform/text_files.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/editor_state.h"
 #include "colors/color_declarations.h"
+#include "colors/editor_state.h"
 
 enum class AppendOutcome {
     Appended,     // line on disk, row added and current, ChirpSound played

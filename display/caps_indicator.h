@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 
 // Redraws the indicator when Caps Lock changed since the last call, or when it
 // was never drawn.

@@ -1,7 +1,7 @@
 // The editor's one screen: set-up, the preview frame and the panel redraw.
 #pragma once
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 
 // Graphics mode, mouse reset, PanelGray background, frame and fixed panels.
 // Leaves the text colour at 7.

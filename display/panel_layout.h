@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
+#include "platform/key_texts.h"
 
 // Outer corners, both included.
 struct ScreenBox {
@@ -26,6 +27,7 @@ struct PanelButton {
     int Row;
     int Column;
     int Colour;
+    std::string_view Key;  // what a left click inside the box gives
 };
 
 enum PanelButtonId : int {
@@ -51,22 +53,22 @@ enum PanelButtonId : int {
 // Characters 24 and 25 are the up and down arrows. The Files label is
 // printed by the screen set-up and the shell, the Speed label by the redraw.
 constexpr std::array<PanelButton, PanelButtonCount> PanelButtons{{
-    {{13, 101, 40, 113}, RedUpButton, "R\x18", 14, 3, 4},
-    {{13, 117, 40, 129}, GreenUpButton, "G\x18", 16, 3, 2},
-    {{13, 133, 40, 145}, BlueUpButton, "B\x18", 18, 3, 3},
-    {{13, 149, 40, 161}, LightenButton, "Ltn", 20, 3, 8},
-    {{46, 101, 73, 113}, RedDownButton, "r\x19", 14, 7, 4},
-    {{46, 117, 73, 129}, GreenDownButton, "g\x19", 16, 7, 2},
-    {{46, 133, 73, 145}, BlueDownButton, "b\x19", 18, 7, 3},
-    {{46, 149, 73, 161}, DarkenButton, "Dkn", 20, 7, 8},
-    {{246, 101, 306, 113}, PreviewButton, "Preview", 14, 32, 8},
-    {{246, 117, 306, 129}, SaveButton, "Save", 16, 32, 8},
-    {{246, 133, 306, 145}, ClearButton, "Clear", 18, 32, 8},
-    {{246, 149, 273, 161}, PreviousButton, "<<", 20, 32, 8},
-    {{278, 149, 306, 161}, NextButton, ">>", 20, 37, 8},
-    {{60, 182, 138, 192}, FilesButton, "[F]=Files", 24, 9, 8},
-    {{148, 182, 234, 192}, AlwaysRaised, "[ESC] Quit", 24, 20, 8},
-    {{278, 182, 314, 192}, SpeedButton, "", 24, 36, 8},
+    {{13, 101, 40, 113}, RedUpButton, "R\x18", 14, 3, 4, "R"},
+    {{13, 117, 40, 129}, GreenUpButton, "G\x18", 16, 3, 2, "G"},
+    {{13, 133, 40, 145}, BlueUpButton, "B\x18", 18, 3, 3, "B"},
+    {{13, 149, 40, 161}, LightenButton, "Ltn", 20, 3, 8, "L"},
+    {{46, 101, 73, 113}, RedDownButton, "r\x19", 14, 7, 4, "r"},
+    {{46, 117, 73, 129}, GreenDownButton, "g\x19", 16, 7, 2, "g"},
+    {{46, 133, 73, 145}, BlueDownButton, "b\x19", 18, 7, 3, "b"},
+    {{46, 149, 73, 161}, DarkenButton, "Dkn", 20, 7, 8, "D"},
+    {{246, 101, 306, 113}, PreviewButton, "Preview", 14, 32, 8, "P"},
+    {{246, 117, 306, 129}, SaveButton, "Save", 16, 32, 8, "S"},
+    {{246, 133, 306, 145}, ClearButton, "Clear", 18, 32, 8, "C"},
+    {{246, 149, 273, 161}, PreviousButton, "<<", 20, 32, 8, UpKey},
+    {{278, 149, 306, 161}, NextButton, ">>", 20, 37, 8, DownKey},
+    {{60, 182, 138, 192}, FilesButton, "[F]=Files", 24, 9, 8, "F"},
+    {{148, 182, 234, 192}, AlwaysRaised, "[ESC] Quit", 24, 20, 8, EscKey},
+    {{278, 182, 314, 192}, SpeedButton, "", 24, 36, 8, "+"},
 }};
 
 // The boxes the screen set-up draws before the Files label, in order, with
@@ -85,6 +87,42 @@ constexpr std::array<FixedPanel, 5> FixedPanels{{
 }};
 
 constexpr ScreenBox PreviewFrame{80, 101, 240, 161};
+
+// A left click strictly inside the box (its frame lines excluded) gives the
+// key.
+struct ClickArea {
+    ScreenBox Box;
+    std::string_view Key;
+};
+
+// The command loop's click areas: every button's drawn box, then the
+// preview picture, which previews too.
+constexpr int CommandAreaCount = PanelButtonCount + 1;
+constexpr std::array<ClickArea, CommandAreaCount> CommandAreas = [] {
+    std::array<ClickArea, CommandAreaCount> areas{};
+    for (std::size_t i = 0; i < PanelButtons.size(); ++i) {
+        areas[i] = {PanelButtons[i].Box, PanelButtons[i].Key};
+    }
+    areas[PanelButtonCount] = {PreviewFrame, "P"};
+    return areas;
+}();
+
+// The answer words of the two questions on text row 12 (y 88 to 95, with its
+// frame). Horizontal bounds are in the mouse's half pixels.
+constexpr int QuestionTop = 84;
+constexpr int QuestionBottom = 96;
+
+constexpr std::array<ClickArea, 3> ClearQuestionAreas{{
+    {{115, QuestionTop, 150, QuestionBottom}, "W"},
+    {{240, QuestionTop, 275, QuestionBottom}, "G"},
+    {{400, QuestionTop, 440, QuestionBottom}, "B"},
+}};
+
+constexpr std::array<ClickArea, 3> FilesQuestionAreas{{
+    {{115, QuestionTop, 150, QuestionBottom}, "I"},
+    {{240, QuestionTop, 275, QuestionBottom}, "O"},
+    {{435, QuestionTop, 470, QuestionBottom}, "B"},
+}};
 
 constexpr std::string_view TitleText = "QEN:Mirovandeliquary";
 constexpr int TitleRow = 22;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 
 constexpr int PictureWidth = 159;
 constexpr int PictureHeight = 59;

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "app/color_commands.h"
 #include "colors/color_table.h"
+#include "colors/component_steps.h"
 #include "display/color_readout.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"

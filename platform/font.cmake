@@ -14,4 +14,4 @@ add_custom_command(OUTPUT ${QEN_FONT_SOURCE}
   DEPENDS ${QEN_FONT_FILE} fontgen
   COMMENT "Making the screen font from ${QEN_FONT_FILE}"
   VERBATIM)
-target_sources(qen_platform_core PRIVATE ${QEN_FONT_SOURCE})
+target_sources(qen_platform PRIVATE ${QEN_FONT_SOURCE})

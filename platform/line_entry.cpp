@@ -6,6 +6,7 @@
 #include <vector>
 #include <string_view>
 
+#include "platform/key_texts.h"
 #include "platform/screen_services.h"
 #include "platform/utf8_text.h"
 
@@ -48,22 +49,22 @@ struct EditKey {
 };
 
 constexpr EditKey EditKeys[] = {
-    {"\r"sv, Edit::Finish},
-    {"\x1b"sv, Edit::Erase},
-    {"\x08"sv, Edit::Backspace},
-    {"\t"sv, Edit::Tab},
-    {"\x03"sv, Edit::Ignore},  // Ctrl+C
-    {"\0\x47"sv, Edit::Home},
-    {"\0\x4f"sv, Edit::End},
-    {"\0\x4b"sv, Edit::Left},
-    {"\0\x4d"sv, Edit::Right},
-    {"\0\x73"sv, Edit::WordLeft},   // Ctrl+Left
-    {"\0\x74"sv, Edit::WordRight},  // Ctrl+Right
-    {"\0\x53"sv, Edit::DeleteHere},   // Del
-    {"\0\x75"sv, Edit::DeleteToEnd},  // Ctrl+End
-    {"\0\x52"sv, Edit::ToggleInsert},  // Ins
-    {"\0\x48"sv, Edit::Ignore},  // Up
-    {"\0\x50"sv, Edit::Ignore},  // Down
+    {EnterKey, Edit::Finish},
+    {EscKey, Edit::Erase},
+    {BackspaceKey, Edit::Backspace},
+    {TabKey, Edit::Tab},
+    {CtrlCKey, Edit::Ignore},
+    {HomeKey, Edit::Home},
+    {EndKey, Edit::End},
+    {LeftKey, Edit::Left},
+    {RightKey, Edit::Right},
+    {CtrlLeftKey, Edit::WordLeft},
+    {CtrlRightKey, Edit::WordRight},
+    {DeleteKey, Edit::DeleteHere},
+    {CtrlEndKey, Edit::DeleteToEnd},
+    {InsertKey, Edit::ToggleInsert},
+    {UpKey, Edit::Ignore},
+    {DownKey, Edit::Ignore},
 };
 
 // Pixels kept to be put back as they were.

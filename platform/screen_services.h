@@ -1,12 +1,18 @@
+// A machine implements section 2 of this header; section 1 is drawn once for
+// every machine (platform/video_memory.cpp) and section 3 is the editor's.
+//
 // The machine as the editor sees it: screen, palette, text, keyboard, mouse,
-// speaker, text files and the process. Everything above this header is plain
-// procedures over plain records; everything below it is one machine, chosen
-// at link time (the SDL2 window for `qen`, the in-memory machine for tests).
+// speaker, the window and the process. Everything above this header is plain
+// procedures over plain records; below it sits one machine, chosen at link
+// time (the SDL2 window for `qen`, the in-memory machine for tests and
+// tools), which includes nothing of the editor's but section 3.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
+
+// ======== 1. Drawn once for every machine: the screen, text and palette ======
 
 // ---- Graphics screen: 320 x 200 pixels of palette indices ----------------
 
@@ -48,6 +54,8 @@ void PrintText(const std::string& text, bool lineEnd);
 // A cleared 80 x 25 text screen, light grey on black, cursor at (1, 1).
 // Later PrintText and MoveCursor work on it.
 void SetTextMode();
+
+// ======== 2. Implemented by each machine ===================================
 
 // ---- Keyboard ---------------------------------------------------------------
 
@@ -96,3 +104,11 @@ std::string CommandTail();
 std::string EnvironmentValue(const std::string& name);
 // Leaves the text screen where it is and ends the program with this status.
 [[noreturn]] void EndProgram(int status);
+
+// ======== 3. Provided by the editor to the machines ==========================
+
+// Starts the editor on this machine and runs it to its end.
+[[noreturn]] void StartEditor();
+// The answer to a request to close (the window's close button, SIGINT,
+// SIGTERM): the farewell box, exit status 0.
+[[noreturn]] void EndOnCloseRequest();

@@ -13,10 +13,12 @@ rsvg-convert -w $size -h $size "$root/packaging/qen.svg" -o "$png"
   echo "// Made by tools/make_window_icon.sh from packaging/qen.svg; do not edit."
   echo '#include "platform/sdl/window_icon.h"'
   echo
+  echo "// clang-format off"
   echo "const std::array<std::uint32_t, WindowIconSize * WindowIconSize> WindowIconPixels = {{"
   # One pixel as 0xAARRGGBB.
   convert "$png" -depth 8 rgba:- | od -An -v -tx1 -w4 |
     awk '{ printf "0x%s%s%s%su,%s", $4, $1, $2, $3, (NR % 6 == 0 ? "\n" : " ") } END { if (NR % 6) print "" }' |
     sed 's/^/    /; s/ $//'
   echo "}};"
+  echo "// clang-format on"
 } >"$root/platform/sdl/window_icon.cpp"

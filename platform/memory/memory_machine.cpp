@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/endings.h"
 #include "platform/font_8x8.h"
 #include "platform/screen_services.h"
 #include "platform/utf8_text.h"
@@ -75,7 +74,7 @@ void Deliver(const ScriptStep& step) {
         State.CapsOn = step.CapsOn;
         break;
     case ScriptStep::Kind::Close:
-        ShowExitBox();
+        EndOnCloseRequest();
     case ScriptStep::Kind::Drop:
         State.DroppedFile = step.FileName;
         break;

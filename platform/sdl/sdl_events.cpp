@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/endings.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/key_buffer.h"
 #include "platform/sdl/key_mapping.h"
@@ -122,7 +121,7 @@ void HandleEvent(const SDL_Event& event) {
 void EndIfCloseRequested() {
     if (!input.CloseRequested || input.Ending) return;
     input.Ending = true;
-    ShowExitBox();
+    EndOnCloseRequest();
 }
 
 // Without pumping again: each pump reads the display connection.

@@ -1,6 +1,7 @@
 // Made by tools/make_window_icon.sh from packaging/qen.svg; do not edit.
 #include "platform/sdl/window_icon.h"
 
+// clang-format off
 const std::array<std::uint32_t, WindowIconSize * WindowIconSize> WindowIconPixels = {{
     0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u,
     0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u,
@@ -174,3 +175,4 @@ const std::array<std::uint32_t, WindowIconSize * WindowIconSize> WindowIconPixel
     0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u,
     0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u,
 }};
+// clang-format on

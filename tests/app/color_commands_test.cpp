@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/color_commands.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {
@@ -12,27 +12,6 @@ Script Presses(const std::string& key, int times) {
     Script script;
     for (int i = 0; i < times; ++i) script.push_back(KeyStep(key));
     return script;
-}
-
-TEST(StepComponent, MovesByTheAmountClampsAndLeavesItsMagnitude) {
-    struct Case {
-        float Amount, Component, Expected;
-    };
-    const Case cases[] = {
-        {0.1f, 0.95f, 1.0f},
-        {-0.1f, 0.05f, 0.0f},
-        {0.01f, 0.5f, static_cast<float>(0.5f + 0.01f)},
-        {-0.01f, 0.5f, static_cast<float>(0.5f - 0.01f)},
-        {0.0f, 0.5f, 0.5f},
-        {-0.01f, 0.0f, 0.0f},
-    };
-    for (const Case& c : cases) {
-        float amount = c.Amount;
-        float component = c.Component;
-        StepComponent(amount, component);
-        EXPECT_EQ(component, c.Expected) << c.Amount << " on " << c.Component;
-        EXPECT_EQ(amount, c.Amount < 0 ? -c.Amount : c.Amount);
-    }
 }
 
 // Steps of 0.01 in single precision do not add up to the limits exactly;
@@ -80,6 +59,7 @@ TEST(ColorCommands, EveryComponentRefusesAtItsLimitWithAChirp) {
         {"1", "0", "1", "g", "Green is zero!"}, {"1", "1", "0", "b", "Blue is zero!"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key + " on " + c.Red + " " + c.Green + " " + c.Blue);
         const Session session(Declaration("Edge", c.Red, c.Green, c.Blue));
         const EditorRun run = session.Run({KeyStep(c.Key)});
         EXPECT_EQ(run.State->MessageText, c.Message);
@@ -124,6 +104,7 @@ TEST(ColorCommands, LightenAndDarken) {
         {"0.5", "0", "1", "D", 0.49f, 0.0f, 0.99f, "Darkening Hue", 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key + " on " + c.Red + " " + c.Green + " " + c.Blue);
         const Session session(Declaration("Hue", c.Red, c.Green, c.Blue));
         const EditorRun run = session.Run({KeyStep(c.Key)});
         EXPECT_FLOAT_EQ(run.State->Color.Red, c.ExpectRed) << c.Red << c.Green << c.Blue << c.Key;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {
@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Clicks, ::testing::ValuesIn(CasesWithAButton()),
 
 TEST(Commands, SaveKeysAndButtonOpenTheNamePrompt) {
     for (const ScriptStep& step : {KeyStep("S"), KeyStep("s"), KeyStep("W"), KeyStep("w"), ClickStep(276, 123)}) {
+        SCOPED_TRACE(StepName(step));
         const Session session(ThreeColors());
         const EditorRun run = session.Run({step});
         EXPECT_EQ(ScreenText(12, 6, 11), "Color name:");
@@ -113,6 +114,7 @@ TEST(Commands, SaveKeysAndButtonOpenTheNamePrompt) {
 
 TEST(Commands, SpeedByKeyAndButton) {
     for (const ScriptStep& step : {KeyStep("+"), KeyStep("="), ClickStep(296, 187)}) {
+        SCOPED_TRACE(StepName(step));
         const Session session(ThreeColors());
         const EditorRun run = session.Run({step});
         EXPECT_FLOAT_EQ(run.State->StepSize, 0.1f);
@@ -123,6 +125,7 @@ TEST(Commands, SpeedByKeyAndButton) {
 
 TEST(Commands, EscKeyQuitButtonAndRightButtonEndInTheExitBox) {
     for (const ScriptStep& step : {KeyStep(Esc), ClickStep(191, 187), HoldStep(2, 400, 40, 1)}) {
+        SCOPED_TRACE(StepName(step));
         const Session session(ThreeColors());
         const EditorRun run = session.Run({step});
         ASSERT_TRUE(run.Outcome.Ended);
@@ -131,7 +134,7 @@ TEST(Commands, EscKeyQuitButtonAndRightButtonEndInTheExitBox) {
     }
 }
 
-// A point is inside a HotSpot only strictly within its frame lines; RedUp
+// A point is inside a click area only strictly within its frame lines; RedUp
 // is (13, 101) to (40, 113) and the driver counts half pixels.
 TEST(Commands, HotSpotBoundsAreStrict) {
     struct Probe {

@@ -4,12 +4,10 @@
 
 #include "app/clipboard_color.h"
 #include "app/loaded_message.h"
-#include "tests/app/keys.h"
 #include "tests/app/session.h"
+#include "tests/support/keys.h"
 
 namespace {
-
-const std::string CtrlV = "\x16";
 
 std::string Title(const std::string& files) { return "QEN - " + files; }
 
@@ -74,7 +72,7 @@ TEST(LoadedMessage, StandsInTheMessageLineAfterFilesInput) {
 
 TEST(Clipboard, CtrlCCopiesTheWorkingColour) {
     const Session session(ThreeColors());
-    const EditorRun run = session.Run(Steps(KeyStep("R"), KeyStep("\x03")));
+    const EditorRun run = session.Run(Steps(KeyStep("R"), KeyStep(CtrlC)));
     EXPECT_EQ(ClipboardText(), "rgb <0.81, 0.50, 0.20>");
     EXPECT_EQ(run.State->MessageText, "Copied rgb <0.81, 0.50, 0.20>");
     EXPECT_EQ(ScreenText(12, 6, 29), "Copied rgb <0.81, 0.50, 0.20>");

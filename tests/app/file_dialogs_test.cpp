@@ -13,7 +13,7 @@
 #include "app/loaded_message.h"
 #include "colors/color_file_reader.h"
 #include "colors/save_names.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {
@@ -66,6 +66,7 @@ struct ClashCase {
 TEST(SaveDialog, APrefixOfAStoredNameAsksFirst) {
     const ClashCase cases[] = {{"y", true}, {"Y", true}, {"n", false}, {Enter, false}, {Esc, false}, {"x", false}};
     for (const ClashCase& c : cases) {
+        SCOPED_TRACE("answer " + testing::PrintToString(c.Answer));
         const Session session(BaseFile);
         // Stop at the question to see it.
         session.Run(Steps(KeyStep("S"), TypeSteps("Gold\r")));
@@ -94,6 +95,7 @@ TEST(SaveDialog, TheSameNameTwiceAsksTheSecondTime) {
 
 TEST(SaveDialog, AnEmptyNameWritesNothingAndBringsBackTheMessage) {
     for (const std::string& name : {std::string(""), std::string("   ")}) {
+        SCOPED_TRACE("name '" + name + "'");
         const Session session(BaseFile);
         const EditorRun run = session.Run(Steps(KeyStep("S"), TypeSteps(name + "\r"), KeyStep("y"), TypeSteps("c\r")));
         EXPECT_EQ(session.FileBytes(), BaseFile);
@@ -128,6 +130,7 @@ TEST(SaveDialog, AMapOutputFileIsRefusedBeforeAnyQuestion) {
 
 TEST(SaveDialog, AnUnwritableOutputFileKeepsTheWorkAndSaysSo) {
     for (const std::string& output : {std::string("missing/out.dat"), std::string()}) {
+        SCOPED_TRACE("output '" + output + "'");
         const Session session(BaseFile);
         const std::string name = output.empty() ? "" : session.Directory.PathOf(output);
         const EditorRun run = session.Run(Steps(KeyStep("R"), ChooseOutput(name), Save("Teal", "c"), KeyStep("+")));
@@ -348,6 +351,7 @@ TEST(FilesDialog, ByTheButtonAndItsQuestionSpots) {
 
 TEST(FilesDialog, ACancelChangesNothingAndTheProgramGoesOn) {
     for (const ScriptStep& cancel : {KeyStep(Esc), HoldStep(2, 300, 90, 1), KeyStep("x")}) {
+        SCOPED_TRACE(StepName(cancel));
         const Session session(BaseFile);
         const EditorRun run = session.Run(Steps(KeyStep("F"), cancel, KeyStep("+")));
         ASSERT_TRUE(run.Outcome.ScriptRanOut);
@@ -423,6 +427,7 @@ TEST(Messages, EveryMessageTheEditorComposesFitsTheClearedPartOfRowTwelve) {
         messages.push_back(UnreadableMessage(count));
     }
     for (const std::string& message : messages) {
+        SCOPED_TRACE(message);
         EXPECT_FALSE(message.empty());
         EXPECT_LE(message.size(), 34u) << message;
     }

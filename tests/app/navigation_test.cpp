@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {
@@ -22,6 +22,7 @@ TEST(Navigation, NextAndPreviousWrapAround) {
         {{KeyStep(UpArrow), KeyStep(DownArrow)}, 1, "Gold"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(ScriptName(c.Keys));
         const Session session(ThreeColors());
         const EditorRun run = session.Run(c.Keys);
         EXPECT_EQ(run.State->CurrentIndex, c.Index);
@@ -40,6 +41,7 @@ TEST(Navigation, MovingReloadsTheRowAndDropsEdits) {
 
 TEST(Navigation, WithOneColourBothMovesUndoTheEdits) {
     for (const std::string& move : {DownArrow, UpArrow}) {
+        SCOPED_TRACE(move == DownArrow ? "Down" : "Up");
         const Session session(Declaration("Only", "0.4", "0.4", "0.4"));
         const EditorRun run = session.Run({KeyStep("G"), KeyStep("b"), KeyStep(move)});
         EXPECT_EQ(run.State->CurrentIndex, 1);
@@ -56,6 +58,7 @@ TEST(Navigation, AfterSavePreviousShowsTheRowBeforeAndNextWraps) {
         std::string Name;
     };
     for (const Case& c : {Case{UpArrow, "Sky"}, Case{DownArrow, "Gold"}}) {
+        SCOPED_TRACE(c.Name);
         const Session session(ThreeColors());
         const EditorRun saved = session.Run(save);
         ASSERT_EQ(saved.State->ColorCount, 4);
@@ -108,6 +111,7 @@ TEST(Navigation, PreviewRecoloursTheSphereOnlyWhenAsked) {
     EXPECT_EQ(ShadeRamp(), gray);
 
     for (const ScriptStep& preview : {KeyStep("V"), KeyStep("p"), ClickStep(276, 107), ClickStep(160, 131)}) {
+        SCOPED_TRACE(StepName(preview));
         const EditorRun run = session.Run({KeyStep(DownArrow), preview});
         const auto ramp = ShadeRamp();
         EXPECT_NE(ramp, gray);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/file_dialogs.h"
 #include "colors/color_file_reader.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/text_files.h"
@@ -63,6 +64,7 @@ TEST_F(ReadColorFileTest, FilesWithoutColoursGiveNone)
     const std::string files[] = {"", "\r\n\r\n", "   \r\n  ", "// only a comment\r\n",
                                  std::string("\0\x1a\xff\x01", 4)};
     for (const std::string& bytes : files) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
         State->ColorCount = 5;
         Read("none.dat", bytes);
         EXPECT_EQ(State->ColorCount, 0) << testing::PrintToString(bytes);

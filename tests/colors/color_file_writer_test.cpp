@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/color_commands.h"
+#include "app/file_dialogs.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/number_field.h"
+#include "platform/sounds.h"
 #include "platform/text_files.h"
 #include "tests/support/editor_run.h"
 #include "tests/support/scratch_directory.h"
@@ -204,6 +205,7 @@ TEST_F(AppendColorTest, AnOutputFileThatCannotBeWrittenChangesNothing)
                                  Scratch.PathOf("folder"), Scratch.PathOf("keep.dat/below"),
                                  "/dev/full"};
     for (const std::string& name : names) {
+        SCOPED_TRACE("name '" + name + "'");
         State->OutputFileName = name;
         State->ColorCount = 2;
         State->CurrentIndex = 1;
@@ -305,6 +307,7 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
     Scratch.Write("colors.dat", "#declare Old = color red 1\r\n");
     State->OutputFileName = Scratch.PathOf("colors.dat");
     for (const auto& s : saves) {
+        SCOPED_TRACE(s.Name);
         std::string name = s.Name;
         ASSERT_EQ(AppendColor(*State, name, s.Red, s.Green, s.Blue, s.Comment),
                   AppendOutcome::Appended);
@@ -353,6 +356,7 @@ TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour)
         const int before = State->ColorCount;
         std::string lines;
         for (const auto& c : colours) {
+            SCOPED_TRACE(testing::PrintToString(std::vector<float>(c, c + 3)));
             std::string saved = "Saved";
             ASSERT_EQ(AppendColor(*State, saved, c[0], c[1], c[2], " // note"),
                       AppendOutcome::Appended);

@@ -52,6 +52,7 @@ TEST_F(ReadoutTest, SwatchAndNumbers) {
         {0.51999998f, 0.125f, 0.005f, Packed(33, 8, 0), "Red: 0.52", "Green: 0.13", "Blue: 0.00"},
     };
     for (const ReadoutCase& c : cases) {
+        SCOPED_TRACE(c.RedText + " " + c.GreenText + " " + c.BlueText);
         SetGraphicsMode();
         ShowColorReadout(c.Red, c.Green, c.Blue);
         EXPECT_EQ(Video().Palette[1], c.Entry);

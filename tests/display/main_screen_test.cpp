@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "display/main_screen.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"

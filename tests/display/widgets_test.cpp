@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "display/bevel_box.h"
 #include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
+#include "tests/support/keys.h"
 #include "tests/display/screen_probe.h"
 
 namespace {
@@ -41,6 +42,7 @@ TEST_F(WidgetTest, DepthComesBackAsItsMagnitudeAndPicksTheLook) {
         Look Outline;
     };
     for (const Case& c : {Case{-1, 1, Look::Sunken}, Case{1, 1, Look::Raised}, Case{-2, 2, Look::Sunken}}) {
+        SCOPED_TRACE("depth " + std::to_string(c.Depth));
         SetGraphicsMode();
         FillBox(0, 0, 319, 199, 50);
         std::int16_t depth = c.Depth;
@@ -77,6 +79,7 @@ TEST_F(WidgetTest, MessageIsCentredInASunkenOutline) {
         {std::string(40, 'z'), 1, -4, 326},  // clipped at both screen edges
     };
     for (const MessageCase& c : cases) {
+        SCOPED_TRACE("message '" + c.Text + "'");
         SetGraphicsMode();
         SetTextColor(8);
         ShowMessage(MessageRow, c.Text);
@@ -157,7 +160,7 @@ TEST_F(WidgetTest, CapsDrawnSurvivesANewScreen) {
 
 TEST(WaitForKeyTest, IndicatorFlipsWhileWaitingAndKeysComeBackWhole) {
     MachineSetup setup;
-    setup.Script = {CapsStep(true), KeyStep("a"), CapsStep(false), KeyStep(UpKey)};
+    setup.Script = {CapsStep(true), KeyStep("a"), CapsStep(false), KeyStep(UpArrow)};
     std::vector<std::string> keys;
     bool raisedAfterFirst = false;
     bool capsAfterFirst = false;
@@ -170,7 +173,7 @@ TEST(WaitForKeyTest, IndicatorFlipsWhileWaitingAndKeysComeBackWhole) {
         capsAfterFirst = TextShown(24, 2, "CAPS", 8);
         keys.push_back(WaitForKey(caps));
     });
-    EXPECT_EQ(keys, (std::vector<std::string>{"a", UpKey}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", UpArrow}));
     EXPECT_TRUE(raisedAfterFirst);
     EXPECT_TRUE(capsAfterFirst);
     EXPECT_TRUE(OutlineIs(CapsBox, Look::Sunken));

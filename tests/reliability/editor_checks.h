@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "tests/reliability/child_run.h"
 #include "tests/support/editor_run.h"
 

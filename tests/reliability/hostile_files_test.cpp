@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "tests/support/keys.h"
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
@@ -106,7 +107,7 @@ std::vector<HostileCase> Cases() {
                        "#declare Tiny = color red 1E-999 green 4.9E-324 blue .\r\n");
          },
          // Only NegZero has numbers that a colour can take.
-         1, "3 colors could not be read.", {DownKey}, 0.01f},
+         1, "3 colors could not be read.", {DownArrow}, 0.01f},
     };
 }
 

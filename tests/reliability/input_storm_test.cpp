@@ -17,6 +17,7 @@
 #include "app/command_input.h"
 #include "app/qen.h"
 #include "platform/memory/memory_machine.h"
+#include "tests/support/keys.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
 #include "tests/support/scratch_directory.h"
@@ -56,7 +57,7 @@ void PutFilesBack(const ScratchDirectory& scratch) {
 
 const std::vector<std::string> CommandKeys = {
     "R", "r", "G", "g", "B", "b", "L", "l", "D", "d", "+", "=", "P", "p", "V", "v",
-    UpKey, DownKey, LeftKey, RightKey};
+    UpArrow, DownArrow, LeftArrow, RightArrow};
 const std::vector<std::string> DialogKeys = {"S", "s", "W", "w", "C", "c", "F", "f", "I", "i"};
 const std::vector<std::string> AnswerKeys = {"Y", "y", "N", "n", "W", "G", "B", "I", "O", "o"};
 const std::vector<std::string> EntryKeys = {
@@ -89,16 +90,20 @@ std::string RandomKey(std::mt19937& random) {
 }
 
 ScriptStep SpotClick(std::mt19937& random) {
-    // The Quit spot is the last; it ends the run, so it comes rarely.
-    const int last = Between(random, 0, 20) == 0 ? CommandLoopSpotCount - 1 : CommandLoopSpotCount - 2;
-    const HotSpot& spot = CommandLoopSpots[static_cast<std::size_t>(Between(random, 0, last))];
-    return ClickStep(static_cast<int>((spot.Left + spot.Right) / 2), static_cast<int>((spot.Top + spot.Bottom) / 2));
+    // A click on Quit ends the run, so it comes rarely.
+    const bool mayQuit = Between(random, 0, 20) == 0;
+    const ClickArea* area = nullptr;
+    do {
+        area = &CommandAreas[static_cast<std::size_t>(Between(random, 0, CommandAreaCount - 1))];
+    } while (area->Key == Esc && !mayQuit);
+    const ScreenBox& box = area->Box;
+    return ClickStep((box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2);
 }
 
 ScriptStep QuestionClick(std::mt19937& random) {
-    const auto& spots = Between(random, 0, 1) == 0 ? FilesQuestionSpots : ClearQuestionSpots;
-    const HotSpot& spot = spots[static_cast<std::size_t>(Between(random, 0, 2))];
-    return DriverClickStep(static_cast<int>((spot.Left + spot.Right) / 2), static_cast<int>((spot.Top + spot.Bottom) / 2));
+    const auto& areas = Between(random, 0, 1) == 0 ? FilesQuestionAreas : ClearQuestionAreas;
+    const ScreenBox& box = areas[static_cast<std::size_t>(Between(random, 0, 2))].Box;
+    return DriverClickStep((box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2);
 }
 
 ScriptStep AnyClick(std::mt19937& random) {
@@ -142,7 +147,7 @@ void AddRandomSteps(std::mt19937& random, Script& script) {
     } else if (Between(random, 0, 4) == 0) {
         script.push_back(CloseStep());
     } else {
-        script.push_back(KeyStep(EscKey));
+        script.push_back(KeyStep(Esc));
     }
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "platform/memory/memory_machine.h"
 
 // A default-constructed state on the heap (the record is large).
@@ -18,3 +20,9 @@ struct EditorRun {
 // script runs out. The screen, tones and text screen stay inspectable through
 // memory_machine.h until the next run.
 EditorRun RunEditor(const MachineSetup& setup);
+
+// A step as a test names it in a trace: "key S", "keys \x00H",
+// "mouse 1 at 552,123 for 1 read", "caps on", "close", "drop a.dat".
+std::string StepName(const ScriptStep& step);
+// The steps' names, joined by ", ".
+std::string ScriptName(const std::vector<ScriptStep>& steps);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/keys.h"
 #include "tests/support/editor_run.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/scratch_directory.h"
@@ -43,11 +44,29 @@ TEST(EditorRunTest, RunsTheEditorUntilTheScriptRunsOut) {
 
     scratch.Write("COLORS.DAT", "#declare Teal = color red 0.0 green 0.5 blue 0.5\r\n");
     MachineSetup setup;
-    setup.Script = {KeyStep(EscKey)};
+    setup.Script = {KeyStep(Esc)};
     const EditorRun ended = RunEditor(setup);
     EXPECT_TRUE(ended.Outcome.Ended);
     EXPECT_EQ(ended.Outcome.ExitStatus, 0);
     EXPECT_EQ(ended.State->ColorCount, 1);
+}
+
+TEST(EditorRunTest, StepsAreNamedAsTracesShowThem) {
+    struct Case {
+        ScriptStep Step;
+        std::string Name;
+    };
+    const Case cases[] = {
+        {KeyStep("S"), "key S"},
+        {KeysStep({std::string{'\0', 'H'}, "\r"}), "keys \\x00H \\x0d"},
+        {ClickStep(276, 123), "mouse 1 at 552,123 for 1 read"},
+        {HoldStep(2, 400, 40, 3), "mouse 2 at 400,40 for 3 reads"},
+        {CapsStep(true), "caps on"},
+        {CloseStep(), "close"},
+        {DropStep("a.dat"), "drop a.dat"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StepName(c.Step), c.Name);
+    EXPECT_EQ(ScriptName({KeyStep("a"), CapsStep(false)}), "key a, caps off");
 }
 
 TEST(PngPictureTest, NamesTheSizesOrTheFirstDifferingPixels) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "app/qen.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/terminal_text.h"

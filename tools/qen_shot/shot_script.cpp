@@ -7,21 +7,23 @@
 #include <system_error>
 #include <string_view>
 
+#include "platform/key_texts.h"
+
 namespace {
 
 struct NamedKey {
     std::string_view Name;
-    char First;
-    char Second;  // 0 for a one-character key
+    std::string_view Key;
 };
 
 constexpr std::array<NamedKey, 27> NamedKeys = {{
-    {"ctrl+c", '\x03', 0}, {"ctrl+v", '\x16', 0},
-    {"enter", '\r', 0}, {"esc", '\x1b', 0}, {"tab", '\t', 0}, {"backspace", '\b', 0}, {"space", ' ', 0},
-    {"up", 0, 72},      {"down", 0, 80},    {"left", 0, 75},  {"right", 0, 77},      {"home", 0, 71},
-    {"end", 0, 79},     {"pgup", 0, 73},    {"pgdn", 0, 81},  {"ins", 0, 82},        {"del", 0, 83},
-    {"f1", 0, 59},      {"f2", 0, 60},      {"f3", 0, 61},    {"f4", 0, 62},         {"f5", 0, 63},
-    {"f6", 0, 64},      {"f7", 0, 65},      {"f8", 0, 66},    {"f9", 0, 67},         {"f10", 0, 68},
+    {"ctrl+c", CtrlCKey}, {"ctrl+v", CtrlVKey}, {"enter", EnterKey},   {"esc", EscKey},
+    {"tab", TabKey},      {"backspace", BackspaceKey}, {"space", " "}, {"up", UpKey},
+    {"down", DownKey},    {"left", LeftKey},    {"right", RightKey},   {"home", HomeKey},
+    {"end", EndKey},      {"pgup", PageUpKey},  {"pgdn", PageDownKey}, {"ins", InsertKey},
+    {"del", DeleteKey},   {"f1", F1Key},        {"f2", F2Key},         {"f3", F3Key},
+    {"f4", F4Key},        {"f5", F5Key},        {"f6", F6Key},         {"f7", F7Key},
+    {"f8", F8Key},        {"f9", F9Key},        {"f10", F10Key},
 }};
 
 std::string Lower(std::string text) {
@@ -37,11 +39,11 @@ bool ParseInt(const std::string& text, int low, int high, int& value) {
 
 // "\r" in a typed text is Enter.
 std::vector<ScriptStep> TypedSteps(const std::string& text) {
-    if (text == "Enter") return {KeyStep("\r")};
+    if (text == "Enter") return {KeyStep(std::string(EnterKey))};
     std::string keys;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.compare(i, 2, "\\r") == 0) {
-            keys += '\r';
+            keys += EnterKey;
             ++i;
         } else {
             keys += text[i];
@@ -172,7 +174,7 @@ std::string KeyTextOfWord(const std::string& word) {
     const std::string name = Lower(word);
     for (const NamedKey& key : NamedKeys) {
         if (key.Name != name) continue;
-        return key.Second == 0 ? std::string(1, key.First) : std::string{key.First, key.Second};
+        return std::string(key.Key);
     }
     return "";
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"
 #include "platform/memory/memory_machine.h"

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_state.h"
+#include "app/file_dialogs.h"
+#include "colors/editor_state.h"
 #include "colors/color_declarations.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"

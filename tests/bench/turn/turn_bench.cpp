@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "app/command_input.h"
-#include "app/editor_state.h"
+#include "app/file_dialogs.h"
+#include "colors/editor_state.h"
 #include "app/navigation.h"
 #include "colors/color_file_reader.h"
 #include "display/caps_indicator.h"
@@ -28,6 +29,7 @@
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/sdl_parts.h"
+#include "tests/support/keys.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ void StartEditing(EditorState& state, const std::string& path) {
 
 // Every command that needs no answer, each undone later in the cycle.
 const std::vector<std::string> Cycle = {
-    "R", "r", "G", "g", "B", "b", "L", "D", DownKey, UpKey, RightKey, LeftKey, "P",
+    "R", "r", "G", "g", "B", "b", "L", "D", DownArrow, UpArrow, RightArrow, LeftArrow, "P",
     "+", "R", "r", "G", "g", "B", "b", "L", "D", "+"};
 
 double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }

@@ -1,4 +1,4 @@
-#include "colors/file_dialogs.h"
+#include "app/file_dialogs.h"
 
 #include "app/color_commands.h"
 #include "app/command_input.h"
@@ -10,8 +10,10 @@
 #include "colors/save_names.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
+#include "platform/key_texts.h"
 #include "platform/line_entry.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 #include "platform/text_files.h"
 
 namespace {
@@ -117,7 +119,7 @@ void FilesDialog(EditorState& state) {
     ClearMessage(MessageRow);
     RedrawPanel(state);
 
-    const std::string answer = ChoicePrompt(state, FilesQuestionSpots);
+    const std::string answer = ChoicePrompt(state, FilesQuestionAreas);
     std::string shownAfter;
     if (answer == "I") {
         shownAfter = LoadNamedInputFile(state);
@@ -137,6 +139,10 @@ void FilesDialog(EditorState& state) {
     RedrawPanel(state);
     state.MessageText = shownAfter;
     RedrawPanel(state);
+}
+
+void ReadColorFile(EditorState& state) {
+    while (!LoadColorFile(state)) InputFilePrompt(state);
 }
 
 void InputFilePrompt(EditorState& state) {

@@ -10,6 +10,7 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
+#include "tests/support/keys.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -55,11 +56,11 @@ TEST(MemoryMachineTest, KeysOfOneStepWaitTogetherInTheBuffer) {
     std::vector<std::string> many;
     for (int i = 0; i < 20; ++i) many.push_back(std::string(1, char('A' + i)));
     MachineOutcome outcome;
-    const auto reads = KeyReadsUntilTheEnd(WithScript({KeysStep({"x", std::string{'\0', 72}, "z"}), KeysStep(many)}),
+    const auto reads = KeyReadsUntilTheEnd(WithScript({KeysStep({"x", UpArrow, "z"}), KeysStep(many)}),
                                            outcome);
     ASSERT_GE(reads.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(reads.begin() + 2, reads.begin() + 5),
-              (std::vector<std::string>{"x", std::string{'\0', 72}, "z"}));
+              (std::vector<std::string>{"x", UpArrow, "z"}));
     // The buffer holds 15 keys; the rest are lost.
     std::string typed;
     for (std::size_t i = 5; i < reads.size(); ++i) typed += reads[i];

@@ -40,6 +40,7 @@ TEST(MousePacing, ReleasedClickIsForgottenAfterAQuarterSecond) {
     };
     const Case cases[] = {{1250, Left}, {1251, 0}, {5000, 0}};
     for (const Case& c : cases) {
+        SCOPED_TRACE("read at " + std::to_string(c.ReadAt));
         MousePacing mouse;
         PressButton(mouse, Left, 1000, 10, 10);
         ReleaseButton(mouse, Left);

@@ -1,5 +1,7 @@
 // The one record of the editor's state, owned by the shell for the whole run.
-// Every command reads and changes its fields directly.
+// Every command reads and changes its fields directly. It lives beside the
+// table it holds, below the screen, so that the reader, the writer and the
+// drawing can all take it; it holds plain values only.
 #pragma once
 
 #include <array>
@@ -63,17 +65,6 @@ struct EditorState {
     std::string FileDialect = "QEN";
     CapsIndicatorState Caps;
 };
-
-// The fixed key texts.
-inline const std::string EscKey = std::string(1, '\x1b');
-inline const std::string EnterKey = std::string(1, '\r');
-inline const std::string UpKey = std::string{'\0', char(72)};
-inline const std::string DownKey = std::string{'\0', char(80)};
-inline const std::string LeftKey = std::string{'\0', char(75)};
-inline const std::string RightKey = std::string{'\0', char(77)};
-// Not a key: the command key of a turn that takes a file dropped on the
-// window (no PC key has scan code 254).
-inline const std::string DroppedFileKey = std::string{'\0', static_cast<char>(254)};
 
 // Start values: every button raised except Speed, StepSize 0.01, no colours.
 void ResetEditorState(EditorState& state);

@@ -1,4 +1,4 @@
-#include "app/editor_state.h"
+#include "colors/editor_state.h"
 
 void ResetEditorState(EditorState& state) {
     state.ButtonState.fill(1);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/key_texts.h"
 #include "platform/sdl/key_mapping.h"
 
 namespace {
@@ -81,6 +83,54 @@ TEST(KeyMapping, KeyPressesAsPcKeyTexts) {
             EXPECT_EQ(r.Action, KeyAction::Deliver);
             EXPECT_EQ(r.Text, c.Text);
         }
+    }
+}
+
+// The editor and its tests name keys by the texts of key_texts.h; each is
+// what the window gives for its key.
+TEST(KeyMapping, EveryNamedKeyTextIsWhatItsKeyGives) {
+    struct NamedKey {
+        const char* Name;
+        SDL_Keycode Key;
+        Uint16 Mod;
+        std::string_view Text;
+    };
+    const NamedKey keys[] = {
+        {"Enter", SDLK_RETURN, KMOD_NONE, EnterKey},
+        {"Esc", SDLK_ESCAPE, KMOD_NONE, EscKey},
+        {"Backspace", SDLK_BACKSPACE, KMOD_NONE, BackspaceKey},
+        {"Tab", SDLK_TAB, KMOD_NONE, TabKey},
+        {"Ctrl+C", SDLK_c, KMOD_LCTRL, CtrlCKey},
+        {"Ctrl+V", SDLK_v, KMOD_LCTRL, CtrlVKey},
+        {"Up", SDLK_UP, KMOD_NONE, UpKey},
+        {"Down", SDLK_DOWN, KMOD_NONE, DownKey},
+        {"Left", SDLK_LEFT, KMOD_NONE, LeftKey},
+        {"Right", SDLK_RIGHT, KMOD_NONE, RightKey},
+        {"Home", SDLK_HOME, KMOD_NONE, HomeKey},
+        {"End", SDLK_END, KMOD_NONE, EndKey},
+        {"PgUp", SDLK_PAGEUP, KMOD_NONE, PageUpKey},
+        {"PgDn", SDLK_PAGEDOWN, KMOD_NONE, PageDownKey},
+        {"Ins", SDLK_INSERT, KMOD_NONE, InsertKey},
+        {"Del", SDLK_DELETE, KMOD_NONE, DeleteKey},
+        {"Ctrl+Left", SDLK_LEFT, KMOD_LCTRL, CtrlLeftKey},
+        {"Ctrl+Right", SDLK_RIGHT, KMOD_LCTRL, CtrlRightKey},
+        {"Ctrl+End", SDLK_END, KMOD_LCTRL, CtrlEndKey},
+        {"F1", SDLK_F1, KMOD_NONE, F1Key},
+        {"F2", SDLK_F2, KMOD_NONE, F2Key},
+        {"F3", SDLK_F3, KMOD_NONE, F3Key},
+        {"F4", SDLK_F4, KMOD_NONE, F4Key},
+        {"F5", SDLK_F5, KMOD_NONE, F5Key},
+        {"F6", SDLK_F6, KMOD_NONE, F6Key},
+        {"F7", SDLK_F7, KMOD_NONE, F7Key},
+        {"F8", SDLK_F8, KMOD_NONE, F8Key},
+        {"F9", SDLK_F9, KMOD_NONE, F9Key},
+        {"F10", SDLK_F10, KMOD_NONE, F10Key},
+    };
+    for (const NamedKey& k : keys) {
+        SCOPED_TRACE(k.Name);
+        const KeyDownResult r = MapKeyDown(k.Key, k.Mod);
+        EXPECT_EQ(r.Action, KeyAction::Deliver);
+        EXPECT_EQ(r.Text, k.Text);
     }
 }
 

@@ -1,4 +1,5 @@
-#include "app/color_commands.h"
+#include "platform/sounds.h"
+
 #include "platform/screen_services.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/line_entry.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
-#include "tests/app/keys.h"
+#include "tests/support/keys.h"
 #include "tests/app/session.h"
 
 namespace {
@@ -200,9 +200,9 @@ TEST(LineEntryLimits, EnterLeavesTheCursorAtTheNextRow) {
 }
 
 TEST(LineEntryEsc, OnAnEmptyEntryItCanLeave) {
-    EXPECT_EQ(RunEntry(Keys(Esc), true).Text, "\x1b");
+    EXPECT_EQ(RunEntry(Keys(Esc), true).Text, Esc);
     EXPECT_EQ(RunEntry(Keys("ab", Esc, "c", Enter), true).Text, "c");
-    EXPECT_EQ(RunEntry(Keys("ab", Esc, Esc), true).Text, "\x1b");
+    EXPECT_EQ(RunEntry(Keys("ab", Esc, Esc), true).Text, Esc);
     // Without the way out Esc only erases.
     EXPECT_EQ(RunEntry(Keys(Esc, "c", Enter), false).Text, "c");
 }

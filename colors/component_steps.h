@@ -1,0 +1,9 @@
+// The arithmetic of colour components, each 0 to 1 in single precision.
+#pragma once
+
+#include "colors/editor_state.h"
+
+// Moves the component by the amount, clamped to 0 and 1; the amount comes
+// back holding its absolute value.
+void StepComponent(float& amount, float& component);
+void SetAllComponents(float value, EditColor& color);
