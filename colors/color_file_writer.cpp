@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "colors/blanks.h"
 #include "colors/color_declarations.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_table.h"
@@ -17,12 +18,6 @@ struct RememberedStyle {
 };
 
 std::optional<RememberedStyle> LastStyle;
-
-void RemoveLeadingBlanks(std::string& text)
-{
-    std::size_t first = text.find_first_not_of(' ');
-    text.erase(0, first == std::string::npos ? text.size() : first);
-}
 
 // The table keeps a saved component with seven digits, without the sign blank.
 std::string StoredComponent(float value)

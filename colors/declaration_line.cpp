@@ -1,18 +1,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "colors/blanks.h"
 #include "colors/color_file_writer.h"
 #include "platform/number_field.h"
-
-namespace {
-
-void RemoveLeadingBlanks(std::string& text)
-{
-    std::size_t first = text.find_first_not_of(' ');
-    text.erase(0, first == std::string::npos ? text.size() : first);
-}
-
-}  // namespace
 
 std::string WrittenComponent(float value)
 {

@@ -18,6 +18,7 @@
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
+#include "tests/support/listening_socket.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -51,16 +52,6 @@ ChildValues TryInput(const ScratchDirectory& scratch, const std::string& odd, bo
     setup.Script.insert(setup.Script.end(), good.begin(), good.end());
     values.merge(StateValues(RunEditor(setup), "loaded."));
     return values;
-}
-
-int ListeningSocket(const std::string& path) {
-    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    const bool bound = descriptor >= 0 && bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                       listen(descriptor, 1) == 0;
-    return bound ? descriptor : -1;
 }
 
 TEST(OddInput, AnInputThatIsNotARegularFileCannotBeOpened) {

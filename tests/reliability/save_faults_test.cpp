@@ -24,6 +24,7 @@
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
+#include "tests/support/listening_socket.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -44,17 +45,6 @@ std::string FileBytes(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, failure)) return "";
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A socket bound to the path, left open so that it has a listener.
-int BoundSocket(const std::string& path) {
-    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    const bool bound = descriptor >= 0 && bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                       listen(descriptor, 1) == 0;
-    return bound ? descriptor : -1;
 }
 
 // Every name below the directory with its size, one per line.
@@ -180,7 +170,7 @@ TEST(SaveFaults, ASaveThatCannotBeWrittenSaysSoAndTouchesNothing) {
         // Held open across the child's run: the pipe has a reader that never reads.
         const int reader = open(scratch.PathOf("listened.pipe").c_str(), O_RDONLY | O_NONBLOCK);
         ASSERT_GE(reader, 0);
-        const int listener = BoundSocket(scratch.PathOf("socket"));
+        const int listener = ListeningSocket(scratch.PathOf("socket"));
         ASSERT_GE(listener, 0);
         const std::string output = fault.Output[0] == '/' ? fault.Output : scratch.PathOf(fault.Output);
 
