@@ -8,8 +8,8 @@
 #include "colors/color_table.h"
 #include "display/message_line.h"
 #include "platform/number_field.h"
-#include "platform/sounds.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 
 namespace {
 

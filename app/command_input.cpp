@@ -21,8 +21,7 @@ void TakeClick(EditorState& state, const MouseReading& mouse) {
     }
 }
 
-void TakeQuestionClick(EditorState& state, std::span<const ClickArea> areas,
-                       const MouseReading& mouse) {
+void TakeQuestionClick(EditorState& state, std::span<const ClickArea> areas, const MouseReading& mouse) {
     for (const ClickArea& area : areas) {
         if (InsideClickArea(area, mouse.Horizontal, mouse.Vertical)) state.CommandKey = area.Key;
     }

@@ -24,12 +24,8 @@ constexpr int BoxTopRow = 9;
 constexpr int BoxColumn = 22;
 
 constexpr std::array<const char*, 6> BoxTexts = {
-    "QEN: Mirovandeliquary",
-    "Version 2.0 for Halvoran",
-    "Colours for scenes, one line",
-    "at a time, appended to your",
-    "colour file and never taken",
-    "away. Until the next scene!",
+    "QEN: Mirovandeliquary",       "Version 2.0 for Halvoran",    "Colours for scenes, one line",
+    "at a time, appended to your", "colour file and never taken", "away. Until the next scene!",
 };
 
 constexpr std::array<const char*, 5> UsageLines = {

@@ -106,8 +106,8 @@ void SaveDialog(EditorState& state) {
     ClearMessage(MessageRow);
     ShowPrompt("Comment: ", 10);
     const std::string comment = ReadLine();
-    const AppendOutcome outcome = AppendColor(state, name, state.Color.Red, state.Color.Green,
-                                              state.Color.Blue, " // " + comment);
+    const AppendOutcome outcome =
+        AppendColor(state, name, state.Color.Red, state.Color.Green, state.Color.Blue, " // " + comment);
     ClearMessage(MessageRow);
     state.MessageText = SaveOutcomeMessage(outcome, name, remembered);
 }

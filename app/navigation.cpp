@@ -6,9 +6,7 @@
 
 namespace {
 
-bool RowInTable(const EditorState& state, int row) {
-    return row >= 1 && row <= RowCount(state.Table);
-}
+bool RowInTable(const EditorState& state, int row) { return row >= 1 && row <= RowCount(state.Table); }
 
 // The name shown for the current row; none while no row is current.
 std::string CurrentName(const EditorState& state) {

@@ -58,8 +58,7 @@ void PrepareEditing(EditorState& state) {
 }
 
 void DiscardWaitingKeys() {
-    while (!ReadKey().empty()) {
-    }
+    while (!ReadKey().empty()) {}
 }
 
 }  // namespace

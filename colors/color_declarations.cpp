@@ -9,8 +9,7 @@
 
 namespace {
 
-bool HasRole(const Token& token, WordRole role)
-{
+bool HasRole(const Token& token, WordRole role) {
     if (token.Kind != TokenKind::Name && token.Kind != TokenKind::Directive) {
         return false;
     }
@@ -18,31 +17,24 @@ bool HasRole(const Token& token, WordRole role)
     return word != nullptr && word->Role == role;
 }
 
-bool IsDeclareWord(const Token& token)
-{
-    return HasRole(token, WordRole::Declare);
-}
+bool IsDeclareWord(const Token& token) { return HasRole(token, WordRole::Declare); }
 
-bool OpensBlock(const Token& token)
-{
+bool OpensBlock(const Token& token) {
     return token.Kind == TokenKind::Directive && HasRole(token, WordRole::Nesting);
 }
 
-bool ClosesBlock(const Token& token)
-{
+bool ClosesBlock(const Token& token) {
     return token.Kind == TokenKind::Directive && HasRole(token, WordRole::End);
 }
 
-bool IsMacro(const Token& token)
-{
+bool IsMacro(const Token& token) {
     const LanguageWord* word = token.Kind == TokenKind::Directive ? FindLanguageWord(token.Text) : nullptr;
     return word != nullptr && word->Word == "macro";
 }
 
 // A macro's body runs only where the macro is called: what it declares is
 // no colour of the file. Leaves the scanner after the macro's #end.
-void SkipMacro(SceneScanner& scanner)
-{
+void SkipMacro(SceneScanner& scanner) {
     int depth = 1;
     Advance(scanner);
     while (scanner.Current.Kind != TokenKind::End && depth > 0) {
@@ -55,25 +47,21 @@ void SkipMacro(SceneScanner& scanner)
     }
 }
 
-std::string PartText(const SceneValue& value, std::size_t part)
-{
+std::string PartText(const SceneValue& value, std::size_t part) {
     std::string_view text = value.Texts[part];
     return text.empty() ? ComputedText(value.Parts[part]) : std::string(text);
 }
 
-void StoreColor(ColorTable* table, int row, std::string_view name, const SceneValue& value)
-{
+void StoreColor(ColorTable* table, int row, std::string_view name, const SceneValue& value) {
     if (table == nullptr) {
         return;
     }
-    StoreRow(*table, row,
-             {std::string(name), PartText(value, 0), PartText(value, 1), PartText(value, 2)});
+    StoreRow(*table, row, {std::string(name), PartText(value, 0), PartText(value, 1), PartText(value, 2)});
 }
 
 // The ray tracer takes RED as a name (its words are lower case); only the
 // words as it writes them cannot be declared.
-bool IsReservedName(std::string_view name)
-{
+bool IsReservedName(std::string_view name) {
     const LanguageWord* word = FindLanguageWord(name);
     return word != nullptr && word->Word == name;
 }
@@ -87,8 +75,7 @@ struct FileReader {
 
 // After the declaration word: NAME = EXPRESSION. Leaves the scanner on the
 // first token the declaration does not use.
-void ReadDeclaration(FileReader& reader)
-{
+void ReadDeclaration(FileReader& reader) {
     SceneScanner& scanner = reader.Scanner;
     if (scanner.Current.Kind != TokenKind::Name || IsReservedName(scanner.Current.Text)) {
         return;
@@ -117,8 +104,7 @@ void ReadDeclaration(FileReader& reader)
     }
 }
 
-DeclarationsRead ReadFile(std::string_view bytes, ColorTable* table)
-{
+DeclarationsRead ReadFile(std::string_view bytes, ColorTable* table) {
     FileReader reader{StartScanner(bytes), {}, table, {}};
     SceneScanner& scanner = reader.Scanner;
     while (scanner.Current.Kind != TokenKind::End) {
@@ -137,18 +123,13 @@ DeclarationsRead ReadFile(std::string_view bytes, ColorTable* table)
 
 }  // namespace
 
-DeclarationsRead ReadDeclarations(std::string_view bytes, ColorTable& table)
-{
+DeclarationsRead ReadDeclarations(std::string_view bytes, ColorTable& table) {
     return ReadFile(bytes, &table);
 }
 
-DeclarationsRead ScanDeclarations(std::string_view bytes)
-{
-    return ReadFile(bytes, nullptr);
-}
+DeclarationsRead ScanDeclarations(std::string_view bytes) { return ReadFile(bytes, nullptr); }
 
-std::optional<std::array<double, 3>> ReadOneColor(std::string_view text)
-{
+std::optional<std::array<double, 3>> ReadOneColor(std::string_view text) {
     SceneScanner scanner = StartScanner(text);
     if (IsDeclareWord(scanner.Current)) {
         Advance(scanner);
@@ -174,20 +155,15 @@ std::optional<std::array<double, 3>> ReadOneColor(std::string_view text)
     return std::array<double, 3>{value.Parts[0], value.Parts[1], value.Parts[2]};
 }
 
-std::string ComputedText(double value)
-{
+std::string ComputedText(double value) {
     char digits[32];
     auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
     return error == std::errc() ? std::string(digits, end) : std::string("0");
 }
 
-OutputStyle StyleOf(const DeclarationsRead& read)
-{
-    return {WantsSemicolon(read), read.EndsInComment};
-}
+OutputStyle StyleOf(const DeclarationsRead& read) { return {WantsSemicolon(read), read.EndsInComment}; }
 
-bool WantsSemicolon(const DeclarationsRead& read)
-{
+bool WantsSemicolon(const DeclarationsRead& read) {
     if (read.LastColorHasSemicolon) {
         return *read.LastColorHasSemicolon;
     }

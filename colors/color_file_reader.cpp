@@ -5,8 +5,7 @@
 #include "platform/file_stamp.h"
 #include "platform/text_files.h"
 
-std::string ReadAllBytes(std::size_t expected)
-{
+std::string ReadAllBytes(std::size_t expected) {
     std::string bytes;
     bytes.reserve(expected);
     for (std::string_view run = BufferedBytes(); !run.empty(); run = BufferedBytes()) {
@@ -16,8 +15,7 @@ std::string ReadAllBytes(std::size_t expected)
     return bytes;
 }
 
-ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect)
-{
+ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect) {
     if (dialect != "QEN") {
         return {ReadMapLines(bytes, table), 0, {}};
     }
@@ -25,8 +23,7 @@ ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::stri
     return {read.Colors, read.Unreadable, StyleOf(read)};
 }
 
-std::string UnreadableMessage(int count)
-{
+std::string UnreadableMessage(int count) {
     if (count <= 0) {
         return {};
     }
@@ -37,8 +34,7 @@ std::string UnreadableMessage(int count)
     return std::to_string(count) + (count == 1 ? " color" : " colors") + " could not be read.";
 }
 
-bool LoadColorFile(EditorState& state)
-{
+bool LoadColorFile(EditorState& state) {
     if (!OpenRead(state.InputFileName)) {
         return false;
     }

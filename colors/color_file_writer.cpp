@@ -20,14 +20,12 @@ struct RememberedStyle {
 std::optional<RememberedStyle> LastStyle;
 
 // The table keeps a saved component with seven digits, without the sign blank.
-std::string StoredComponent(float value)
-{
+std::string StoredComponent(float value) {
     std::string text = NumberText(value);
     return text[0] == ' ' ? text.substr(1) : text;
 }
 
-void Remember(const std::optional<FileStamp>& stamp, const OutputStyle& style)
-{
+void Remember(const std::optional<FileStamp>& stamp, const OutputStyle& style) {
     if (stamp) {
         LastStyle = RememberedStyle{*stamp, style};
     } else {
@@ -35,8 +33,7 @@ void Remember(const std::optional<FileStamp>& stamp, const OutputStyle& style)
     }
 }
 
-AppendResult WriteDeclaration(const std::string& fileName, const std::string& line)
-{
+AppendResult WriteDeclaration(const std::string& fileName, const std::string& line) {
     if (!OpenAppend(fileName)) {
         return AppendResult::Failed;
     }
@@ -46,8 +43,7 @@ AppendResult WriteDeclaration(const std::string& fileName, const std::string& li
 
 }  // namespace
 
-void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, const OutputStyle& style)
-{
+void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, const OutputStyle& style) {
     std::optional<FileStamp> stamp = StampOfFile(fileName);
     // Bytes after an end-of-file byte, or written during the read, were not seen.
     if (stamp && stamp->Size != std::int64_t(bytesRead)) {
@@ -56,8 +52,7 @@ void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, const
     Remember(stamp, style);
 }
 
-OutputStyle StyleOfOutput(const std::string& fileName)
-{
+OutputStyle StyleOfOutput(const std::string& fileName) {
     std::optional<FileStamp> stamp = StampOfFile(fileName);
     if (stamp && LastStyle && LastStyle->Stamp == *stamp) {
         return LastStyle->Style;
@@ -73,9 +68,8 @@ OutputStyle StyleOfOutput(const std::string& fileName)
     return style;
 }
 
-AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
-                          float green, float blue, const std::string& comment)
-{
+AppendOutcome AppendColor(EditorState& state, std::string& name, float red, float green, float blue,
+                          const std::string& comment) {
     RemoveLeadingBlanks(name);
     if (name.empty()) {
         return AppendOutcome::EmptyName;
@@ -89,14 +83,14 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
     const AppendResult written = WriteDeclaration(state.OutputFileName, line);
     if (written != AppendResult::Written) {
         BuzzSound();
-        return written == AppendResult::BehindEndMark ? AppendOutcome::BehindEndMark : AppendOutcome::WriteFailed;
+        return written == AppendResult::BehindEndMark ? AppendOutcome::BehindEndMark
+                                                      : AppendOutcome::WriteFailed;
     }
     // The new last declaration keeps the style, so the file needs no new read.
     Remember(StampOfFile(state.OutputFileName), style);
     ChirpSound();
     const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
-    StoreRow(state.Table, count,
-             {name, StoredComponent(red), StoredComponent(green), StoredComponent(blue)});
+    StoreRow(state.Table, count, {name, StoredComponent(red), StoredComponent(green), StoredComponent(blue)});
     state.ColorCount = count;
     state.CurrentIndex = count;
     return AppendOutcome::Appended;

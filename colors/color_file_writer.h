@@ -27,8 +27,8 @@ std::string WrittenComponent(float value);
 
 // The line: "#declare " name " = color red #.## green #.## blue #.##", then
 // ";" when asked, the comment, " QEN designed color", CR LF.
-std::string DeclarationLine(const std::string& name, float red, float green,
-                            float blue, const std::string& comment, bool semicolon = true);
+std::string DeclarationLine(const std::string& name, float red, float green, float blue,
+                            const std::string& comment, bool semicolon = true);
 
 // How a line appended to the file now must look. Its declaration ends with
 // ";" unless the file's last colour declaration has none (without a colour
@@ -41,5 +41,5 @@ OutputStyle StyleOfOutput(const std::string& fileName);
 void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, const OutputStyle& style);
 
 // name comes back without its leading blanks.
-AppendOutcome AppendColor(EditorState& state, std::string& name, float red,
-                          float green, float blue, const std::string& comment);
+AppendOutcome AppendColor(EditorState& state, std::string& name, float red, float green, float blue,
+                          const std::string& comment);

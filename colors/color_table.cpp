@@ -9,8 +9,7 @@
 
 namespace {
 
-std::size_t RowOffset(const ColorTable& table, int row)
-{
+std::size_t RowOffset(const ColorTable& table, int row) {
     if (row < 1 || row > RowCount(table)) {
         std::abort();
     }
@@ -19,13 +18,9 @@ std::size_t RowOffset(const ColorTable& table, int row)
 
 }  // namespace
 
-int RowCount(const ColorTable& table)
-{
-    return int(table.Rows.size());
-}
+int RowCount(const ColorTable& table) { return int(table.Rows.size()); }
 
-void StoreRow(ColorTable& table, int row, ColorRecord record)
-{
+void StoreRow(ColorTable& table, int row, ColorRecord record) {
     if (row < 1) {
         std::abort();
     }
@@ -35,18 +30,11 @@ void StoreRow(ColorTable& table, int row, ColorRecord record)
     TableRow(table, row) = std::move(record);
 }
 
-ColorRecord& TableRow(ColorTable& table, int row)
-{
-    return table.Rows[RowOffset(table, row)];
-}
+ColorRecord& TableRow(ColorTable& table, int row) { return table.Rows[RowOffset(table, row)]; }
 
-const ColorRecord& TableRow(const ColorTable& table, int row)
-{
-    return table.Rows[RowOffset(table, row)];
-}
+const ColorRecord& TableRow(const ColorTable& table, int row) { return table.Rows[RowOffset(table, row)]; }
 
-int FindColorName(const ColorTable& table, int colorCount, const std::string& key)
-{
+int FindColorName(const ColorTable& table, int colorCount, const std::string& key) {
     std::string_view wanted = WithoutBlanksAtEnds(key);
     int rows = colorCount < RowCount(table) ? colorCount : RowCount(table);
     for (int row = 1; row <= rows; ++row) {
@@ -57,18 +45,11 @@ int FindColorName(const ColorTable& table, int colorCount, const std::string& ke
     return 0;
 }
 
-std::string NumberText(float value)
-{
-    return FreeFormatNumber(value, 7, 'E');
-}
+std::string NumberText(float value) { return FreeFormatNumber(value, 7, 'E'); }
 
-std::string NumberTextDouble(double value)
-{
-    return FreeFormatNumber(value, 16, 'D');
-}
+std::string NumberTextDouble(double value) { return FreeFormatNumber(value, 16, 'D'); }
 
-float ToSingle(double value)
-{
+float ToSingle(double value) {
     constexpr double Largest = std::numeric_limits<float>::max();
     if (!(value == value)) {
         return 0.0f;

@@ -4,8 +4,7 @@ namespace {
 
 constexpr std::size_t FirstSlots = 1024;
 
-std::uint64_t HashOf(std::string_view name)
-{
+std::uint64_t HashOf(std::string_view name) {
     std::uint64_t hash = 14695981039346656037u;
     for (char c : name) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
@@ -14,20 +13,18 @@ std::uint64_t HashOf(std::string_view name)
 }
 
 // The slot of the name, or the empty one where it would go.
-std::size_t SlotOf(const KnownValues& known, std::string_view name, std::uint64_t hash)
-{
+std::size_t SlotOf(const KnownValues& known, std::string_view name, std::uint64_t hash) {
     const std::size_t mask = known.Slots.size() - 1;
     std::size_t at = std::size_t(hash) & mask;
-    while (known.Slots[at].Name.data() != nullptr
-           && (known.Slots[at].Hash != hash || known.Slots[at].Name != name)) {
+    while (known.Slots[at].Name.data() != nullptr &&
+           (known.Slots[at].Hash != hash || known.Slots[at].Name != name)) {
         at = (at + 1) & mask;
     }
     return at;
 }
 
 // At most half the slots in use keeps the probes short.
-void MakeRoom(KnownValues& known)
-{
+void MakeRoom(KnownValues& known) {
     if (!known.Slots.empty() && 2 * (known.Used + 1) <= known.Slots.size()) {
         return;
     }
@@ -42,8 +39,7 @@ void MakeRoom(KnownValues& known)
 
 }  // namespace
 
-const SceneValue* FindKnown(const KnownValues& known, std::string_view name)
-{
+const SceneValue* FindKnown(const KnownValues& known, std::string_view name) {
     if (known.Slots.empty()) {
         return nullptr;
     }
@@ -54,8 +50,7 @@ const SceneValue* FindKnown(const KnownValues& known, std::string_view name)
     return &known.Values[slot.Value];
 }
 
-void SetKnown(KnownValues& known, std::string_view name, const SceneValue& value)
-{
+void SetKnown(KnownValues& known, std::string_view name, const SceneValue& value) {
     MakeRoom(known);
     const std::uint64_t hash = HashOf(name);
     KnownSlot& slot = known.Slots[SlotOf(known, name, hash)];
@@ -71,8 +66,7 @@ void SetKnown(KnownValues& known, std::string_view name, const SceneValue& value
     }
 }
 
-void ForgetKnown(KnownValues& known, std::string_view name)
-{
+void ForgetKnown(KnownValues& known, std::string_view name) {
     if (known.Slots.empty()) {
         return;
     }

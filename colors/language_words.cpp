@@ -6,8 +6,7 @@
 
 namespace {
 
-std::string InCapitals(std::string_view word)
-{
+std::string InCapitals(std::string_view word) {
     std::string upper(word);
     for (char& c : upper) {
         if (c >= 'a' && c <= 'z') {
@@ -19,18 +18,16 @@ std::string InCapitals(std::string_view word)
 
 // Older files wrote the colour words and declare in capitals; X, PI or END
 // are names as the ray tracer reads them.
-bool HasCapitalForm(WordRole role)
-{
-    return role == WordRole::Declare || role == WordRole::Color || role == WordRole::RgbForm
-           || role == WordRole::Component;
+bool HasCapitalForm(WordRole role) {
+    return role == WordRole::Declare || role == WordRole::Color || role == WordRole::RgbForm ||
+           role == WordRole::Component;
 }
 
 struct WordIndex {
     std::vector<std::string> Capitals;
     std::unordered_map<std::string_view, const LanguageWord*> ByText;
 
-    WordIndex()
-    {
+    WordIndex() {
         Capitals.reserve(std::size(LanguageWords));
         for (const LanguageWord& word : LanguageWords) {
             Capitals.push_back(InCapitals(word.Word));
@@ -46,8 +43,7 @@ struct WordIndex {
 
 }  // namespace
 
-const LanguageWord* FindLanguageWord(std::string_view word)
-{
+const LanguageWord* FindLanguageWord(std::string_view word) {
     static const WordIndex index;
     auto found = index.ByText.find(word);
     return found == index.ByText.end() ? nullptr : found->second;

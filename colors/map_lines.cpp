@@ -15,8 +15,7 @@ struct ColorTexts {
 
 // A map line is three numbers separated by blanks: the first two are cut at
 // a blank, the third is the rest of the line.
-bool SplitMapLine(std::string_view line, ColorTexts& texts)
-{
+bool SplitMapLine(std::string_view line, ColorTexts& texts) {
     line = WithoutLeadingBlanks(line);
     if (line.empty() || line[0] < '0' || line[0] > '9') {
         return false;
@@ -34,13 +33,11 @@ bool SplitMapLine(std::string_view line, ColorTexts& texts)
     return true;
 }
 
-std::string MapComponentText(std::string_view text)
-{
+std::string MapComponentText(std::string_view text) {
     return NumberTextDouble(NumberFromText(std::string(text)) / 255.0);
 }
 
-void StoreMapLine(const ColorTexts& texts, int next, ColorRecord& row)
-{
+void StoreMapLine(const ColorTexts& texts, int next, ColorRecord& row) {
     row.Name = "ZOL Map Index #" + NumberText(float(next)).substr(1);
     row.RedText = MapComponentText(texts.Red);
     row.GreenText = MapComponentText(texts.Green);
@@ -49,8 +46,7 @@ void StoreMapLine(const ColorTexts& texts, int next, ColorRecord& row)
 
 }  // namespace
 
-void ParseMapLine(std::string_view line, ColorTable& table, int& next)
-{
+void ParseMapLine(std::string_view line, ColorTable& table, int& next) {
     ColorTexts texts;
     if (!SplitMapLine(line, texts)) {
         return;
@@ -63,22 +59,19 @@ void ParseMapLine(std::string_view line, ColorTable& table, int& next)
 
 // Lines end at CR or LF; a comma ends a line too, as in the files' first
 // readers.
-int ReadMapLines(std::string_view bytes, ColorTable& table)
-{
+int ReadMapLines(std::string_view bytes, ColorTable& table) {
     int next = 1;
     while (!bytes.empty()) {
         std::size_t end = bytes.find_first_of(",\r\n");
         std::string_view line = bytes.substr(0, end);
         std::size_t first = line.find_first_not_of(" \t");
-        ParseMapLine(first == std::string_view::npos ? std::string_view() : line.substr(first),
-                     table, next);
+        ParseMapLine(first == std::string_view::npos ? std::string_view() : line.substr(first), table, next);
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
     return next - 1;
 }
 
-std::string DialectForFileName(const std::string& name)
-{
+std::string DialectForFileName(const std::string& name) {
     std::string_view component(name);
     std::size_t slash = component.rfind('/');
     if (slash != std::string_view::npos) {

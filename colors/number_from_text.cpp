@@ -23,23 +23,17 @@ struct NumberScan {
     std::size_t Position = 0;
 };
 
-bool IsSkipped(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The next character that counts, or -1 at the end; not taken.
-int Peek(NumberScan& scan)
-{
+int Peek(NumberScan& scan) {
     while (scan.Position < scan.Text.size() && IsSkipped(scan.Text[scan.Position])) {
         ++scan.Position;
     }
-    return scan.Position < scan.Text.size() ? static_cast<unsigned char>(scan.Text[scan.Position])
-                                            : -1;
+    return scan.Position < scan.Text.size() ? static_cast<unsigned char>(scan.Text[scan.Position]) : -1;
 }
 
-bool TakeIf(NumberScan& scan, char wanted)
-{
+bool TakeIf(NumberScan& scan, char wanted) {
     if (Peek(scan) == static_cast<unsigned char>(wanted)) {
         ++scan.Position;
         return true;
@@ -47,13 +41,9 @@ bool TakeIf(NumberScan& scan, char wanted)
     return false;
 }
 
-bool IsDigit(int c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
-int HexValue(int c)
-{
+int HexValue(int c) {
     if (IsDigit(c)) {
         return c - '0';
     }
@@ -66,8 +56,7 @@ int HexValue(int c)
     return -1;
 }
 
-double Saturated(bool negative)
-{
+double Saturated(bool negative) {
     double largest = std::numeric_limits<double>::max();
     return negative ? -largest : largest;
 }
@@ -79,13 +68,11 @@ struct DecimalMantissa {
     bool AnyDigit = false;
 };
 
-std::int64_t Clamped(std::int64_t value)
-{
+std::int64_t Clamped(std::int64_t value) {
     return value > ExponentLimit ? ExponentLimit : value < -ExponentLimit ? -ExponentLimit : value;
 }
 
-void AddDigit(DecimalMantissa& mantissa, char digit, bool afterPoint)
-{
+void AddDigit(DecimalMantissa& mantissa, char digit, bool afterPoint) {
     mantissa.AnyDigit = true;
     if (mantissa.Digits.empty() && digit == '0') {
         mantissa.Exponent = Clamped(mantissa.Exponent - (afterPoint ? 1 : 0));
@@ -105,8 +92,7 @@ void AddDigit(DecimalMantissa& mantissa, char digit, bool afterPoint)
     }
 }
 
-DecimalMantissa ReadMantissa(NumberScan& scan)
-{
+DecimalMantissa ReadMantissa(NumberScan& scan) {
     DecimalMantissa mantissa;
     bool afterPoint = false;
     for (int c = Peek(scan);; c = Peek(scan)) {
@@ -121,8 +107,7 @@ DecimalMantissa ReadMantissa(NumberScan& scan)
     }
 }
 
-std::int64_t ReadExponent(NumberScan& scan)
-{
+std::int64_t ReadExponent(NumberScan& scan) {
     int letter = Peek(scan);
     if (letter != 'E' && letter != 'e' && letter != 'D' && letter != 'd') {
         return 0;
@@ -140,8 +125,7 @@ std::int64_t ReadExponent(NumberScan& scan)
     return negative ? -exponent : exponent;
 }
 
-double DecimalValue(NumberScan& scan)
-{
+double DecimalValue(NumberScan& scan) {
     bool negative = TakeIf(scan, '-');
     if (!negative) {
         TakeIf(scan, '+');
@@ -165,8 +149,7 @@ double DecimalValue(NumberScan& scan)
 }
 
 // A whole number from hexadecimal digits, leading zeros removed.
-double HexDigitsValue(const std::string& digits)
-{
+double HexDigitsValue(const std::string& digits) {
     if (digits.empty()) {
         return 0.0;
     }
@@ -174,13 +157,12 @@ double HexDigitsValue(const std::string& digits)
         return Saturated(false);
     }
     double value = 0.0;
-    auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                  std::chars_format::hex);
+    auto result =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::hex);
     return result.ec == std::errc::result_out_of_range ? Saturated(false) : value;
 }
 
-void AppendHexDigit(std::string& digits, int value)
-{
+void AppendHexDigit(std::string& digits, int value) {
     if (digits.empty() && value == 0) {
         return;
     }
@@ -189,8 +171,7 @@ void AppendHexDigit(std::string& digits, int value)
     }
 }
 
-double HexValueOf(NumberScan& scan)
-{
+double HexValueOf(NumberScan& scan) {
     std::string digits;
     for (int value = HexValue(Peek(scan)); value >= 0; value = HexValue(Peek(scan))) {
         AppendHexDigit(digits, value);
@@ -200,8 +181,7 @@ double HexValueOf(NumberScan& scan)
 }
 
 // Octal digits become bits, and the bits hexadecimal digits from the top.
-double OctalValueOf(NumberScan& scan)
-{
+double OctalValueOf(NumberScan& scan) {
     std::string bits;
     for (int c = Peek(scan); c >= '0' && c <= '7'; c = Peek(scan)) {
         for (int bit = 2; bit >= 0; --bit) {
@@ -215,8 +195,8 @@ double OctalValueOf(NumberScan& scan)
     bits.insert(0, (4 - bits.size() % 4) % 4, '0');
     std::string digits;
     for (std::size_t at = 0; at < bits.size(); at += 4) {
-        int value = (bits[at] - '0') * 8 + (bits[at + 1] - '0') * 4 + (bits[at + 2] - '0') * 2
-                    + (bits[at + 3] - '0');
+        int value =
+            (bits[at] - '0') * 8 + (bits[at + 1] - '0') * 4 + (bits[at + 2] - '0') * 2 + (bits[at + 3] - '0');
         AppendHexDigit(digits, value);
     }
     return HexDigitsValue(digits);
@@ -224,8 +204,7 @@ double OctalValueOf(NumberScan& scan)
 
 }  // namespace
 
-double NumberFromText(const std::string& text)
-{
+double NumberFromText(const std::string& text) {
     NumberScan scan{text};
     if (TakeIf(scan, '&')) {
         if (TakeIf(scan, 'H')) {

@@ -7,22 +7,19 @@
 
 namespace {
 
-bool IsNameCharacter(char c)
-{
+bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 }  // namespace
 
-std::string SavedName(std::string_view typed)
-{
+std::string SavedName(std::string_view typed) {
     std::string name(WithoutBlanksAtEnds(typed));
     std::replace(name.begin(), name.end(), ' ', '_');
     return name;
 }
 
-NameCheck CheckSavedName(const std::string& name)
-{
+NameCheck CheckSavedName(const std::string& name) {
     if (name.empty()) {
         return NameCheck::Empty;
     }
@@ -38,12 +35,11 @@ NameCheck CheckSavedName(const std::string& name)
     return NameCheck::Usable;
 }
 
-std::string RefusalMessage(NameCheck check)
-{
+std::string RefusalMessage(NameCheck check) {
     switch (check) {
-    case NameCheck::BadCharacter: return "Use only letters, digits and _.";
-    case NameCheck::LeadingDigit: return "A name can't begin with a digit.";
-    case NameCheck::ReservedWord: return "That name is a reserved word.";
-    default: return {};
+        case NameCheck::BadCharacter: return "Use only letters, digits and _.";
+        case NameCheck::LeadingDigit: return "A name can't begin with a digit.";
+        case NameCheck::ReservedWord: return "That name is a reserved word.";
+        default: return {};
     }
 }

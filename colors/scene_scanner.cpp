@@ -21,31 +21,24 @@ constexpr std::array<CharClass, 256> Classes = [] {
     return table;
 }();
 
-CharClass ClassAt(std::string_view bytes, std::size_t at)
-{
+CharClass ClassAt(std::string_view bytes, std::size_t at) {
     return at < bytes.size() ? Classes[static_cast<unsigned char>(bytes[at])] : Other;
 }
 
-bool CharAt(std::string_view bytes, std::size_t at, char c)
-{
-    return at < bytes.size() && bytes[at] == c;
-}
+bool CharAt(std::string_view bytes, std::size_t at, char c) { return at < bytes.size() && bytes[at] == c; }
 
-std::size_t SkipLineComment(std::string_view bytes, std::size_t at)
-{
+std::size_t SkipLineComment(std::string_view bytes, std::size_t at) {
     std::size_t end = bytes.find_first_of("\r\n", at);
     return end == std::string_view::npos ? bytes.size() : end;
 }
 
-std::size_t SkipBlockComment(std::string_view bytes, std::size_t at, bool& unclosed)
-{
+std::size_t SkipBlockComment(std::string_view bytes, std::size_t at, bool& unclosed) {
     std::size_t end = bytes.find("*/", at + 2);
     unclosed = end == std::string_view::npos;
     return unclosed ? bytes.size() : end + 2;
 }
 
-std::size_t SkipSpaceAndComments(std::string_view bytes, std::size_t at, bool& unclosed)
-{
+std::size_t SkipSpaceAndComments(std::string_view bytes, std::size_t at, bool& unclosed) {
     for (;;) {
         while (ClassAt(bytes, at) == Space) {
             ++at;
@@ -60,16 +53,14 @@ std::size_t SkipSpaceAndComments(std::string_view bytes, std::size_t at, bool& u
     }
 }
 
-std::size_t NameEnd(std::string_view bytes, std::size_t at)
-{
+std::size_t NameEnd(std::string_view bytes, std::size_t at) {
     while (ClassAt(bytes, at) == Letter || ClassAt(bytes, at) == Digit) {
         ++at;
     }
     return at;
 }
 
-std::size_t DigitsEnd(std::string_view bytes, std::size_t at)
-{
+std::size_t DigitsEnd(std::string_view bytes, std::size_t at) {
     while (ClassAt(bytes, at) == Digit) {
         ++at;
     }
@@ -77,8 +68,7 @@ std::size_t DigitsEnd(std::string_view bytes, std::size_t at)
 }
 
 // Digits, a point and digits, an exponent: 1, .5, 2., 1e-3.
-std::size_t NumberEnd(std::string_view bytes, std::size_t at)
-{
+std::size_t NumberEnd(std::string_view bytes, std::size_t at) {
     at = DigitsEnd(bytes, at);
     if (CharAt(bytes, at, '.')) {
         at = DigitsEnd(bytes, at + 1);
@@ -97,8 +87,7 @@ std::size_t NumberEnd(std::string_view bytes, std::size_t at)
 
 // A string ends at its closing quote (\" does not close it) or, left open,
 // at the end of its line.
-std::size_t StringEnd(std::string_view bytes, std::size_t at)
-{
+std::size_t StringEnd(std::string_view bytes, std::size_t at) {
     for (++at; at < bytes.size(); ++at) {
         char c = bytes[at];
         if (c == '"') {
@@ -114,23 +103,20 @@ std::size_t StringEnd(std::string_view bytes, std::size_t at)
     return at;
 }
 
-bool StartsNumber(std::string_view bytes, std::size_t at)
-{
+bool StartsNumber(std::string_view bytes, std::size_t at) {
     return ClassAt(bytes, at) == Digit || (CharAt(bytes, at, '.') && ClassAt(bytes, at + 1) == Digit);
 }
 
 }  // namespace
 
-SceneScanner StartScanner(std::string_view bytes)
-{
+SceneScanner StartScanner(std::string_view bytes) {
     SceneScanner scanner;
     scanner.Bytes = bytes;
     Advance(scanner);
     return scanner;
 }
 
-void Advance(SceneScanner& scanner)
-{
+void Advance(SceneScanner& scanner) {
     std::string_view bytes = scanner.Bytes;
     std::size_t at = SkipSpaceAndComments(bytes, scanner.At, scanner.EndsInComment);
     Token& token = scanner.Current;
@@ -167,12 +153,8 @@ void Advance(SceneScanner& scanner)
     scanner.At = end;
 }
 
-std::size_t TokenEnd(const SceneScanner& scanner)
-{
-    return scanner.At;
-}
+std::size_t TokenEnd(const SceneScanner& scanner) { return scanner.At; }
 
-bool IsSymbol(const Token& token, char symbol)
-{
+bool IsSymbol(const Token& token, char symbol) {
     return token.Kind == TokenKind::Symbol && token.Text.size() == 1 && token.Text[0] == symbol;
 }

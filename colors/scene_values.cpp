@@ -28,63 +28,52 @@ struct Reader {
 
 bool ReadSum(Reader& reader, SceneValue& value);
 
-const Token& Current(const Reader& reader)
-{
-    return reader.Scanner.Current;
-}
+const Token& Current(const Reader& reader) { return reader.Scanner.Current; }
 
-const LanguageWord* WordOf(const Token& token)
-{
+const LanguageWord* WordOf(const Token& token) {
     return token.Kind == TokenKind::Name ? FindLanguageWord(token.Text) : nullptr;
 }
 
-SceneValue FloatValue(double number, std::string_view text = {})
-{
+SceneValue FloatValue(double number, std::string_view text = {}) {
     SceneValue value;
     value.Parts.fill(number);
     value.Texts.fill(text);
     return value;
 }
 
-void ForgetTexts(SceneValue& value)
-{
-    value.Texts.fill({});
-}
+void ForgetTexts(SceneValue& value) { value.Texts.fill({}); }
 
-bool AllFinite(const SceneValue& value)
-{
+bool AllFinite(const SceneValue& value) {
     return std::all_of(value.Parts.begin(), value.Parts.end(),
                        [](double part) { return std::isfinite(part); });
 }
 
 // Kinds rank float, vector, colour: the wider operand decides.
-SceneValue Combine(const SceneValue& left, const SceneValue& right, char op, bool& ok)
-{
+SceneValue Combine(const SceneValue& left, const SceneValue& right, char op, bool& ok) {
     SceneValue result;
     result.Kind = std::max(left.Kind, right.Kind);
     for (std::size_t n = 0; n < ValueParts; ++n) {
         double a = left.Parts[n];
         double b = right.Parts[n];
         switch (op) {
-        case '+': result.Parts[n] = a + b; break;
-        case '-': result.Parts[n] = a - b; break;
-        case '*': result.Parts[n] = a * b; break;
-        default:
-            // A vector has no filter or transmit to divide; red, green and
-            // blue by zero make no colour.
-            if (b == 0.0 && n < 3) {
-                ok = false;
-            }
-            result.Parts[n] = b == 0.0 ? 0.0 : a / b;
-            break;
+            case '+': result.Parts[n] = a + b; break;
+            case '-': result.Parts[n] = a - b; break;
+            case '*': result.Parts[n] = a * b; break;
+            default:
+                // A vector has no filter or transmit to divide; red, green and
+                // blue by zero make no colour.
+                if (b == 0.0 && n < 3) {
+                    ok = false;
+                }
+                result.Parts[n] = b == 0.0 ? 0.0 : a / b;
+                break;
         }
     }
     ok = ok && AllFinite(result);
     return result;
 }
 
-bool ReadNumber(Reader& reader, SceneValue& value)
-{
+bool ReadNumber(Reader& reader, SceneValue& value) {
     std::string_view text = Current(reader).Text;
     double number = 0.0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -101,8 +90,7 @@ bool ReadNumber(Reader& reader, SceneValue& value)
     return true;
 }
 
-bool ReadVector(Reader& reader, SceneValue& value)
-{
+bool ReadVector(Reader& reader, SceneValue& value) {
     Advance(reader.Scanner);
     value = SceneValue{};
     value.Kind = ValueKind::Vector;
@@ -124,14 +112,10 @@ bool ReadVector(Reader& reader, SceneValue& value)
     }
 }
 
-double LinearFromSrgb(double c)
-{
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double LinearFromSrgb(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 // rgb, rgbf, ... srgbft applied to a float or a vector.
-SceneValue RgbColor(const LanguageWord& form, const SceneValue& given)
-{
+SceneValue RgbColor(const LanguageWord& form, const SceneValue& given) {
     SceneValue color;
     color.Kind = ValueKind::Color;
     const bool single = given.Kind == ValueKind::Float;
@@ -149,8 +133,7 @@ SceneValue RgbColor(const LanguageWord& form, const SceneValue& given)
     return color;
 }
 
-bool ReadRgbForm(Reader& reader, const LanguageWord& form, SceneValue& value)
-{
+bool ReadRgbForm(Reader& reader, const LanguageWord& form, SceneValue& value) {
     Advance(reader.Scanner);
     SceneValue given;
     if (!ReadSum(reader, given)) {
@@ -160,31 +143,28 @@ bool ReadRgbForm(Reader& reader, const LanguageWord& form, SceneValue& value)
     return AllFinite(value);
 }
 
-SceneValue AsColor(SceneValue value)
-{
+SceneValue AsColor(SceneValue value) {
     value.Kind = ValueKind::Color;
     return value;
 }
 
-bool StartsSum(const Reader& reader)
-{
+bool StartsSum(const Reader& reader) {
     const Token& token = Current(reader);
     switch (token.Kind) {
-    case TokenKind::Number: return true;
-    case TokenKind::Symbol:
-        return IsSymbol(token, '(') || IsSymbol(token, '<') || IsSymbol(token, '-')
-               || IsSymbol(token, '+');
-    case TokenKind::Name: {
-        const LanguageWord* word = WordOf(token);
-        return word == nullptr || word->Role == WordRole::Constant || word->Role == WordRole::Color;
-    }
-    default: return false;
+        case TokenKind::Number: return true;
+        case TokenKind::Symbol:
+            return IsSymbol(token, '(') || IsSymbol(token, '<') || IsSymbol(token, '-') ||
+                   IsSymbol(token, '+');
+        case TokenKind::Name: {
+            const LanguageWord* word = WordOf(token);
+            return word == nullptr || word->Role == WordRole::Constant || word->Role == WordRole::Color;
+        }
+        default: return false;
     }
 }
 
 // A component word here, or after one comma: "red .5, green .6".
-const LanguageWord* NextComponent(Reader& reader)
-{
+const LanguageWord* NextComponent(Reader& reader) {
     const LanguageWord* word = WordOf(Current(reader));
     if (word == nullptr && IsSymbol(Current(reader), ',')) {
         SceneScanner ahead = reader.Scanner;
@@ -197,8 +177,7 @@ const LanguageWord* NextComponent(Reader& reader)
     return word != nullptr && word->Role == WordRole::Component ? word : nullptr;
 }
 
-bool ReadComponent(Reader& reader, const LanguageWord& component, SceneValue& color)
-{
+bool ReadComponent(Reader& reader, const LanguageWord& component, SceneValue& color) {
     Advance(reader.Scanner);
     SceneValue amount;
     if (!ReadSum(reader, amount) || amount.Kind != ValueKind::Float) {
@@ -212,8 +191,7 @@ bool ReadComponent(Reader& reader, const LanguageWord& component, SceneValue& co
 
 // After color or colour: a starting value, then the parts it sets, in any
 // order; what it does not set is 0.
-bool ReadColorBody(Reader& reader, SceneValue& color)
-{
+bool ReadColorBody(Reader& reader, SceneValue& color) {
     Advance(reader.Scanner);
     color = SceneValue{};
     color.Kind = ValueKind::Color;
@@ -242,8 +220,7 @@ bool ReadColorBody(Reader& reader, SceneValue& color)
     }
 }
 
-bool ReadConstant(Reader& reader, const LanguageWord& word, SceneValue& value)
-{
+bool ReadConstant(Reader& reader, const LanguageWord& word, SceneValue& value) {
     Advance(reader.Scanner);
     if (word.Value >= 0.0) {
         value = FloatValue(word.Value);
@@ -255,15 +232,14 @@ bool ReadConstant(Reader& reader, const LanguageWord& word, SceneValue& value)
     return true;
 }
 
-bool ReadName(Reader& reader, SceneValue& value)
-{
+bool ReadName(Reader& reader, SceneValue& value) {
     const Token& token = Current(reader);
     if (const LanguageWord* word = WordOf(token)) {
         switch (word->Role) {
-        case WordRole::Color: return ReadColorBody(reader, value);
-        case WordRole::RgbForm: return ReadRgbForm(reader, *word, value);
-        case WordRole::Constant: return ReadConstant(reader, *word, value);
-        default: return false;
+            case WordRole::Color: return ReadColorBody(reader, value);
+            case WordRole::RgbForm: return ReadRgbForm(reader, *word, value);
+            case WordRole::Constant: return ReadConstant(reader, *word, value);
+            default: return false;
         }
     }
     const SceneValue* found = FindKnown(reader.Known, token.Text);
@@ -279,8 +255,7 @@ bool ReadName(Reader& reader, SceneValue& value)
     return true;
 }
 
-bool ReadPrimary(Reader& reader, SceneValue& value)
-{
+bool ReadPrimary(Reader& reader, SceneValue& value) {
     const Token& token = Current(reader);
     if (token.Kind == TokenKind::Number) {
         return ReadNumber(reader, value);
@@ -303,13 +278,12 @@ bool ReadPrimary(Reader& reader, SceneValue& value)
 }
 
 // .red, .x and the like pick one part as a float.
-bool ReadMembers(Reader& reader, SceneValue& value)
-{
+bool ReadMembers(Reader& reader, SceneValue& value) {
     while (IsSymbol(Current(reader), '.')) {
         Advance(reader.Scanner);
         static const std::pair<std::string_view, std::size_t> Members[] = {
-            {"x", 0}, {"u", 0}, {"red", 0}, {"y", 1}, {"v", 1}, {"green", 1},
-            {"z", 2}, {"blue", 2}, {"t", 3}, {"filter", 3}, {"transmit", 4},
+            {"x", 0}, {"u", 0},    {"red", 0}, {"y", 1},      {"v", 1},        {"green", 1},
+            {"z", 2}, {"blue", 2}, {"t", 3},   {"filter", 3}, {"transmit", 4},
         };
         const Token& member = Current(reader);
         auto found = std::find_if(std::begin(Members), std::end(Members),
@@ -323,8 +297,7 @@ bool ReadMembers(Reader& reader, SceneValue& value)
     return true;
 }
 
-bool ReadUnary(Reader& reader, SceneValue& value)
-{
+bool ReadUnary(Reader& reader, SceneValue& value) {
     if (++reader.Depth > DepthLimit) {
         return false;
     }
@@ -346,8 +319,7 @@ bool ReadUnary(Reader& reader, SceneValue& value)
     return ok;
 }
 
-bool ReadProduct(Reader& reader, SceneValue& value)
-{
+bool ReadProduct(Reader& reader, SceneValue& value) {
     if (!ReadUnary(reader, value)) {
         return false;
     }
@@ -364,8 +336,7 @@ bool ReadProduct(Reader& reader, SceneValue& value)
     return true;
 }
 
-bool ReadSum(Reader& reader, SceneValue& value)
-{
+bool ReadSum(Reader& reader, SceneValue& value) {
     if (!ReadProduct(reader, value)) {
         return false;
     }
@@ -384,26 +355,22 @@ bool ReadSum(Reader& reader, SceneValue& value)
 
 }  // namespace
 
-std::string_view TextOf(const SceneValue& value, std::size_t part)
-{
+std::string_view TextOf(const SceneValue& value, std::size_t part) {
     return part < value.Texts.size() ? value.Texts[part] : std::string_view();
 }
 
-void SetText(SceneValue& value, std::size_t part, std::string_view text)
-{
+void SetText(SceneValue& value, std::size_t part, std::string_view text) {
     if (part < value.Texts.size()) {
         value.Texts[part] = text;
     }
 }
 
-bool ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value)
-{
+bool ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value) {
     Reader reader{scanner, known};
     return ReadSum(reader, value);
 }
 
-bool BeginsLikeColor(const Token& token, const KnownValues& known)
-{
+bool BeginsLikeColor(const Token& token, const KnownValues& known) {
     if (token.Kind != TokenKind::Name) {
         return false;
     }

@@ -15,14 +15,12 @@ constexpr int DarkText = 8;
 constexpr int GrayText = 7;
 
 constexpr std::array<PanelButtonId, 8> AdjustmentButtons{
-    RedUpPanel, GreenUpPanel, BlueUpPanel, LightenPanel,
+    RedUpPanel,   GreenUpPanel,   BlueUpPanel,   LightenPanel,
     RedDownPanel, GreenDownPanel, BlueDownPanel, DarkenPanel,
 };
 constexpr std::array<PanelButtonId, 3> CommandButtons{PreviewPanel, SavePanel, ClearPanel};
 
-void DrawBox(const ScreenBox& box, std::int16_t& depth) {
-    BevelBox(box.X1, box.Y1, box.X2, box.Y2, depth);
-}
+void DrawBox(const ScreenBox& box, std::int16_t& depth) { BevelBox(box.X1, box.Y1, box.X2, box.Y2, depth); }
 
 void PrintAt(int row, int column, std::string_view text) {
     MoveCursor(row, column);

@@ -79,10 +79,10 @@ struct FixedPanel {
 };
 
 constexpr std::array<FixedPanel, 5> FixedPanels{{
-    {{1, 1, 319, 198}, 1},    // outer frame
-    {{6, 5, 314, 18}, -1},    // read-out bar
-    {{6, 25, 314, 71}, -1},   // swatch well
-    {{6, 78, 314, 176}, 1},   // control panel
+    {{1, 1, 319, 198}, 1},   // outer frame
+    {{6, 5, 314, 18}, -1},   // read-out bar
+    {{6, 25, 314, 71}, -1},  // swatch well
+    {{6, 78, 314, 176}, 1},  // control panel
     {PanelButtons[FilesPanel].Box, 1},
 }};
 

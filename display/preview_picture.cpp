@@ -29,9 +29,20 @@ struct ShadowRun {
 };
 
 constexpr std::array<ShadowRun, 14> ShadowRuns{{
-    {34, 99, 102}, {35, 99, 104}, {36, 98, 105}, {37, 97, 106}, {38, 96, 107},
-    {39, 95, 107}, {40, 94, 107}, {41, 93, 106}, {42, 92, 105}, {43, 90, 104},
-    {44, 88, 102}, {45, 86, 98},  {46, 82, 94},  {47, 78, 86},
+    {34, 99, 102},
+    {35, 99, 104},
+    {36, 98, 105},
+    {37, 97, 106},
+    {38, 96, 107},
+    {39, 95, 107},
+    {40, 94, 107},
+    {41, 93, 106},
+    {42, 92, 105},
+    {43, 90, 104},
+    {44, 88, 102},
+    {45, 86, 98},
+    {46, 82, 94},
+    {47, 78, 86},
 }};
 
 // The sphere: radius 20 rows, pixels 0.75 rows wide.
@@ -61,17 +72,15 @@ std::uint8_t SphereIndex(int x, int y) {
     const double nx = dx / Radius, ny = dy / Radius, nz = dz / Radius;
     const double lambert = nx * LightX + ny * LightY + nz * LightZ;
     const double half = (nx * LightX + ny * LightY + nz * HalfZ) / HalfScale;
-    double level =
-        FullLevel * (Diffuse * lambert + std::pow(std::fabs(half), Shininess) + Ambient * Diffuse);
+    double level = FullLevel * (Diffuse * lambert + std::pow(std::fabs(half), Shininess) + Ambient * Diffuse);
     if (level < DarkestLevel) level = ShadowIndex;
     if (level > FullLevel) level = FullLevel;
     return static_cast<std::uint8_t>(RoundHalfEven(level));
 }
 
 bool InShadow(int x, int y) {
-    return std::any_of(ShadowRuns.begin(), ShadowRuns.end(), [&](const ShadowRun& run) {
-        return run.Y == y && run.FromX <= x && x <= run.ToX;
-    });
+    return std::any_of(ShadowRuns.begin(), ShadowRuns.end(),
+                       [&](const ShadowRun& run) { return run.Y == y && run.FromX <= x && x <= run.ToX; });
 }
 
 std::uint8_t BackgroundIndex(int x, int y) {
@@ -89,9 +98,7 @@ bool OnSphere(int x, int y) {
     return dx * dx + dy * dy < Radius * Radius;
 }
 
-std::uint8_t PictureIndex(int x, int y) {
-    return OnSphere(x, y) ? SphereIndex(x, y) : BackgroundIndex(x, y);
-}
+std::uint8_t PictureIndex(int x, int y) { return OnSphere(x, y) ? SphereIndex(x, y) : BackgroundIndex(x, y); }
 
 void FillPictureBuffer(PictureBuffer& buffer) {
     std::array<std::uint8_t, BufferBytes> bytes{};
@@ -109,6 +116,4 @@ void FillPictureBuffer(PictureBuffer& buffer) {
     }
 }
 
-void DrawPreviewPicture(const PictureBuffer& buffer) {
-    PutBlock(PictureLeft, PictureTop, buffer);
-}
+void DrawPreviewPicture(const PictureBuffer& buffer) { PutBlock(PictureLeft, PictureTop, buffer); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
@@ -80,7 +80,8 @@ PixelPatch SavePatch(int left, int top, int width, int height) {
     PixelPatch patch{left, top, width, height, {}};
     patch.Pixels.reserve(static_cast<std::size_t>(width * height));
     for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) patch.Pixels.push_back(static_cast<std::uint8_t>(ReadPixel(x, y)));
+        for (int x = left; x < left + width; ++x)
+            patch.Pixels.push_back(static_cast<std::uint8_t>(ReadPixel(x, y)));
     }
     return patch;
 }

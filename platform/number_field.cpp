@@ -20,22 +20,19 @@ struct DecimalDigits {
     int Exponent = 0;
 };
 
-double FiniteOrSaturated(double value)
-{
+double FiniteOrSaturated(double value) {
     if (std::isnan(value)) {
         return 0.0;
     }
     if (std::isinf(value)) {
-        return value > 0 ? std::numeric_limits<double>::max()
-                         : -std::numeric_limits<double>::max();
+        return value > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
     }
     return value;
 }
 
 // Adds one unit in the last place of a string of decimal digits; true when
 // the carry runs out of the top (the digits were all 9 and are now all 0).
-bool IncrementDigits(std::string& digits)
-{
+bool IncrementDigits(std::string& digits) {
     for (std::size_t i = digits.size(); i > 0; --i) {
         if (digits[i - 1] != '9') {
             ++digits[i - 1];
@@ -47,11 +44,10 @@ bool IncrementDigits(std::string& digits)
 }
 
 // The exact decimal expansion of a positive finite value.
-DecimalDigits ExactDigits(double magnitude)
-{
+DecimalDigits ExactDigits(double magnitude) {
     char text[ExactScientificDigits + 32];
-    auto result = std::to_chars(text, text + sizeof text, magnitude,
-                                std::chars_format::scientific, ExactScientificDigits);
+    auto result = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                                ExactScientificDigits);
     std::string_view written(text, std::size_t(result.ptr - text));
     std::size_t exponentAt = written.find('e');
     DecimalDigits decimal;
@@ -68,16 +64,14 @@ DecimalDigits ExactDigits(double magnitude)
     return decimal;
 }
 
-void DropTrailingZeros(std::string& digits)
-{
+void DropTrailingZeros(std::string& digits) {
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
     }
 }
 
 // Rounds half up to at most count significant digits.
-void RoundSignificant(DecimalDigits& decimal, std::size_t count)
-{
+void RoundSignificant(DecimalDigits& decimal, std::size_t count) {
     if (decimal.Digits.size() > count) {
         bool up = decimal.Digits[count] >= '5';
         decimal.Digits.resize(count);
@@ -89,8 +83,7 @@ void RoundSignificant(DecimalDigits& decimal, std::size_t count)
     DropTrailingZeros(decimal.Digits);
 }
 
-std::string ExponentForm(const DecimalDigits& decimal, char letter)
-{
+std::string ExponentForm(const DecimalDigits& decimal, char letter) {
     std::string text(1, decimal.Digits[0]);
     if (decimal.Digits.size() > 1) {
         text += '.';
@@ -105,8 +98,7 @@ std::string ExponentForm(const DecimalDigits& decimal, char letter)
     return text + exponent;
 }
 
-std::string PlainForm(const DecimalDigits& decimal)
-{
+std::string PlainForm(const DecimalDigits& decimal) {
     const std::string& digits = decimal.Digits;
     int whole = decimal.Exponent + 1;  // digits before the point
     if (whole <= 0) {
@@ -122,11 +114,10 @@ std::string PlainForm(const DecimalDigits& decimal)
 
 // The magnitude rounded half up to hundredths, as the digits of a whole
 // number of hundredths with at least three digits ("050" for 0.5).
-std::string Hundredths(double magnitude)
-{
+std::string Hundredths(double magnitude) {
     char text[ExactFixedDecimals + 32];
-    auto result = std::to_chars(text, text + sizeof text, magnitude,
-                                std::chars_format::fixed, ExactFixedDecimals);
+    auto result =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, ExactFixedDecimals);
     std::string_view written(text, std::size_t(result.ptr - text));
     std::size_t point = written.find('.');
     std::string digits(written.substr(0, point));
@@ -141,8 +132,7 @@ std::string Hundredths(double magnitude)
     return digits;
 }
 
-std::string FieldText(float single)
-{
+std::string FieldText(float single) {
     double value = FiniteOrSaturated(single);
     if (std::fabs(value) >= 100000.0) {
         std::string text(1, '%');
@@ -162,8 +152,7 @@ std::string FieldText(float single)
 
 }  // namespace
 
-std::string FreeFormatNumber(double value, int significantDigits, char exponentLetter)
-{
+std::string FreeFormatNumber(double value, int significantDigits, char exponentLetter) {
     value = FiniteOrSaturated(value);
     std::string sign = value < 0 ? "-" : " ";
     if (value == 0.0) {
@@ -173,18 +162,16 @@ std::string FreeFormatNumber(double value, int significantDigits, char exponentL
     RoundSignificant(decimal, std::size_t(significantDigits));
     int kept = int(decimal.Digits.size());
     int lastExponent = decimal.Exponent - (kept - 1);
-    bool exponentForm = lastExponent < -significantDigits || lastExponent > significantDigits
-                        || lastExponent + kept > significantDigits;
+    bool exponentForm = lastExponent < -significantDigits || lastExponent > significantDigits ||
+                        lastExponent + kept > significantDigits;
     return sign + (exponentForm ? ExponentForm(decimal, exponentLetter) : PlainForm(decimal));
 }
 
-std::string FormatField(const std::string& format, float value)
-{
+std::string FormatField(const std::string& format, float value) {
     static constexpr std::string_view Field = "#.##";
     std::string text;
     std::size_t from = 0;
-    for (std::size_t at = format.find(Field); at != std::string::npos;
-         at = format.find(Field, from)) {
+    for (std::size_t at = format.find(Field); at != std::string::npos; at = format.find(Field, from)) {
         text.append(format, from, at - from);
         text += FieldText(value);
         from = at + Field.size();

@@ -1,13 +1,13 @@
 #include "platform/text_files.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -30,17 +30,13 @@ struct InputChannel {
 
 InputChannel Input;
 
-bool IsBlankName(const std::string& name)
-{
-    return name.find_first_not_of(' ') == std::string::npos;
-}
+bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 
 // The flags every open of a file takes: never blocking on a pipe, never
 // becoming the controlling terminal, never left to a child.
 constexpr int OpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-int OpenRetrying(const char* name, int flags, mode_t mode = 0)
-{
+int OpenRetrying(const char* name, int flags, mode_t mode = 0) {
     int descriptor = -1;
     do {
         descriptor = open(name, flags | OpenFlags, mode);
@@ -48,8 +44,7 @@ int OpenRetrying(const char* name, int flags, mode_t mode = 0)
     return descriptor;
 }
 
-bool IsRegularFile(int descriptor)
-{
+bool IsRegularFile(int descriptor) {
     struct stat status {};
     return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
@@ -57,8 +52,7 @@ bool IsRegularFile(int descriptor)
 // Only a regular file is taken: a pipe, a device, a socket or a directory
 // counts as a file that cannot be opened. The open never waits (for a pipe's
 // other end, say); reads and writes afterwards may.
-int UsableDescriptor(int descriptor)
-{
+int UsableDescriptor(int descriptor) {
     if (descriptor < 0) {
         return -1;
     }
@@ -70,14 +64,12 @@ int UsableDescriptor(int descriptor)
     return descriptor;
 }
 
-int OpenRegularFile(const std::string& name, int flags)
-{
+int OpenRegularFile(const std::string& name, int flags) {
     return UsableDescriptor(OpenRetrying(name.c_str(), flags));
 }
 
 // Keeps the bytes before the first 26; nothing after it is ever taken.
-void LimitAtEndByte()
-{
+void LimitAtEndByte() {
     if (Input.Next == Input.Limit) {
         return;
     }
@@ -89,8 +81,7 @@ void LimitAtEndByte()
 }
 
 // True when at least one byte is in hand afterwards.
-bool Refill()
-{
+bool Refill() {
     while (Input.Next == Input.Limit && !Input.Finished && Input.Descriptor >= 0) {
         ssize_t count = read(Input.Descriptor, Input.Buffer.data(), Input.Buffer.size());
         if (count < 0 && errno == EINTR) {
@@ -110,8 +101,7 @@ bool Refill()
 
 }  // namespace
 
-bool OpenRead(const std::string& name)
-{
+bool OpenRead(const std::string& name) {
     CloseRead();
     if (IsBlankName(name)) {
         return false;
@@ -126,8 +116,7 @@ bool OpenRead(const std::string& name)
     return true;
 }
 
-void OpenReadBuffer(std::string_view bytes)
-{
+void OpenReadBuffer(std::string_view bytes) {
     CloseRead();
     Input.Open = true;
     Input.Bytes = bytes.data();
@@ -136,37 +125,25 @@ void OpenReadBuffer(std::string_view bytes)
     LimitAtEndByte();
 }
 
-bool AtEnd()
-{
-    return !Refill();
-}
+bool AtEnd() { return !Refill(); }
 
-int PeekByte()
-{
-    return Refill() ? static_cast<unsigned char>(Input.Bytes[Input.Next]) : -1;
-}
+int PeekByte() { return Refill() ? static_cast<unsigned char>(Input.Bytes[Input.Next]) : -1; }
 
-int ReadByte()
-{
-    return Refill() ? static_cast<unsigned char>(Input.Bytes[Input.Next++]) : -1;
-}
+int ReadByte() { return Refill() ? static_cast<unsigned char>(Input.Bytes[Input.Next++]) : -1; }
 
-std::string_view BufferedBytes()
-{
+std::string_view BufferedBytes() {
     if (!Refill()) {
         return {};
     }
     return std::string_view(Input.Bytes + Input.Next, Input.Limit - Input.Next);
 }
 
-void SkipBytes(std::size_t count)
-{
+void SkipBytes(std::size_t count) {
     std::size_t left = Input.Limit - Input.Next;
     Input.Next += count < left ? count : left;
 }
 
-void CloseRead()
-{
+void CloseRead() {
     if (Input.Descriptor >= 0) {
         close(Input.Descriptor);
     }
@@ -194,8 +171,7 @@ OutputChannel Output;
 // for the plain open but present for the exclusive create is a link to
 // nowhere (an exclusive create never follows a link), unless another
 // program made the file in between: one more plain open tells them apart.
-int OpenOrCreate(const std::string& name, bool& created)
-{
+int OpenOrCreate(const std::string& name, bool& created) {
     created = false;
     constexpr int Access = O_RDWR | O_APPEND;
     int descriptor = OpenRetrying(name.c_str(), Access);
@@ -210,8 +186,7 @@ int OpenOrCreate(const std::string& name, bool& created)
     return errno == EEXIST ? OpenRetrying(name.c_str(), Access) : -1;
 }
 
-bool ReadExactlyAt(int descriptor, char* bytes, std::size_t count, off_t at)
-{
+bool ReadExactlyAt(int descriptor, char* bytes, std::size_t count, off_t at) {
     while (count > 0) {
         ssize_t got = pread(descriptor, bytes, count, at);
         if (got < 0 && errno == EINTR) {
@@ -229,8 +204,7 @@ bool ReadExactlyAt(int descriptor, char* bytes, std::size_t count, off_t at)
 
 // Where the first byte 26 stands, or length when there is none; -1 when the
 // file cannot be read.
-off_t FirstEndByte(off_t length)
-{
+off_t FirstEndByte(off_t length) {
     std::vector<char> chunk(ScanChunk);
     for (off_t at = 0; at < length;) {
         std::size_t count = std::size_t(length - at < off_t(ScanChunk) ? length - at : off_t(ScanChunk));
@@ -247,23 +221,19 @@ off_t FirstEndByte(off_t length)
 }
 
 // The file's length, with the lock held; -1 when it cannot be known.
-off_t LockedLength()
-{
-    while (flock(Output.Descriptor, LOCK_EX) != 0 && errno == EINTR) {
-    }
+off_t LockedLength() {
+    while (flock(Output.Descriptor, LOCK_EX) != 0 && errno == EINTR) {}
     // Where locks are not kept the save goes on without one.
     struct stat status {};
     return fstat(Output.Descriptor, &status) == 0 ? status.st_size : -1;
 }
 
-bool CutAt(off_t length)
-{
+bool CutAt(off_t length) {
     return ftruncate(Output.Descriptor, length) == 0 && fsync(Output.Descriptor) == 0;
 }
 
 // Puts back the bytes from the mark on that a save cut off.
-void PutBackTail(const std::string& tail)
-{
+void PutBackTail(const std::string& tail) {
     if (!tail.empty() && write(Output.Descriptor, tail.data(), tail.size()) > 0) {
         fsync(Output.Descriptor);
     }
@@ -272,8 +242,7 @@ void PutBackTail(const std::string& tail)
 // The one write of the line at the end of the file. When it fails, what of it
 // reached the file is cut off again; the write's own end tells where it
 // started, whatever another program appended before it.
-bool AppendOnce(const std::string& bytes)
-{
+bool AppendOnce(const std::string& bytes) {
     ssize_t put = -1;
     do {
         put = write(Output.Descriptor, bytes.data(), bytes.size());
@@ -291,8 +260,7 @@ bool AppendOnce(const std::string& bytes)
     return false;
 }
 
-void ForgetOutput()
-{
+void ForgetOutput() {
     if (Output.Descriptor >= 0) {
         close(Output.Descriptor);
     }
@@ -301,8 +269,7 @@ void ForgetOutput()
 
 // A file this save created goes again, unless another writer has put
 // something into it meanwhile.
-void RemoveIfCreatedEmpty()
-{
+void RemoveIfCreatedEmpty() {
     struct stat status {};
     if (Output.Created && fstat(Output.Descriptor, &status) == 0 && status.st_size == 0) {
         unlink(Output.Name.c_str());
@@ -317,20 +284,19 @@ struct AppendPlan {
     char Last = '\n';
 };
 
-bool MakePlan(off_t length, AppendPlan& plan)
-{
+bool MakePlan(off_t length, AppendPlan& plan) {
     plan.Length = length;
     plan.Mark = length < 0 ? -1 : FirstEndByte(length);
     plan.Last = '\n';
-    return plan.Mark >= 0 && (plan.Mark == 0 || ReadExactlyAt(Output.Descriptor, &plan.Last, 1, plan.Mark - 1));
+    return plan.Mark >= 0 &&
+           (plan.Mark == 0 || ReadExactlyAt(Output.Descriptor, &plan.Last, 1, plan.Mark - 1));
 }
 
 // A writer that does not take the lock (a shell's >>) may be half-way
 // through a line that crosses a page of the file: for that moment the file
 // seems to end inside the line. A plan that would put a line end first is
 // made again a little later while the file is still growing, a few times.
-bool SettledPlan(AppendPlan& plan)
-{
+bool SettledPlan(AppendPlan& plan) {
     constexpr int Looks = 4;
     constexpr timespec Pause{0, 5'000'000};
     if (!MakePlan(LockedLength(), plan)) {
@@ -349,8 +315,7 @@ bool SettledPlan(AppendPlan& plan)
     return true;
 }
 
-AppendResult WriteUnderLock()
-{
+AppendResult WriteUnderLock() {
     AppendPlan plan;
     if (!SettledPlan(plan)) {
         return AppendResult::Failed;
@@ -377,8 +342,7 @@ AppendResult WriteUnderLock()
 
 }  // namespace
 
-bool OpenAppend(const std::string& name)
-{
+bool OpenAppend(const std::string& name) {
     ForgetOutput();
     if (IsBlankName(name)) {
         return false;
@@ -394,20 +358,15 @@ bool OpenAppend(const std::string& name)
     return true;
 }
 
-void WriteText(const std::string& text)
-{
+void WriteText(const std::string& text) {
     if (Output.Descriptor >= 0) {
         Output.Pending += text;
     }
 }
 
-void WriteLineEnd()
-{
-    WriteText("\r\n");
-}
+void WriteLineEnd() { WriteText("\r\n"); }
 
-AppendResult CloseAppend()
-{
+AppendResult CloseAppend() {
     if (Output.Descriptor < 0) {
         return AppendResult::Failed;
     }

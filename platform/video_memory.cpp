@@ -6,15 +6,13 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/utf8_text.h"
 #include "platform/font_8x8.h"
 #include "platform/screen_services.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
-constexpr std::int32_t Pack(int red, int green, int blue) {
-    return red + 256 * green + 65536 * blue;
-}
+constexpr std::int32_t Pack(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
 
 // Entries 32 to 247: three brightnesses, each at three saturations, each a
 // ring of 24 hues. A ring is drawn from five levels of one brightness and
@@ -36,10 +34,22 @@ constexpr std::array<std::array<int, 3>, 24> RingSteps = {{
     {0, 4, 0}, {0, 4, 1}, {0, 4, 2}, {0, 4, 3}, {0, 4, 4}, {0, 3, 4}, {0, 2, 4}, {0, 1, 4},
 }};
 constexpr std::array<std::array<int, 3>, 16> EgaColours = {{
-    {0, 0, 0}, {0, 0, 42}, {0, 42, 0}, {0, 42, 42},
-    {42, 0, 0}, {42, 0, 42}, {42, 21, 0}, {42, 42, 42},
-    {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-    {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
+    {0, 0, 0},
+    {0, 0, 42},
+    {0, 42, 0},
+    {0, 42, 42},
+    {42, 0, 0},
+    {42, 0, 42},
+    {42, 21, 0},
+    {42, 42, 42},
+    {21, 21, 21},
+    {21, 21, 63},
+    {21, 63, 21},
+    {21, 63, 63},
+    {63, 21, 21},
+    {63, 21, 63},
+    {63, 63, 21},
+    {63, 63, 63},
 }};
 constexpr std::array<int, 16> GrayLevels = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
 
@@ -79,9 +89,7 @@ void Changed() { ++Screen.Generation; }
 
 int Increment(int value) { return value < INT_MAX ? value + 1 : value; }
 
-bool OnScreen(long long x, long long y) {
-    return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
-}
+bool OnScreen(long long x, long long y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
 
 std::uint8_t& PixelAt(long long x, long long y) {
     return Screen.Pixels[static_cast<std::size_t>(y * ScreenWidth + x)];

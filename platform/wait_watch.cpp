@@ -1,8 +1,6 @@
 #include "platform/wait_watch.h"
 
-void NoteMousePoll(WaitWatch& wait, bool found) {
-    wait.MouseRead = !found;
-}
+void NoteMousePoll(WaitWatch& wait, bool found) { wait.MouseRead = !found; }
 
 bool NoteKeyPoll(WaitWatch& wait, bool found) {
     if (!found) return false;

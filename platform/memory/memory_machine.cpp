@@ -60,24 +60,17 @@ void PutKeys(const std::vector<std::string>& keys) {
 
 void Deliver(const ScriptStep& step) {
     switch (step.What) {
-    case ScriptStep::Kind::Keys:
-        PutKeys(step.Keys);
-        break;
-    case ScriptStep::Kind::Mouse:
-        // Without a mouse the step is lost, as the hand on a missing mouse is.
-        State.MouseButtons = step.Buttons;
-        State.MouseReadsLeft = State.Setup.HasMouse ? std::max(step.Reads, 0) : 0;
-        State.MouseHorizontal = std::clamp(step.Horizontal, 0, 639);
-        State.MouseVertical = std::clamp(step.Vertical, 0, 199);
-        break;
-    case ScriptStep::Kind::Caps:
-        State.CapsOn = step.CapsOn;
-        break;
-    case ScriptStep::Kind::Close:
-        EndOnCloseRequest();
-    case ScriptStep::Kind::Drop:
-        State.DroppedFile = step.FileName;
-        break;
+        case ScriptStep::Kind::Keys: PutKeys(step.Keys); break;
+        case ScriptStep::Kind::Mouse:
+            // Without a mouse the step is lost, as the hand on a missing mouse is.
+            State.MouseButtons = step.Buttons;
+            State.MouseReadsLeft = State.Setup.HasMouse ? std::max(step.Reads, 0) : 0;
+            State.MouseHorizontal = std::clamp(step.Horizontal, 0, 639);
+            State.MouseVertical = std::clamp(step.Vertical, 0, 199);
+            break;
+        case ScriptStep::Kind::Caps: State.CapsOn = step.CapsOn; break;
+        case ScriptStep::Kind::Close: EndOnCloseRequest();
+        case ScriptStep::Kind::Drop: State.DroppedFile = step.FileName; break;
     }
 }
 
@@ -123,12 +116,14 @@ std::vector<std::uint32_t> TextScreenRgb(int& width, int& height) {
     std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width * height), 0);
     for (int row = 0; row < TextScreenRows; ++row) {
         for (int column = 0; column < TextScreenColumns; ++column) {
-            const auto code = video.TextCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const auto code =
+                video.TextCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             const Glyph8x8& glyph = GlyphFor(code);
             for (int y = 0; y < 8; ++y) {
                 for (int x = 0; x < 8; ++x) {
                     if ((glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1) {
-                        rgb[static_cast<std::size_t>((row * 8 + y) * width + column * 8 + x)] = TextForeground;
+                        rgb[static_cast<std::size_t>((row * 8 + y) * width + column * 8 + x)] =
+                            TextForeground;
                     }
                 }
             }
@@ -169,12 +164,14 @@ bool WritePng(std::FILE* file, const std::vector<std::uint32_t>& rgb, int width,
     }
     png_init_io(png, file);
     png_set_IHDR(png, info, static_cast<png_uint_32>(outWidth), static_cast<png_uint_32>(height * yScale), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 9);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         for (std::size_t x = 0; x < outWidth; ++x) {
-            const std::uint32_t pixel = rgb[static_cast<std::size_t>(y * width) + x / static_cast<std::size_t>(xScale)];
+            const std::uint32_t pixel =
+                rgb[static_cast<std::size_t>(y * width) + x / static_cast<std::size_t>(xScale)];
             line[x * 3] = static_cast<png_byte>(pixel >> 16);
             line[x * 3 + 1] = static_cast<png_byte>(pixel >> 8);
             line[x * 3 + 2] = static_cast<png_byte>(pixel);
@@ -203,7 +200,8 @@ std::vector<ScriptStep> TypeSteps(const std::string& text) {
     std::vector<ScriptStep> steps;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(std::string_view(text).substr(at)), 1);
+        const std::size_t length =
+            std::max<std::size_t>(Utf8SequenceLength(std::string_view(text).substr(at)), 1);
         steps.push_back(KeyStep(text.substr(at, length)));
         at += length;
     }

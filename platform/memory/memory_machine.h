@@ -21,9 +21,9 @@ struct ScriptStep {
     int Buttons = 0;                // Mouse: mask reported ...
     int Horizontal = 0;             // ... at driver position (0..639, 0..199)
     int Vertical = 0;
-    int Reads = 1;                  // ... for this many mouse reads, then 0
-    bool CapsOn = false;            // Caps
-    std::string FileName;           // Drop: the file dropped on the window
+    int Reads = 1;         // ... for this many mouse reads, then 0
+    bool CapsOn = false;   // Caps
+    std::string FileName;  // Drop: the file dropped on the window
 };
 
 // Builders.
@@ -54,10 +54,10 @@ struct MachineSetup {
 };
 
 struct MachineOutcome {
-    bool Ended = false;        // the program called EndProgram ...
-    int ExitStatus = 0;        // ... with this status
-    bool ScriptRanOut = false; // or it waited with no step left
-    bool Runaway = false;      // or it polled without end (held button)
+    bool Ended = false;         // the program called EndProgram ...
+    int ExitStatus = 0;         // ... with this status
+    bool ScriptRanOut = false;  // or it waited with no step left
+    bool Runaway = false;       // or it polled without end (held button)
 };
 
 struct ToneRecord {

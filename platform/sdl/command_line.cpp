@@ -20,9 +20,7 @@ constexpr std::array<Option, 3> Options = {{
     {"--version", StartAction::Version},
 }};
 
-StartRequest Refused(const std::string& error) {
-    return {StartAction::Refuse, {}, "qen: " + error};
-}
+StartRequest Refused(const std::string& error) { return {StartAction::Refuse, {}, "qen: " + error}; }
 
 bool LooksLikeOption(std::string_view argument) {
     // "-" alone is a file name, as it is for other programs.
@@ -88,6 +86,4 @@ std::string HelpText() {
            "See qen(1) for the whole story.\n";
 }
 
-std::string VersionText() {
-    return std::string("qen (Mirovandeliquary) ") + QEN_VERSION + "\n";
-}
+std::string VersionText() { return std::string("qen (Mirovandeliquary) ") + QEN_VERSION + "\n"; }

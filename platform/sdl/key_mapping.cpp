@@ -19,6 +19,8 @@ struct ExtendedKey {
     int Alternate;
 };
 
+// Laid out by hand, a row of the table per line.
+// clang-format off
 constexpr std::array<ExtendedKey, 22> ExtendedKeys = {{
     {SDLK_F1, 59, 84, 94, 104},    {SDLK_F2, 60, 85, 95, 105},
     {SDLK_F3, 61, 86, 96, 106},    {SDLK_F4, 62, 87, 97, 107},
@@ -32,6 +34,7 @@ constexpr std::array<ExtendedKey, 22> ExtendedKeys = {{
     {SDLK_DOWN, 80, 0, 145, 0},    {SDLK_PAGEDOWN, 81, 0, 118, 0},
     {SDLK_INSERT, 82, 0, 146, 0},  {SDLK_DELETE, 83, 0, 147, 0},
 }};
+// clang-format on
 
 // Keypad keys while Num Lock is off act as the cursor keys.
 struct KeypadKey {
@@ -39,12 +42,15 @@ struct KeypadKey {
     SDL_Keycode Acts;
 };
 
+// Laid out by hand, a row of the table per line.
+// clang-format off
 constexpr std::array<KeypadKey, 10> KeypadKeys = {{
     {SDLK_KP_7, SDLK_HOME}, {SDLK_KP_8, SDLK_UP},       {SDLK_KP_9, SDLK_PAGEUP},
     {SDLK_KP_4, SDLK_LEFT}, {SDLK_KP_6, SDLK_RIGHT},    {SDLK_KP_1, SDLK_END},
     {SDLK_KP_2, SDLK_DOWN}, {SDLK_KP_3, SDLK_PAGEDOWN}, {SDLK_KP_0, SDLK_INSERT},
     {SDLK_KP_PERIOD, SDLK_DELETE},
 }};
+// clang-format on
 
 struct CharacterKey {
     SDL_Keycode Key;
@@ -65,9 +71,7 @@ constexpr std::string_view LetterScanCodes =
     "\x1e\x30\x2e\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32"
     "\x31\x18\x19\x10\x13\x1f\x14\x16\x2f\x11\x2d\x15\x2c";
 
-std::string Extended(int scan) {
-    return std::string{'\0', static_cast<char>(scan)};
-}
+std::string Extended(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
 
 int ExtendedScan(const ExtendedKey& k, Uint16 mod) {
     int scan = 0;
@@ -89,9 +93,7 @@ SDL_Keycode KeypadAsCursor(SDL_Keycode key, Uint16 mod) {
     return key;
 }
 
-KeyDownResult Delivered(std::string text) {
-    return {KeyAction::Deliver, std::move(text), true};
-}
+KeyDownResult Delivered(std::string text) { return {KeyAction::Deliver, std::move(text), true}; }
 
 // Ctrl+letter, Alt+letter and Alt+digit; anything else with Ctrl or the left
 // Alt types nothing.

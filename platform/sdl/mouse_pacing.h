@@ -19,9 +19,9 @@ constexpr std::int64_t RepeatMs = 50;
 
 struct ButtonPacing {
     bool Held = false;
-    bool Reported = false;       // this hold has been reported
-    std::int64_t NextRepeat = 0; // while Held and Reported
-    bool PressUnread = false;    // a press no read has reported yet
+    bool Reported = false;        // this hold has been reported
+    std::int64_t NextRepeat = 0;  // while Held and Reported
+    bool PressUnread = false;     // a press no read has reported yet
     std::int64_t PressTime = 0;
     int PressHorizontal = 0;
     int PressVertical = 0;

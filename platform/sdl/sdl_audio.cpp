@@ -57,9 +57,7 @@ void CloseSound() {
     speaker.CloseAt = NoDeadline;
 }
 
-std::int64_t SoundDeadline() {
-    return speaker.CloseAt;
-}
+std::int64_t SoundDeadline() { return speaker.CloseAt; }
 
 void CloseSoundWhenDrained() {
     const std::int64_t now = NowMs();
@@ -70,7 +68,8 @@ void CloseSoundWhenDrained() {
         CloseSound();
         return;
     }
-    const std::int64_t bytesPerSecond = speaker.Wave.SampleRate * static_cast<std::int64_t>(sizeof(std::int16_t));
+    const std::int64_t bytesPerSecond =
+        speaker.Wave.SampleRate * static_cast<std::int64_t>(sizeof(std::int16_t));
     speaker.CloseAt = now + 1 + static_cast<std::int64_t>(queued) * 1000 / bytesPerSecond;
 }
 

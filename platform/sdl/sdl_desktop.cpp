@@ -45,9 +45,7 @@ std::string ReadClipboard() {
 void WriteClipboard(const std::string& text) { SDL_SetClipboardText(ValidUtf8(text).c_str()); }
 
 // The polls of the keyboard and the mouse take the drop events.
-bool FileWasDropped() {
-    return !droppedFile.empty();
-}
+bool FileWasDropped() { return !droppedFile.empty(); }
 
 std::string TakeDroppedFile() {
     std::string name;

@@ -34,9 +34,7 @@ enum class PollKind { Key, Mouse };
 
 Input input;
 
-void SetPointerVisible() {
-    SDL_ShowCursor(input.PointerCounter == 0 ? SDL_ENABLE : SDL_DISABLE);
-}
+void SetPointerVisible() { SDL_ShowCursor(input.PointerCounter == 0 ? SDL_ENABLE : SDL_DISABLE); }
 
 void HandleKeyDown(const SDL_KeyboardEvent& key) {
     const KeyDownResult result = MapKeyDown(key.keysym.sym, key.keysym.mod);
@@ -86,16 +84,11 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
             // Button releases outside the window may never arrive.
             ForgetButtons(input.Mouse);
             break;
-        case SDL_WINDOWEVENT_CLOSE:
-            input.CloseRequested = true;
-            break;
+        case SDL_WINDOWEVENT_CLOSE: input.CloseRequested = true; break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-            ScreenNeedsPresenting();
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_RESTORED: ScreenNeedsPresenting(); break;
+        default: break;
     }
 }
 
@@ -135,14 +128,10 @@ void TakeQueuedEvents() {
 
 // The editor is waiting when its last poll found nothing and it has not
 // drawn since: then the next poll may sleep.
-bool EditorIsWaiting() {
-    return input.LastPollEmpty && Video().Generation == input.GenerationAtPoll;
-}
+bool EditorIsWaiting() { return input.LastPollEmpty && Video().Generation == input.GenerationAtPoll; }
 
 // A key, or a dropped file the command wait takes before any key.
-bool InHand() {
-    return input.Keys.Count > 0 || FileWasDropped();
-}
+bool InHand() { return input.Keys.Count > 0 || FileWasDropped(); }
 
 // When a waiting poll must stop sleeping: at once when something is in
 // hand. A wait that reads only the keyboard leaves the buttons alone.
@@ -180,9 +169,7 @@ void CountPoll(bool found) {
 
 }  // namespace
 
-std::int64_t NowMs() {
-    return static_cast<std::int64_t>(SDL_GetTicks64());
-}
+std::int64_t NowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
 void ResetInput() {
     input = Input{};

@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/sdl/command_line.h"
 #include "platform/screen_services.h"
+#include "platform/sdl/command_line.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/terminal_text.h"
 

@@ -20,8 +20,7 @@ std::string commandTail;
 
 void WriteTextScreen(std::FILE* stream) {
     const VideoMemory& video = Video();
-    const std::string text =
-        isatty(fileno(stream)) ? TextScreenForTerminal(video) : TextScreenPlain(video);
+    const std::string text = isatty(fileno(stream)) ? TextScreenForTerminal(video) : TextScreenPlain(video);
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
 }
@@ -71,9 +70,7 @@ bool OpenMachine(const std::string& fileName, std::string& error) {
     return true;
 }
 
-std::string CommandTail() {
-    return commandTail;
-}
+std::string CommandTail() { return commandTail; }
 
 std::string EnvironmentValue(const std::string& name) {
     const char* value = std::getenv(name.c_str());

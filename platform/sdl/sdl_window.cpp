@@ -47,16 +47,15 @@ bool OpenWindow(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const WindowSize size = StartSize();
-    window.Handle = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     size.Width, size.Height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window.Handle = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
+                                     size.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window.Handle == nullptr) return Fail(error);
     SDL_SetWindowMinimumSize(window.Handle, ScreenWidth, ScreenHeight);
     SetWindowIcon(window.Handle);
     window.Renderer = SDL_CreateRenderer(window.Handle, -1, 0);
     if (window.Renderer == nullptr) return Fail(error);
-    window.Screen = SDL_CreateTexture(window.Renderer, SDL_PIXELFORMAT_RGB888,
-                                      SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
+    window.Screen = SDL_CreateTexture(window.Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                      ScreenWidth, ScreenHeight);
     if (window.Screen == nullptr) return Fail(error);
     window.MustPresent = true;
     PresentScreen();
@@ -93,9 +92,7 @@ void PresentScreen() {
     SDL_RenderPresent(window.Renderer);
 }
 
-void ScreenNeedsPresenting() {
-    window.MustPresent = true;
-}
+void ScreenNeedsPresenting() { window.MustPresent = true; }
 
 void ToggleFullScreen() {
     if (window.Handle == nullptr) return;
@@ -111,6 +108,4 @@ ContentRect MouseContentRect() {
     return LetterboxRect(width, height);
 }
 
-SDL_Window* WindowHandle() {
-    return window.Handle;
-}
+SDL_Window* WindowHandle() { return window.Handle; }

@@ -17,9 +17,7 @@ std::int64_t ToneLengthMs(double ticks) {
     return static_cast<std::int64_t>(std::nearbyint(ms));
 }
 
-std::int64_t NextToneStart(const ToneQueue& queue) {
-    return queue.EndsAt;
-}
+std::int64_t NextToneStart(const ToneQueue& queue) { return queue.EndsAt; }
 
 void StartTone(ToneQueue& queue, std::int64_t now, double ticks) {
     queue.EndsAt = std::max(now, queue.EndsAt) + ToneLengthMs(ticks);

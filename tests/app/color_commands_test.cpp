@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "app/color_commands.h"
-#include "tests/support/keys.h"
 #include "tests/app/session.h"
+#include "tests/support/keys.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ TEST(ColorCommands, EveryComponentRefusesAtItsLimitWithAChirp) {
         std::string Red, Green, Blue, Key, Message;
     };
     const Case cases[] = {
-        {"1", "0", "0", "R", "Max Red!"},      {"0", "1", "0", "G", "Max Green!"},
-        {"0", "0", "1", "B", "Max Blue!"},     {"0", "1", "1", "r", "Red is zero!"},
+        {"1", "0", "0", "R", "Max Red!"},       {"0", "1", "0", "G", "Max Green!"},
+        {"0", "0", "1", "B", "Max Blue!"},      {"0", "1", "1", "r", "Red is zero!"},
         {"1", "0", "1", "g", "Green is zero!"}, {"1", "1", "0", "b", "Blue is zero!"},
     };
     for (const Case& c : cases) {

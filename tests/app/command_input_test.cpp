@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "tests/support/keys.h"
 #include "tests/app/session.h"
+#include "tests/support/keys.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ const CommandCase CommandCases[] = {
     {"InvalidEnter", Enter, -1, 0, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},
     {"InvalidSpace", " ", -1, 0, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},
     {"InvalidF1", F1, -1, 0, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},
-    {"InvalidLetter", "x", 160, 40, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},  // click on the swatch
+    {"InvalidLetter", "x", 160, 40, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},   // click on the swatch
     {"InvalidCapital", "Q", 10, 187, "Invalid keypress", 0.8f, 0.5f, 0.2f, 1},  // the Caps indicator
 };
 
@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Clicks, ::testing::ValuesIn(CasesWithAButton()),
                          [](const auto& testCase) { return testCase.param.Name; });
 
 TEST(Commands, SaveKeysAndButtonOpenTheNamePrompt) {
-    for (const ScriptStep& step : {KeyStep("S"), KeyStep("s"), KeyStep("W"), KeyStep("w"), ClickStep(276, 123)}) {
+    for (const ScriptStep& step :
+         {KeyStep("S"), KeyStep("s"), KeyStep("W"), KeyStep("w"), ClickStep(276, 123)}) {
         SCOPED_TRACE(StepName(step));
         const Session session(ThreeColors());
         const EditorRun run = session.Run({step});
@@ -142,8 +143,8 @@ TEST(Commands, HotSpotBoundsAreStrict) {
         bool Hit;
     };
     const Probe probes[] = {
-        {26, 107, false}, {27, 107, true},  {80, 107, false}, {79, 107, true},
-        {52, 101, false}, {52, 102, true},  {52, 113, false}, {52, 112, true},
+        {26, 107, false}, {27, 107, true}, {80, 107, false}, {79, 107, true},
+        {52, 101, false}, {52, 102, true}, {52, 113, false}, {52, 112, true},
     };
     for (const Probe& probe : probes) {
         const Session session(ThreeColors());
@@ -156,7 +157,8 @@ TEST(Commands, HotSpotBoundsAreStrict) {
 TEST(Commands, BothButtonsCountAsNothingAndKeysStillWork) {
     const Session session(ThreeColors());
     // On RedUp, and on an empty spot where the right button alone would quit.
-    const EditorRun run = session.Run({DriverClickStep(52, 107, 3), DriverClickStep(400, 40, 3), KeyStep("G")});
+    const EditorRun run =
+        session.Run({DriverClickStep(52, 107, 3), DriverClickStep(400, 40, 3), KeyStep("G")});
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.8f);
     EXPECT_FLOAT_EQ(run.State->Color.Green, 0.51f);
@@ -206,8 +208,8 @@ TEST(Commands, KeysTypedWhileACommandRunsAreDiscarded) {
 struct KeyboardWaitClickCase {
     std::string Name;
     Script Steps;
-    float Red;        // the working colour's red at the end (Gold: 0.8)
-    bool SavedGold;   // the clash question was answered y
+    float Red;       // the working colour's red at the end (Gold: 0.8)
+    bool SavedGold;  // the clash question was answered y
 };
 
 TEST(Commands, AClickDuringAKeyboardOnlyWaitIsNotActedOnLater) {
@@ -217,7 +219,8 @@ TEST(Commands, AClickDuringAKeyboardOnlyWaitIsNotActedOnLater) {
         {"RightClickAtTheClashQuestion",
          Steps(KeyStep("S"), TypeSteps("Gold\r"), DriverClickStep(320, 100, 2), KeyStep("n")), 0.8f, false},
         {"RaiseRedAtTheClashQuestion",
-         Steps(KeyStep("S"), TypeSteps("Gold\r"), ClickStep(26, 107), KeyStep("y"), TypeSteps("x\r")), 0.8f, true},
+         Steps(KeyStep("S"), TypeSteps("Gold\r"), ClickStep(26, 107), KeyStep("y"), TypeSteps("x\r")), 0.8f,
+         true},
         // The same click in the command wait is a command.
         {"RaiseRedInTheCommandWait", Steps(ClickStep(26, 107)), 0.81f, false},
     };
@@ -228,7 +231,8 @@ TEST(Commands, AClickDuringAKeyboardOnlyWaitIsNotActedOnLater) {
         const EditorRun run = session.Run(Steps(c.Steps, KeyStep("+")));
         ASSERT_TRUE(run.Outcome.ScriptRanOut) << "ended with status " << run.Outcome.ExitStatus;
         EXPECT_FLOAT_EQ(run.State->Color.Red, c.Red);
-        EXPECT_EQ(session.FileBytes().find("#declare Gold = color red 0.80") != std::string::npos, c.SavedGold);
+        EXPECT_EQ(session.FileBytes().find("#declare Gold = color red 0.80") != std::string::npos,
+                  c.SavedGold);
         EXPECT_EQ(run.State->StepSize, 0.1f) << "the last key was a command";
     }
 }

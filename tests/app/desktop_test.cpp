@@ -24,11 +24,14 @@ TEST(WindowTitle, NamesTheFileAndWhereSavesGoAfterEveryFilesAnswer) {
     };
     const Case cases[] = {
         {"at the start", {}, Title(colors)},
-        {"output elsewhere", Steps(KeyStep("F"), KeyStep("O"), TypeSteps(other + "\r")), Title(colors + " -> " + other)},
-        {"input elsewhere", Steps(KeyStep("F"), KeyStep("I"), TypeSteps(second + "\r")), Title(second + " -> " + colors)},
+        {"output elsewhere", Steps(KeyStep("F"), KeyStep("O"), TypeSteps(other + "\r")),
+         Title(colors + " -> " + other)},
+        {"input elsewhere", Steps(KeyStep("F"), KeyStep("I"), TypeSteps(second + "\r")),
+         Title(second + " -> " + colors)},
         {"both", Steps(KeyStep("F"), KeyStep("B"), TypeSteps(second + "\r")), Title(second)},
         {"output back to the input",
-         Steps(KeyStep("F"), KeyStep("O"), TypeSteps(other + "\r"), KeyStep("F"), KeyStep("O"), TypeSteps(colors + "\r")),
+         Steps(KeyStep("F"), KeyStep("O"), TypeSteps(other + "\r"), KeyStep("F"), KeyStep("O"),
+               TypeSteps(colors + "\r")),
          Title(colors)},
     };
     for (const Case& c : cases) {
@@ -49,9 +52,15 @@ TEST(LoadedMessage, NamesTheFileWithinTheClearedWidth) {
         {"short", "COLORS.DAT", "Loaded COLORS.DAT"},
         {"just fits", std::string(27, 'a'), "Loaded " + std::string(27, 'a')},
         {"one too long", "/" + std::string(27, 'a'), "Loaded ..." + std::string(24, 'a')},
-        {"a long path keeps its end", "/home/user/scenes/autumn/leaves.dat", "Loaded ...scenes/autumn/leaves.dat"},
-        {"characters, not bytes", "/x/" + std::string(12, 'a') + "\xC3\xBC" "berall.dat",
-         "Loaded /x/" + std::string(12, 'a') + "\xC3\xBC" "berall.dat"},
+        {"a long path keeps its end", "/home/user/scenes/autumn/leaves.dat",
+         "Loaded ...scenes/autumn/leaves.dat"},
+        {"characters, not bytes",
+         "/x/" + std::string(12, 'a') +
+             "\xC3\xBC"
+             "berall.dat",
+         "Loaded /x/" + std::string(12, 'a') +
+             "\xC3\xBC"
+             "berall.dat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -62,8 +71,8 @@ TEST(LoadedMessage, NamesTheFileWithinTheClearedWidth) {
 TEST(LoadedMessage, StandsInTheMessageLineAfterFilesInput) {
     Session session(ThreeColors());
     session.Directory.Write("SECOND.DAT", Declaration("Rose", "1", "0.5", "0.5"));
-    const EditorRun run =
-        session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("SECOND.DAT") + "\r")));
+    const EditorRun run = session.Run(
+        Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("SECOND.DAT") + "\r")));
     const std::string expected = LoadedFileMessage(session.Directory.PathOf("SECOND.DAT"));
     EXPECT_EQ(run.State->MessageText, expected);
     EXPECT_EQ(ScreenText(12, 4, 34), expected) << "34 cells: the whole cleared width";
@@ -88,11 +97,16 @@ TEST(Clipboard, CtrlVTakesAColourInHexOrAnyFormOfTheColourFiles) {
     const Case cases[] = {
         {"six digits", "#336699", {0.2f, 0.4f, 0.6f}, "Red: 0.20"},
         {"three digits stand twice", "#F80", {1.0f, 136.0f / 255.0f, 0.0f}, "Red: 1.00"},
-        {"lower case, blanks and a line end around", "  #cc8033\r\n", {0.8f, 128.0f / 255.0f, 0.2f}, "Red: 0.80"},
+        {"lower case, blanks and a line end around",
+         "  #cc8033\r\n",
+         {0.8f, 128.0f / 255.0f, 0.2f},
+         "Red: 0.80"},
         {"black", "#000", {0.0f, 0.0f, 0.0f}, "Red: 0.00"},
         {"what Ctrl+C writes", "rgb <0.80, 0.50, 0.20>", {0.8f, 0.5f, 0.2f}, "Red: 0.80"},
         {"component words, one missing", "color green 0.6 red 0.3", {0.3f, 0.6f, 0.0f}, "Red: 0.30"},
-        {"a whole declaration line", "#declare Gold = color rgb <0.8, 0.5, 0.2>; // warm\n", {0.8f, 0.5f, 0.2f},
+        {"a whole declaration line",
+         "#declare Gold = color rgb <0.8, 0.5, 0.2>; // warm\n",
+         {0.8f, 0.5f, 0.2f},
          "Red: 0.80"},
         {"sRGB taken to linear", "srgb <1, 0.5, 0>", {1.0f, 0.21404114f, 0.0f}, "Red: 1.00"},
     };
@@ -111,9 +125,9 @@ TEST(Clipboard, CtrlVTakesAColourInHexOrAnyFormOfTheColourFiles) {
 }
 
 TEST(Clipboard, CtrlVRefusesAnythingElseAndChangesNothing) {
-    const char* const texts[] = {"",         "gold",     "#12345",    "#1234567",
-                                 "#GG0000",  "336699",   "# 336699",  "#33 66 99",
-                                 "White",    "0.5",      "<1, 0, 0>", "rgb <0.8, 0.5, 0.2> and more",
+    const char* const texts[] = {"",          "gold",          "#12345",    "#1234567",
+                                 "#GG0000",   "336699",        "# 336699",  "#33 66 99",
+                                 "White",     "0.5",           "<1, 0, 0>", "rgb <0.8, 0.5, 0.2> and more",
                                  "rgb <0.8,", "#declare X = 2"};
     for (const char* text : texts) {
         SCOPED_TRACE(testing::PrintToString(std::string(text)));
@@ -130,12 +144,14 @@ TEST(Clipboard, CtrlVRefusesAnythingElseAndChangesNothing) {
 
 TEST(DroppedFile, IsLoadedAsFilesInputWouldLoadIt) {
     Session session(ThreeColors());
-    session.Directory.Write("dropped.dat", Declaration("Rose", "1", "0.5", "0.5") + Declaration("Moss", "0.2", "0.4", "0.1"));
+    session.Directory.Write(
+        "dropped.dat", Declaration("Rose", "1", "0.5", "0.5") + Declaration("Moss", "0.2", "0.4", "0.1"));
     const std::string dropped = session.Directory.PathOf("dropped.dat");
     const EditorRun run = session.Run({KeyStep("R"), DropStep(dropped)});
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->InputFileName, dropped);
-    EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat")) << "saves go where they went";
+    EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"))
+        << "saves go where they went";
     EXPECT_EQ(run.State->ColorCount, 2);
     EXPECT_EQ(run.State->CurrentIndex, 1);
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour stays, as after Files, Input";
@@ -156,7 +172,8 @@ TEST(DroppedFile, WaitsForTheNextCommandWhileADialogRuns) {
     const std::string dropped = session.Directory.PathOf("dropped.dat");
     const EditorRun asking = session.Run(Steps(KeyStep("S"), DropStep(dropped), TypeSteps("Am")));
     EXPECT_EQ(ScreenText(12, 17, 2), "Am") << "the name entry goes on";
-    const EditorRun after = session.Run(Steps(KeyStep("S"), DropStep(dropped), TypeSteps("Amber\r"), TypeSteps("warm\r")));
+    const EditorRun after =
+        session.Run(Steps(KeyStep("S"), DropStep(dropped), TypeSteps("Amber\r"), TypeSteps("warm\r")));
     EXPECT_EQ(after.State->InputFileName, dropped);
     EXPECT_NE(session.FileBytes().find("#declare Amber"), std::string::npos);
 }

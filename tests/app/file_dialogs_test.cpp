@@ -13,12 +13,13 @@
 #include "app/loaded_message.h"
 #include "colors/color_file_reader.h"
 #include "colors/save_names.h"
-#include "tests/support/keys.h"
 #include "tests/app/session.h"
+#include "tests/support/keys.h"
 
 namespace {
 
-const std::string BaseFile = Declaration("Base", "0.8", "0.5", "0.2") + Declaration("Goldenrod", "0.85", "0.65", "0.13");
+const std::string BaseFile =
+    Declaration("Base", "0.8", "0.5", "0.2") + Declaration("Goldenrod", "0.85", "0.65", "0.13");
 
 // A file in the older style without ";" keeps it.
 std::string SavedLine(const std::string& name, const std::string& numbers, const std::string& comment,
@@ -64,7 +65,8 @@ struct ClashCase {
 };
 
 TEST(SaveDialog, APrefixOfAStoredNameAsksFirst) {
-    const ClashCase cases[] = {{"y", true}, {"Y", true}, {"n", false}, {Enter, false}, {Esc, false}, {"x", false}};
+    const ClashCase cases[] = {{"y", true},    {"Y", true},  {"n", false},
+                               {Enter, false}, {Esc, false}, {"x", false}};
     for (const ClashCase& c : cases) {
         SCOPED_TRACE("answer " + testing::PrintToString(c.Answer));
         const Session session(BaseFile);
@@ -85,8 +87,8 @@ TEST(SaveDialog, APrefixOfAStoredNameAsksFirst) {
 
 TEST(SaveDialog, TheSameNameTwiceAsksTheSecondTime) {
     const Session session(BaseFile);
-    const EditorRun run = session.Run(Steps(Save("Teal", "a"), KeyStep("S"), TypeSteps("Teal\r"), KeyStep("y"),
-                                            TypeSteps("b\r")));
+    const EditorRun run = session.Run(
+        Steps(Save("Teal", "a"), KeyStep("S"), TypeSteps("Teal\r"), KeyStep("y"), TypeSteps("b\r")));
     EXPECT_EQ(session.FileBytes(),
               BaseFile + SavedLine("Teal", BaseNumbers, "a") + SavedLine("Teal", BaseNumbers, "b"));
     EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
@@ -97,7 +99,8 @@ TEST(SaveDialog, AnEmptyNameWritesNothingAndBringsBackTheMessage) {
     for (const std::string& name : {std::string(""), std::string("   ")}) {
         SCOPED_TRACE("name '" + name + "'");
         const Session session(BaseFile);
-        const EditorRun run = session.Run(Steps(KeyStep("S"), TypeSteps(name + "\r"), KeyStep("y"), TypeSteps("c\r")));
+        const EditorRun run =
+            session.Run(Steps(KeyStep("S"), TypeSteps(name + "\r"), KeyStep("y"), TypeSteps("c\r")));
         EXPECT_EQ(session.FileBytes(), BaseFile);
         EXPECT_EQ(run.State->MessageText, "Base");
         EXPECT_EQ(run.State->ColorCount, 2);
@@ -133,7 +136,8 @@ TEST(SaveDialog, AnUnwritableOutputFileKeepsTheWorkAndSaysSo) {
         SCOPED_TRACE("output '" + output + "'");
         const Session session(BaseFile);
         const std::string name = output.empty() ? "" : session.Directory.PathOf(output);
-        const EditorRun run = session.Run(Steps(KeyStep("R"), ChooseOutput(name), Save("Teal", "c"), KeyStep("+")));
+        const EditorRun run =
+            session.Run(Steps(KeyStep("R"), ChooseOutput(name), Save("Teal", "c"), KeyStep("+")));
         ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
         EXPECT_EQ(run.State->OutputFileName, name);
         EXPECT_EQ(run.State->MessageText, "Can't write to output file!");
@@ -191,7 +195,8 @@ TEST(SaveDialog, AFileEndingInsideACommentRefusesTheSave) {
 TEST(SaveDialog, ALinkToAColourFileSavesIntoThatFile) {
     const Session session(BaseFile);
     ASSERT_EQ(symlink("colors.dat", session.Directory.PathOf("link.dat").c_str()), 0);
-    const EditorRun run = session.Run(Steps(ChooseOutput(session.Directory.PathOf("link.dat")), Save("Teal", "c")));
+    const EditorRun run =
+        session.Run(Steps(ChooseOutput(session.Directory.PathOf("link.dat")), Save("Teal", "c")));
     EXPECT_EQ(run.State->MessageText, "Teal");
     EXPECT_EQ(session.FileBytes(), BaseFile + SavedLine("Teal", BaseNumbers, "c"));
     struct stat status {};
@@ -201,17 +206,20 @@ TEST(SaveDialog, ALinkToAColourFileSavesIntoThatFile) {
 
 TEST(SaveDialog, AHundredThousandColoursStepSaveAndLoadAgain) {
     std::string many;
-    for (int i = 1; i <= 100000; ++i) many += Declaration("C" + std::to_string(i), "0.8", "0.5", "0." + std::to_string(i % 10));
+    for (int i = 1; i <= 100000; ++i)
+        many += Declaration("C" + std::to_string(i), "0.8", "0.5", "0." + std::to_string(i % 10));
     Session session(many);
-    const EditorRun run = session.Run(Steps(KeyStep(UpArrow), KeyStep(UpArrow), Save("Teal", "last"), KeyStep(DownArrow)));
+    const EditorRun run =
+        session.Run(Steps(KeyStep(UpArrow), KeyStep(UpArrow), Save("Teal", "last"), KeyStep(DownArrow)));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(session.FileBytes(), many + SavedLine("Teal", "red 0.80 green 0.50 blue 0.90", "last"));
     EXPECT_EQ(run.State->ColorCount, 100001);
     EXPECT_EQ(run.State->CurrentIndex, 1) << "Down after the last row goes round to the first";
     EXPECT_EQ(ScreenText(12, 20, 2), "C1");
 
-    const EditorRun again = session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("colors.dat") + "\r"),
-                                              KeyStep(UpArrow)));
+    const EditorRun again =
+        session.Run(Steps(KeyStep("F"), KeyStep("I"),
+                          TypeSteps(session.Directory.PathOf("colors.dat") + "\r"), KeyStep(UpArrow)));
     EXPECT_EQ(again.State->ColorCount, 100001);
     EXPECT_EQ(again.State->MessageText, "Teal");
 }
@@ -234,7 +242,8 @@ TEST(SaveDialog, NamesTheRayTracerCannotUseAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
         const Session session(BaseFile);
-        const EditorRun run = session.Run(Steps(KeyStep("R"), KeyStep("S"), TypeSteps(c.Typed + "\r"), KeyStep("+")));
+        const EditorRun run =
+            session.Run(Steps(KeyStep("R"), KeyStep("S"), TypeSteps(c.Typed + "\r"), KeyStep("+")));
         ASSERT_TRUE(run.Outcome.ScriptRanOut);
         EXPECT_EQ(session.FileBytes(), BaseFile);
         EXPECT_EQ(run.State->MessageText, c.Message);
@@ -250,10 +259,11 @@ TEST(SaveDialog, NamesTheRayTracerCannotUseAreRefused) {
 
 TEST(SaveDialog, BlanksInsideANameBecomeUnderscores) {
     const Session session(BaseFile + Declaration("Sea_green", "0.2", "0.6", "0.5"));
-    const EditorRun run = session.Run(Steps(KeyStep("S"), TypeSteps("  Sea green \r"), KeyStep("y"), TypeSteps("c\r")));
+    const EditorRun run =
+        session.Run(Steps(KeyStep("S"), TypeSteps("  Sea green \r"), KeyStep("y"), TypeSteps("c\r")));
     EXPECT_EQ(TimesPlayed(Sound::Buzz), 1) << "the clash question compares the name as saved";
-    EXPECT_EQ(session.FileBytes(), BaseFile + Declaration("Sea_green", "0.2", "0.6", "0.5")
-                                       + SavedLine("Sea_green", BaseNumbers, "c"));
+    EXPECT_EQ(session.FileBytes(), BaseFile + Declaration("Sea_green", "0.2", "0.6", "0.5") +
+                                       SavedLine("Sea_green", BaseNumbers, "c"));
     EXPECT_EQ(run.State->MessageText, "Sea_green");
     EXPECT_EQ(TableRow(run.State->Table, 4).Name, "Sea_green");
 }
@@ -267,20 +277,23 @@ TEST(SaveDialog, ANewFileOrOneInTheNewerStyleGetsTheSemicolon) {
 
 // ---- Files -------------------------------------------------------------------
 
-const std::string OtherFile = Declaration("Moss", "0.2", "0.4", "0.1") + Declaration("Fern", "0.3", "0.5", "0.2");
+const std::string OtherFile =
+    Declaration("Moss", "0.2", "0.4", "0.1") + Declaration("Fern", "0.3", "0.5", "0.2");
 
 TEST(FilesDialog, InputLoadsAnotherFileAndKeepsTheWorkingColour) {
     Session session(BaseFile);
     session.Directory.Write("other.dat", OtherFile);
     const std::string other = session.Directory.PathOf("other.dat");
-    const EditorRun run = session.Run(Steps(KeyStep("R"), KeyStep("F"), KeyStep("i"), TypeSteps(other + "\r")));
+    const EditorRun run =
+        session.Run(Steps(KeyStep("R"), KeyStep("F"), KeyStep("i"), TypeSteps(other + "\r")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->InputFileName, other);
     EXPECT_EQ(run.State->ColorCount, 2);
     EXPECT_EQ(run.State->CurrentIndex, 1);
     EXPECT_EQ(run.State->Table.Rows[0].Name, "Moss");
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
-    EXPECT_EQ(run.State->MessageText, LoadedFileMessage(other)) << "the file loaded, in place of an empty line";
+    EXPECT_EQ(run.State->MessageText, LoadedFileMessage(other))
+        << "the file loaded, in place of an empty line";
     EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"));
 }
 
@@ -289,7 +302,8 @@ TEST(FilesDialog, InputOfAFileWithUnreadableColoursSaysSoInsteadOfNothing) {
     std::string odd = Declaration("Moss", "0.2", "0.4", "0.1");
     for (int i = 1; i <= 3; ++i) odd += "#declare Odd" + std::to_string(i) + " = color NotHere;\r\n";
     session.Directory.Write("odd.dat", odd);
-    const EditorRun run = session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("odd.dat") + "\r")));
+    const EditorRun run =
+        session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("odd.dat") + "\r")));
     EXPECT_EQ(run.State->ColorCount, 1);
     EXPECT_EQ(run.State->MessageText, "3 colors could not be read.");
     EXPECT_EQ(ScreenText(12, 8, 27), "3 colors could not be read.");
@@ -298,8 +312,8 @@ TEST(FilesDialog, InputOfAFileWithUnreadableColoursSaysSoInsteadOfNothing) {
 TEST(FilesDialog, InputAsksAgainUntilANameOpens) {
     Session session(BaseFile);
     session.Directory.Write("other.dat", OtherFile);
-    const Script tries = Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("nope.dat") + "\r"),
-                               TypeSteps("\r"));
+    const Script tries = Steps(KeyStep("F"), KeyStep("I"),
+                               TypeSteps(session.Directory.PathOf("nope.dat") + "\r"), TypeSteps("\r"));
     const EditorRun waiting = session.Run(tries);
     EXPECT_EQ(ScreenText(12, 6, 11), "Input file:");
     EXPECT_EQ(waiting.State->ColorCount, 0);
@@ -310,7 +324,8 @@ TEST(FilesDialog, InputAsksAgainUntilANameOpens) {
 
 TEST(FilesDialog, EscAtTheInputPromptEndsThroughTheExitBox) {
     const Session session(BaseFile);
-    const EditorRun run = session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps("ab"), KeyStep(Esc), KeyStep(Esc)));
+    const EditorRun run =
+        session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps("ab"), KeyStep(Esc), KeyStep(Esc)));
     ASSERT_TRUE(run.Outcome.Ended);
     EXPECT_EQ(run.Outcome.ExitStatus, 0);
     EXPECT_NE(TextScreenLine(9).find("Thank you for using"), std::string::npos);
@@ -342,9 +357,11 @@ TEST(FilesDialog, ByTheButtonAndItsQuestionSpots) {
     session.Directory.Write("other.dat", OtherFile);
     const std::string other = session.Directory.PathOf("other.dat");
     // [O]utput at driver 240..275, [B]oth at 435..470 on the question line.
-    const EditorRun output = session.Run(Steps(ClickStep(99, 187), DriverClickStep(257, 90), TypeSteps("o.dat\r")));
+    const EditorRun output =
+        session.Run(Steps(ClickStep(99, 187), DriverClickStep(257, 90), TypeSteps("o.dat\r")));
     EXPECT_EQ(output.State->OutputFileName, "o.dat");
-    const EditorRun both = session.Run(Steps(ClickStep(99, 187), DriverClickStep(450, 90), TypeSteps(other + "\r")));
+    const EditorRun both =
+        session.Run(Steps(ClickStep(99, 187), DriverClickStep(450, 90), TypeSteps(other + "\r")));
     EXPECT_EQ(both.State->OutputFileName, other);
     EXPECT_EQ(both.State->ColorCount, 2);
 }
@@ -392,9 +409,9 @@ TEST(InputFilePrompt, EscAtStartUpEndsThroughTheExitBox) {
 TEST(InputFilePrompt, ANameThatOpensLoadsButSavesStillGoToTheStartName) {
     Session session(BaseFile);
     session.Setup.CommandTail = session.Directory.PathOf("start.dat");
-    const EditorRun run = session.Run(Steps(TypeSteps(session.Directory.PathOf("nope.dat") + "\r"),
-                                            TypeSteps(session.Directory.PathOf("colors.dat") + "\r"),
-                                            Save("Teal", "x")));
+    const EditorRun run =
+        session.Run(Steps(TypeSteps(session.Directory.PathOf("nope.dat") + "\r"),
+                          TypeSteps(session.Directory.PathOf("colors.dat") + "\r"), Save("Teal", "x")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->ColorCount, 3);
     EXPECT_EQ(session.Directory.Read("start.dat"), SavedLine("Teal", BaseNumbers, "x", ";"));
@@ -412,14 +429,19 @@ TEST(StartUp, AFileWithUnreadableColoursSaysSoInPlaceOfTheFirstName) {
 // Row 12 is cleared from column 4 to 37 between messages: a longer one would
 // leave its ends standing.
 TEST(Messages, EveryMessageTheEditorComposesFitsTheClearedPartOfRowTwelve) {
-    std::vector<std::string> messages = {"Can't write to output file!", "Can't save into a map file!",
-                                         "Can't save past the end mark!", "File ends inside a comment!",
-                                         "No color in the clipboard", "Color taken from the clipboard",
-                                         CopiedMessage(ColorClipboardText({0.8f, 0.5f, 0.2f})),
-                                         CopiedMessage(ColorClipboardText({123456.0f, -98765.0f, 1e30f})),
-                                         LoadedFileMessage("/a/very/long/folder/name/and/a/long/file/name.dat"),
-                                         "Sorry: No colors found in file.", "Name already exits. OK?   ",
-                                         "[I]nput or [O]utput or [B]oth?"};
+    std::vector<std::string> messages = {
+        "Can't write to output file!",
+        "Can't save into a map file!",
+        "Can't save past the end mark!",
+        "File ends inside a comment!",
+        "No color in the clipboard",
+        "Color taken from the clipboard",
+        CopiedMessage(ColorClipboardText({0.8f, 0.5f, 0.2f})),
+        CopiedMessage(ColorClipboardText({123456.0f, -98765.0f, 1e30f})),
+        LoadedFileMessage("/a/very/long/folder/name/and/a/long/file/name.dat"),
+        "Sorry: No colors found in file.",
+        "Name already exits. OK?   ",
+        "[I]nput or [O]utput or [B]oth?"};
     for (NameCheck check : {NameCheck::BadCharacter, NameCheck::LeadingDigit, NameCheck::ReservedWord}) {
         messages.push_back(RefusalMessage(check));
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "tests/support/keys.h"
 #include "tests/app/session.h"
+#include "tests/support/keys.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ Script LoadEmptyFile(const Session& session) {
 TEST(Navigation, WithAnEmptyTablePreviousLoadsNothing) {
     Session session(ThreeColors());
     session.Directory.Write("empty.dat", "nothing here\r\n");
-    const EditorRun run = session.Run(Steps(LoadEmptyFile(session), KeyStep("R"), KeyStep(UpArrow), KeyStep(UpArrow)));
+    const EditorRun run =
+        session.Run(Steps(LoadEmptyFile(session), KeyStep("R"), KeyStep(UpArrow), KeyStep(UpArrow)));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->ColorCount, 0);
     EXPECT_EQ(run.State->CurrentIndex, 0);
@@ -129,7 +130,8 @@ TEST(Navigation, PreviewRecoloursTheSphereOnlyWhenAsked) {
 TEST(Navigation, PreviewWithNoCurrentRowShowsNoName) {
     Session session(ThreeColors());
     session.Directory.Write("empty.dat", "");
-    const EditorRun run = session.Run(Steps(LoadEmptyFile(session), KeyStep(UpArrow), KeyStep("R"), KeyStep("P")));
+    const EditorRun run =
+        session.Run(Steps(LoadEmptyFile(session), KeyStep(UpArrow), KeyStep("R"), KeyStep("P")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->CurrentIndex, 0);
     EXPECT_EQ(run.State->MessageText, "");

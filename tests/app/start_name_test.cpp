@@ -23,7 +23,8 @@ constexpr StartNameCase StartNameCases[] = {
 
 TEST(StartName, CommandTailThenHlvThenDefault) {
     for (const auto& c : StartNameCases) {
-        EXPECT_EQ(StartFileName(c.Tail, c.Hlv), c.Expected) << "tail '" << c.Tail << "' HLV '" << c.Hlv << "'";
+        EXPECT_EQ(StartFileName(c.Tail, c.Hlv), c.Expected)
+            << "tail '" << c.Tail << "' HLV '" << c.Hlv << "'";
     }
 }
 

@@ -24,23 +24,25 @@ testing::AssertionResult CellsShow(int row, int column, const std::u32string& ch
             }
         }
         if (cell != GlyphFor(characters[i])) {
-            return testing::AssertionFailure() << "cell " << column + static_cast<int>(i) << " of row " << row
-                                               << " is not character U+" << std::hex
-                                               << static_cast<unsigned>(characters[i]);
+            return testing::AssertionFailure()
+                   << "cell " << column + static_cast<int>(i) << " of row " << row << " is not character U+"
+                   << std::hex << static_cast<unsigned>(characters[i]);
         }
     }
     return testing::AssertionSuccess();
 }
 
 // Where the MessageLine starts a text of so many characters.
-int MessageColumn(std::size_t characters) { return RoundHalfEven(21.0 - static_cast<double>(characters) / 2.0); }
+int MessageColumn(std::size_t characters) {
+    return RoundHalfEven(21.0 - static_cast<double>(characters) / 2.0);
+}
 
 struct TextCase {
     const char* Name;
-    std::string InFile;      // the colour's name, as the file holds it
-    std::u32string Shown;    // what the screen shows for it
-    std::string Typed;       // a comment typed, key by key
-    std::string Written;     // what the file gets for it
+    std::string InFile;    // the colour's name, as the file holds it
+    std::u32string Shown;  // what the screen shows for it
+    std::string Typed;     // a comment typed, key by key
+    std::string Written;   // what the file gets for it
 };
 
 const TextCase TextCases[] = {
@@ -67,11 +69,12 @@ TEST_P(Utf8Text, CommentsAreShownAsTypedAndSavedAsUtf8) {
     const TextCase& c = GetParam();
     const Session session(Declaration("Base", "0.8", "0.5", "0.2"));
     session.Run(Steps(KeyStep("S"), TypeSteps("Saved\r"), TypeSteps(c.Typed)));
-    EXPECT_TRUE(CellsShow(12, 21, DecodeText(c.Typed))) << "a character the font lacks shows the fallback glyph";
+    EXPECT_TRUE(CellsShow(12, 21, DecodeText(c.Typed)))
+        << "a character the font lacks shows the fallback glyph";
     session.Run(Steps(KeyStep("S"), TypeSteps("Saved\r"), TypeSteps(c.Typed + "\r")));
     EXPECT_EQ(session.FileBytes(), Declaration("Base", "0.8", "0.5", "0.2") +
-                                       "#declare Saved = color red 0.80 green 0.50 blue 0.20 // " + c.Written +
-                                       " QEN designed color\r\n");
+                                       "#declare Saved = color red 0.80 green 0.50 blue 0.20 // " +
+                                       c.Written + " QEN designed color\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, Utf8Text, testing::ValuesIn(TextCases),

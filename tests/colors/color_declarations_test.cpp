@@ -12,18 +12,13 @@
 
 namespace {
 
-std::string Shown(const std::string& text)
-{
-    return FormatField("#.##", ToSingle(NumberFromText(text)));
-}
+std::string Shown(const std::string& text) { return FormatField("#.##", ToSingle(NumberFromText(text))); }
 
-std::vector<std::string> Listed(const ColorTable& table, int count)
-{
+std::vector<std::string> Listed(const ColorTable& table, int count) {
     std::vector<std::string> rows;
     for (int row = 1; row <= count; ++row) {
         const ColorRecord& r = TableRow(table, row);
-        rows.push_back(r.Name + ": " + Shown(r.RedText) + " " + Shown(r.GreenText) + " "
-                       + Shown(r.BlueText));
+        rows.push_back(r.Name + ": " + Shown(r.RedText) + " " + Shown(r.GreenText) + " " + Shown(r.BlueText));
     }
     return rows;
 }
@@ -35,8 +30,7 @@ struct FormCase {
     int Unreadable = 0;
 };
 
-void ExpectForms(const std::vector<FormCase>& cases)
-{
+void ExpectForms(const std::vector<FormCase>& cases) {
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.Label);
         ColorTable table;
@@ -50,43 +44,48 @@ const std::string White = "#declare White = color red 1 green 1 blue 1\r\n";
 const std::string Black = "#declare Black = color red 0 green 0 blue 0\r\n";
 const std::string Gold = "#declare Gold = color red 0.8 green 0.5 blue 0.2 // warm\r\n";
 
-TEST(ReadDeclarations, EveryFormOfColour)
-{
+TEST(ReadDeclarations, EveryFormOfColour) {
     ExpectForms({
         {"keywords", Gold, {"Gold: 0.80 0.50 0.20"}},
-        {"any order, a missing part is 0", "#declare Cyan = color blue 1.0 green 1.0",
+        {"any order, a missing part is 0",
+         "#declare Cyan = color blue 1.0 green 1.0",
          {"Cyan: 0.00 1.00 1.00"}},
-        {"blanks, tabs and commas between", "#declare Apart = color red  .5 green\t.6,  blue .7",
+        {"blanks, tabs and commas between",
+         "#declare Apart = color red  .5 green\t.6,  blue .7",
          {"Apart: 0.50 0.60 0.70"}},
-        {"capitals", "DECLARE Shout = COLOR RED 0.9 GREEN 0.8 BLUE 0.7",
-         {"Shout: 0.90 0.80 0.70"}},
-        {"a part's word inside the name", "#declare Firered = color red 1.0 green 0.1",
+        {"capitals", "DECLARE Shout = COLOR RED 0.9 GREEN 0.8 BLUE 0.7", {"Shout: 0.90 0.80 0.70"}},
+        {"a part's word inside the name",
+         "#declare Firered = color red 1.0 green 0.1",
          {"Firered: 1.00 0.10 0.00"}},
-        {"filter and transmit are not shown", "#declare Clear = color red 1 green 1 blue 1 filter 1",
+        {"filter and transmit are not shown",
+         "#declare Clear = color red 1 green 1 blue 1 filter 1",
          {"Clear: 1.00 1.00 1.00"}},
         {"rgb vector", "#declare Aero = rgb <0.49, 0.73, 0.91>;", {"Aero: 0.49 0.73 0.91"}},
         {"color rgb", "#declare Brass = color rgb <0.30, 0.20, 0.10>;", {"Brass: 0.30 0.20 0.10"}},
         {"rgbf", "#declare Glass = color rgbf <0.2, 0.2, 1.0, 0.4>;", {"Glass: 0.20 0.20 1.00"}},
         {"rgbt", "#declare Mist = rgbt <0.9, 0.8, 0.7, 0.5>;", {"Mist: 0.90 0.80 0.70"}},
-        {"rgbft", "#declare Haze = color rgbft <0.1, 0.2, 0.3, 0.4, 0.5>;",
-         {"Haze: 0.10 0.20 0.30"}},
+        {"rgbft", "#declare Haze = color rgbft <0.1, 0.2, 0.3, 0.4, 0.5>;", {"Haze: 0.10 0.20 0.30"}},
         {"rgb of one number", "#declare Half = rgb 0.5;", {"Half: 0.50 0.50 0.50"}},
         {"srgb", "#declare Orange = srgb <1, 0.5, 0>;", {"Orange: 1.00 0.21 0.00"}},
         {"srgbf, srgbt, srgbft",
          "#declare A = srgbf <0.5, 0.5, 0.5, 0.3>;\n#declare B = srgbt <0.02, 1, 0, 0.3>;\n"
          "#declare C = srgbft <0, 0.5, 1, 0.1, 0.2>;",
          {"A: 0.21 0.21 0.21", "B: 0.00 1.00 0.00", "C: 0.00 0.21 1.00"}},
-        {"srgb divided", "#declare Edge = color srgb <223, 229, 255>/255;",
-         {"Edge: 0.74 0.78 1.00"}},
-        {"a colour declared earlier, scaled", White + "#declare Gray50 = White * 0.5;",
+        {"srgb divided", "#declare Edge = color srgb <223, 229, 255>/255;", {"Edge: 0.74 0.78 1.00"}},
+        {"a colour declared earlier, scaled",
+         White + "#declare Gray50 = White * 0.5;",
          {"White: 1.00 1.00 1.00", "Gray50: 0.50 0.50 0.50"}},
-        {"sums and products", "#declare Mix = rgb <1, 0.5, 0> * 0.5 + <0.1, 0.1, 0.1>;",
+        {"sums and products",
+         "#declare Mix = rgb <1, 0.5, 0> * 0.5 + <0.1, 0.1, 0.1>;",
          {"Mix: 0.60 0.35 0.10"}},
-        {"color and a colour's name", Black + "#declare Mica = color Black",
+        {"color and a colour's name",
+         Black + "#declare Mica = color Black",
          {"Black: 0.00 0.00 0.00", "Mica: 0.00 0.00 0.00"}},
-        {"a colour's name with a part changed", Gold + "#declare Warm = color Gold red 1",
+        {"a colour's name with a part changed",
+         Gold + "#declare Warm = color Gold red 1",
          {"Gold: 0.80 0.50 0.20", "Warm: 1.00 0.50 0.20"}},
-        {"a colour's name alone", Gold + "#declare Same = Gold;",
+        {"a colour's name alone",
+         Gold + "#declare Same = Gold;",
          {"Gold: 0.80 0.50 0.20", "Same: 0.80 0.50 0.20"}},
         {"the line older editors saved",
          "#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color",
@@ -97,38 +96,39 @@ TEST(ReadDeclarations, EveryFormOfColour)
         {"older words and colour",
          "declare Dusk = colour red 0.2\r\n#DECLARE Dawn = COLOUR green 0.3\r\n",
          {"Dusk: 0.20 0.00 0.00", "Dawn: 0.00 0.30 0.00"}},
-        {"across lines", "#declare Tall =\r\n  rgb <0.1,\r\n    0.2, 0.3>\r\n;",
-         {"Tall: 0.10 0.20 0.30"}},
-        {"a part on the next line", "#declare Late = color red 0.4\r\n  green 0.6\r\n",
+        {"across lines", "#declare Tall =\r\n  rgb <0.1,\r\n    0.2, 0.3>\r\n;", {"Tall: 0.10 0.20 0.30"}},
+        {"a part on the next line",
+         "#declare Late = color red 0.4\r\n  green 0.6\r\n",
          {"Late: 0.40 0.60 0.00"}},
-        {"two on one line", "#declare A = rgb 1 #declare B = rgb 0.25",
+        {"two on one line",
+         "#declare A = rgb 1 #declare B = rgb 0.25",
          {"A: 1.00 1.00 1.00", "B: 0.25 0.25 0.25"}},
         {"floats and vectors declared earlier",
          "#declare L = 0.5;\n#declare V = <0.1, 0.2, 0.3>;\n#declare Lg = rgb L;\n"
          "#declare Vc = rgb V * 2;",
          {"Lg: 0.50 0.50 0.50", "Vc: 0.20 0.40 0.60"}},
-        {"a part of a colour", Gold + "#declare Dim = rgb <Gold.red, Gold.blue, 0> / 2;",
+        {"a part of a colour",
+         Gold + "#declare Dim = rgb <Gold.red, Gold.blue, 0> / 2;",
          {"Gold: 0.80 0.50 0.20", "Dim: 0.40 0.10 0.00"}},
-        {"brackets and signs", "#declare P = rgb (0.25 + 0.25) * <1, -(-1), +0.5>;",
-         {"P: 0.50 0.50 0.25"}},
+        {"brackets and signs", "#declare P = rgb (0.25 + 0.25) * <1, -(-1), +0.5>;", {"P: 0.50 0.50 0.25"}},
         {"exponents", "#declare E = color red 5e-1 green 2.5E-1 blue 1.", {"E: 0.50 0.25 1.00"}},
-        {"outside 0 to 1 kept", "#declare Hot = color red 1.5 green -0.25",
-         {"Hot: 1.50 -.25 0.00"}},
-        {"the same name twice", "#declare Z = rgb 1;\n#declare Z = rgb 0;",
+        {"outside 0 to 1 kept", "#declare Hot = color red 1.5 green -0.25", {"Hot: 1.50 -.25 0.00"}},
+        {"the same name twice",
+         "#declare Z = rgb 1;\n#declare Z = rgb 0;",
          {"Z: 1.00 1.00 1.00", "Z: 0.00 0.00 0.00"}},
-        {"names in UTF-8", "#declare Gr\xc3\xbcn = rgb <0, 0.5, 0>;",
-         {"Gr\xc3\xbcn: 0.00 0.50 0.00"}},
-        {"inside a guard", "#ifndef (Gold_Inc)\n#declare Gold_Inc = 1;\n"
-                           "#declare Pale = rgb 0.9;\n#end",
+        {"names in UTF-8", "#declare Gr\xc3\xbcn = rgb <0, 0.5, 0>;", {"Gr\xc3\xbcn: 0.00 0.50 0.00"}},
+        {"inside a guard",
+         "#ifndef (Gold_Inc)\n#declare Gold_Inc = 1;\n"
+         "#declare Pale = rgb 0.9;\n#end",
          {"Pale: 0.90 0.90 0.90"}},
         {"blanks after the #", "# declare Spaced = rgb 0.1;", {"Spaced: 0.10 0.10 0.10"}},
-        {"a colour word in capitals as the name", "#declare RED = color RED 1.00 GREEN 0 BLUE 0",
+        {"a colour word in capitals as the name",
+         "#declare RED = color RED 1.00 GREEN 0 BLUE 0",
          {"RED: 1.00 0.00 0.00"}},
     });
 }
 
-TEST(ReadDeclarations, WhatIsNotAColourOfTheFile)
-{
+TEST(ReadDeclarations, WhatIsNotAColourOfTheFile) {
     ExpectForms({
         {"a colour not declared in the file", "#declare Pale = White * 0.5;", {}},
         {"color with an unknown name", "#declare Pale = color White;", {}, 1},
@@ -137,7 +137,8 @@ TEST(ReadDeclarations, WhatIsNotAColourOfTheFile)
         {"division by zero", "#declare D = rgb 1/0;", {}, 1},
         {"color alone", "#declare Nothing = color;", {}, 1},
         {"a colour map and its colours",
-         "#declare ColorMap00 = color_map {\r\n [0 color red 1]\r\n [1 color blue 1]\r\n}", {}},
+         "#declare ColorMap00 = color_map {\r\n [0 color red 1]\r\n [1 color blue 1]\r\n}",
+         {}},
         {"a float", "#declare Bi = 2", {}},
         {"a vector", "#declare V = <1, 0, 0>;", {}},
         {"a keyword", "#declare Colors_Inc_Temp = version", {}},
@@ -157,37 +158,40 @@ TEST(ReadDeclarations, WhatIsNotAColourOfTheFile)
          "#macro Tint(C)\n #if (1)\n  #declare Inner = rgb 0.5;\n #end\n"
          " #declare Also = rgb C;\n#end\n#declare After = rgb 0.2;",
          {"After: 0.20 0.20 0.20"}},
-        {"an unfinished comment", "#declare A = rgb 1; /* to the end\n#declare B = rgb 0;",
+        {"an unfinished comment",
+         "#declare A = rgb 1; /* to the end\n#declare B = rgb 0;",
          {"A: 1.00 1.00 1.00"}},
         {"only the declaration word", "#declare", {}},
         {"empty", "", {}},
     });
 }
 
-TEST(ReadDeclarations, FileRules)
-{
+TEST(ReadDeclarations, FileRules) {
     using namespace std::string_literals;
     ExpectForms({
-        {"line feeds alone", "#declare A = rgb 1\n#declare B = rgb 0\n",
+        {"line feeds alone",
+         "#declare A = rgb 1\n#declare B = rgb 0\n",
          {"A: 1.00 1.00 1.00", "B: 0.00 0.00 0.00"}},
-        {"carriage returns alone", "#declare A = rgb 1\r#declare B = rgb 0\r",
+        {"carriage returns alone",
+         "#declare A = rgb 1\r#declare B = rgb 0\r",
          {"A: 1.00 1.00 1.00", "B: 0.00 0.00 0.00"}},
         {"line feed, carriage return", "// c\n\r#declare B = rgb 0\n\r", {"B: 0.00 0.00 0.00"}},
         {"a comment ends at a lone carriage return", "// c\r#declare B = rgb 0", {"B: 0.00 0.00 0.00"}},
         {"NUL bytes are blanks", "#declare\0A = rgb\0 1;"s, {"A: 1.00 1.00 1.00"}},
-        {"an unfinished string ends at its line", "#declare S = \"open\r\n#declare B = rgb 0;",
+        {"an unfinished string ends at its line",
+         "#declare S = \"open\r\n#declare B = rgb 0;",
          {"B: 0.00 0.00 0.00"}},
         {"a quote inside a string", "#declare S = \"a \\\" #declare X = rgb 1;\";", {}},
     });
 }
 
-TEST(ReadDeclarations, PlainNumbersKeepTheirTextComputedOnesReadBackExactly)
-{
+TEST(ReadDeclarations, PlainNumbersKeepTheirTextComputedOnesReadBackExactly) {
     ColorTable table;
-    ReadDeclarations("#declare A = color red 0.50 green .5 blue 1\n"
-                     "#declare B = rgb <0.50, 0.25, 0> * 1\n"
-                     "#declare C = srgb <0.5, 0.2, 0.9>\n",
-                     table);
+    ReadDeclarations(
+        "#declare A = color red 0.50 green .5 blue 1\n"
+        "#declare B = rgb <0.50, 0.25, 0> * 1\n"
+        "#declare C = srgb <0.5, 0.2, 0.9>\n",
+        table);
     EXPECT_EQ(TableRow(table, 1).RedText, "0.50");
     EXPECT_EQ(TableRow(table, 1).GreenText, ".5");
     EXPECT_EQ(TableRow(table, 1).BlueText, "1");
@@ -196,8 +200,7 @@ TEST(ReadDeclarations, PlainNumbersKeepTheirTextComputedOnesReadBackExactly)
     EXPECT_EQ(NumberFromText(TableRow(table, 3).RedText), linear);
 }
 
-TEST(ReadDeclarations, TheStyleOfTheLastDeclaration)
-{
+TEST(ReadDeclarations, TheStyleOfTheLastDeclaration) {
     const struct {
         const char* Label;
         std::string File;

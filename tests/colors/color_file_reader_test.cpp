@@ -12,12 +12,11 @@
 
 namespace {
 
-std::string Declarations(int first, int last, const std::string& lineEnd)
-{
+std::string Declarations(int first, int last, const std::string& lineEnd) {
     std::string text;
     for (int n = first; n <= last; ++n) {
-        text += "#declare C" + std::to_string(n) + " = color red 0." + std::to_string(n % 10)
-                + " green 0.5 blue 1" + lineEnd;
+        text += "#declare C" + std::to_string(n) + " = color red 0." + std::to_string(n % 10) +
+                " green 0.5 blue 1" + lineEnd;
     }
     return text;
 }
@@ -27,22 +26,21 @@ protected:
     std::unique_ptr<EditorState> State = NewEditorState();
     ScratchDirectory Scratch;
 
-    void Read(const std::string& name, const std::string& bytes)
-    {
+    void Read(const std::string& name, const std::string& bytes) {
         Scratch.Write(name, bytes);
         State->InputFileName = Scratch.PathOf(name);
         ReadColorFile(*State);
     }
 };
 
-TEST_F(ReadColorFileTest, FillsRowsFromOneAndMakesTheFirstCurrent)
-{
+TEST_F(ReadColorFileTest, FillsRowsFromOneAndMakesTheFirstCurrent) {
     State->CurrentIndex = 7;
     State->MessageText = "Gold";
-    Read("colors.dat", "// my colours\r\n"
-                       "#declare Gold = color red 0.8 green 0.5 blue 0.2 // warm\r\n"
-                       "\r\n"
-                       "#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color\r\n");
+    Read("colors.dat",
+         "// my colours\r\n"
+         "#declare Gold = color red 0.8 green 0.5 blue 0.2 // warm\r\n"
+         "\r\n"
+         "#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color\r\n");
     EXPECT_EQ(State->ColorCount, 2);
     EXPECT_EQ(State->CurrentIndex, 1);
     EXPECT_EQ(State->LastInputFile, State->InputFileName);
@@ -52,15 +50,13 @@ TEST_F(ReadColorFileTest, FillsRowsFromOneAndMakesTheFirstCurrent)
     EXPECT_EQ(TableRow(State->Table, 2).BlueText, "1.00");
 }
 
-TEST_F(ReadColorFileTest, LinesEndingInLineFeedsAloneGiveAllTheirColours)
-{
+TEST_F(ReadColorFileTest, LinesEndingInLineFeedsAloneGiveAllTheirColours) {
     Read("unix.dat", Declarations(1, 3, "\n"));
     EXPECT_EQ(State->ColorCount, 3);
     EXPECT_EQ(TableRow(State->Table, 3).Name, "C3");
 }
 
-TEST_F(ReadColorFileTest, FilesWithoutColoursGiveNone)
-{
+TEST_F(ReadColorFileTest, FilesWithoutColoursGiveNone) {
     const std::string files[] = {"", "\r\n\r\n", "   \r\n  ", "// only a comment\r\n",
                                  std::string("\0\x1a\xff\x01", 4)};
     for (const std::string& bytes : files) {
@@ -73,8 +69,7 @@ TEST_F(ReadColorFileTest, FilesWithoutColoursGiveNone)
     }
 }
 
-TEST_F(ReadColorFileTest, AShorterFileLeavesTheRowsAboveItsCount)
-{
+TEST_F(ReadColorFileTest, AShorterFileLeavesTheRowsAboveItsCount) {
     Read("ten.dat", Declarations(1, 10, "\r\n"));
     Read("three.dat", Declarations(101, 103, "\r\n"));
     EXPECT_EQ(State->ColorCount, 3);
@@ -83,8 +78,7 @@ TEST_F(ReadColorFileTest, AShorterFileLeavesTheRowsAboveItsCount)
     EXPECT_EQ(TableRow(State->Table, 10).Name, "C10");
 }
 
-TEST_F(ReadColorFileTest, EveryColourOfTheFileIsKept)
-{
+TEST_F(ReadColorFileTest, EveryColourOfTheFileIsKept) {
     State->MessageText = "before";
     Read("100000.dat", Declarations(1, 100000, "\r\n"));
     EXPECT_EQ(State->ColorCount, 100000);
@@ -95,8 +89,7 @@ TEST_F(ReadColorFileTest, EveryColourOfTheFileIsKept)
     EXPECT_EQ(State->MessageText, "before");
 }
 
-TEST_F(ReadColorFileTest, ColourDeclarationsThatCannotBeReadAreCounted)
-{
+TEST_F(ReadColorFileTest, ColourDeclarationsThatCannotBeReadAreCounted) {
     const std::string unknownName = "#declare Odd = color Unknown;\r\n";
     const std::string call = "#declare Far = rgb <pow(2, 1), 0, 0>;\r\n";
     const std::string noColour = "#declare Bi = 2;\r\n#declare T = texture { Odd }\r\n";
@@ -117,8 +110,7 @@ TEST_F(ReadColorFileTest, ColourDeclarationsThatCannotBeReadAreCounted)
     }
 }
 
-TEST_F(ReadColorFileTest, TheDialectFollowsEachNameThatOpens)
-{
+TEST_F(ReadColorFileTest, TheDialectFollowsEachNameThatOpens) {
     Read("fire.MAP", "255 128 0\r\n0 0 0\r\n");
     EXPECT_EQ(State->FileDialect, "ZOL");
     EXPECT_EQ(State->ColorCount, 2);
@@ -131,8 +123,7 @@ TEST_F(ReadColorFileTest, TheDialectFollowsEachNameThatOpens)
     EXPECT_EQ(TableRow(State->Table, 1).Name, "C1");
 }
 
-TEST_F(ReadColorFileTest, ANameThatDoesNotOpenAsksForAnother)
-{
+TEST_F(ReadColorFileTest, ANameThatDoesNotOpenAsksForAnother) {
     Scratch.Write("good.dat", Declarations(1, 4, "\r\n"));
     Scratch.Enter();
     State->InputFileName = "missing.dat";
@@ -147,8 +138,7 @@ TEST_F(ReadColorFileTest, ANameThatDoesNotOpenAsksForAnother)
     EXPECT_EQ(State->CurrentIndex, 1);
 }
 
-TEST_F(ReadColorFileTest, StringsAreNeverDeclarations)
-{
+TEST_F(ReadColorFileTest, StringsAreNeverDeclarations) {
     auto table = std::make_unique<ColorTable>();
     std::string bytes = Declarations(1, 2, "\r\n") + "\"#declare Q = color red 1\"" + "junk,";
     EXPECT_EQ(ReadColors(bytes, *table, "QEN").Colors, 2);

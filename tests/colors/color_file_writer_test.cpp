@@ -2,11 +2,11 @@
 // file, what the table and the speaker get, and reading saved lines back.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <string>
 #include <vector>
@@ -26,8 +26,7 @@ namespace {
 const std::string GoldLine =
     "#declare Gold = color red 0.80 green 0.50 blue 0.20; // warm QEN designed color\r\n";
 
-TEST(DeclarationLine, PiecesFollowEachOtherDirectly)
-{
+TEST(DeclarationLine, PiecesFollowEachOtherDirectly) {
     EXPECT_EQ(DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // warm"), GoldLine);
     EXPECT_EQ(DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // "),
               "#declare Gold = color red 0.80 green 0.50 blue 0.20; //  QEN designed color\r\n");
@@ -47,15 +46,13 @@ protected:
 
     void SetUp() override { ResetMachine(MachineSetup{}); }
 
-    AppendOutcome Save(std::string name, float red = 0.8f, float green = 0.5f,
-                       float blue = 0.2f, const std::string& comment = " // warm")
-    {
+    AppendOutcome Save(std::string name, float red = 0.8f, float green = 0.5f, float blue = 0.2f,
+                       const std::string& comment = " // warm") {
         return AppendColor(*State, name, red, green, blue, comment);
     }
 };
 
-TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps)
-{
+TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps) {
     const struct {
         const char* Label;
         bool Exists;
@@ -71,10 +68,13 @@ TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps)
         {"byte 26 at the end", true, "A\r\n\x1a", "A\r\n" + GoldLine},
         {"byte 26 after text", true, "A\x1a", "A\r\n" + GoldLine},
         {"byte 26 alone", true, "\x1a", GoldLine},
-        {"text after byte 26", true, "A\r\n\x1a" "junk\x1a" "more", "A\r\n" + GoldLine},
+        {"text after byte 26", true,
+         "A\r\n\x1a"
+         "junk\x1a"
+         "more",
+         "A\r\n" + GoldLine},
         {"byte 26 at the 128th byte from the end", true,
-         std::string(300, 'x') + "\n\x1a" + std::string(127, 'y'),
-         std::string(300, 'x') + "\n" + GoldLine},
+         std::string(300, 'x') + "\n\x1a" + std::string(127, 'y'), std::string(300, 'x') + "\n" + GoldLine},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -90,8 +90,7 @@ TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps)
 }
 
 // The reader stops at the first byte 26: a line behind it would never be seen.
-TEST_F(AppendColorTest, AnEndMarkTheLineWouldStandBehindRefusesTheSave)
-{
+TEST_F(AppendColorTest, AnEndMarkTheLineWouldStandBehindRefusesTheSave) {
     const struct {
         const char* Label;
         std::string Before;
@@ -116,14 +115,12 @@ TEST_F(AppendColorTest, AnEndMarkTheLineWouldStandBehindRefusesTheSave)
     }
 }
 
-TEST_F(AppendColorTest, TheSavedColourBecomesTheCurrentLastRow)
-{
+TEST_F(AppendColorTest, TheSavedColourBecomesTheCurrentLastRow) {
     State->OutputFileName = Scratch.PathOf("out.dat");
     State->ColorCount = 3;
     State->CurrentIndex = 2;
     std::string name = "  Gold ";
-    EXPECT_EQ(AppendColor(*State, name, 0.8333333f, 1.0f, -0.25f, " // c"),
-              AppendOutcome::Appended);
+    EXPECT_EQ(AppendColor(*State, name, 0.8333333f, 1.0f, -0.25f, " // c"), AppendOutcome::Appended);
     EXPECT_EQ(name, "Gold ");
     EXPECT_EQ(State->ColorCount, 4);
     EXPECT_EQ(State->CurrentIndex, 4);
@@ -140,8 +137,7 @@ TEST_F(AppendColorTest, TheSavedColourBecomesTheCurrentLastRow)
     EXPECT_EQ(FindColorName(State->Table, State->ColorCount, "Gold"), 4);
 }
 
-TEST_F(AppendColorTest, AnEmptyNameDoesNothing)
-{
+TEST_F(AppendColorTest, AnEmptyNameDoesNothing) {
     State->OutputFileName = Scratch.PathOf("out.dat");
     for (const char* name : {"", "   "}) {
         EXPECT_EQ(Save(name), AppendOutcome::EmptyName);
@@ -151,8 +147,7 @@ TEST_F(AppendColorTest, AnEmptyNameDoesNothing)
     EXPECT_TRUE(ToneLog().empty());
 }
 
-TEST_F(AppendColorTest, ALargeTableTakesOneMoreRow)
-{
+TEST_F(AppendColorTest, ALargeTableTakesOneMoreRow) {
     State->OutputFileName = Scratch.PathOf("out.dat");
     State->ColorCount = 100000;
     State->CurrentIndex = 17;
@@ -165,8 +160,7 @@ TEST_F(AppendColorTest, ALargeTableTakesOneMoreRow)
     EXPECT_EQ(TableRow(State->Table, 100001).Name, "Gold");
 }
 
-TEST_F(AppendColorTest, SavingChirpsAndAFailedWriteBuzzes)
-{
+TEST_F(AppendColorTest, SavingChirpsAndAFailedWriteBuzzes) {
     ResetMachine(MachineSetup{});
     ChirpSound();
     const std::vector<ToneRecord> chirp = ToneLog();
@@ -197,12 +191,14 @@ TEST_F(AppendColorTest, SavingChirpsAndAFailedWriteBuzzes)
     EXPECT_TRUE(same(ToneLog(), buzz));
 }
 
-TEST_F(AppendColorTest, AnOutputFileThatCannotBeWrittenChangesNothing)
-{
+TEST_F(AppendColorTest, AnOutputFileThatCannotBeWrittenChangesNothing) {
     Scratch.Write("keep.dat", "A\r\n");
     ASSERT_EQ(mkdir(Scratch.PathOf("folder").c_str(), 0755), 0);
-    const std::string names[] = {"", "   ", Scratch.PathOf("no/such/dir.dat"),
-                                 Scratch.PathOf("folder"), Scratch.PathOf("keep.dat/below"),
+    const std::string names[] = {"",
+                                 "   ",
+                                 Scratch.PathOf("no/such/dir.dat"),
+                                 Scratch.PathOf("folder"),
+                                 Scratch.PathOf("keep.dat/below"),
                                  "/dev/full"};
     for (const std::string& name : names) {
         SCOPED_TRACE("name '" + name + "'");
@@ -221,8 +217,7 @@ TEST_F(AppendColorTest, AnOutputFileThatCannotBeWrittenChangesNothing)
 // Runs the save in a child process set up by the given code, and returns the
 // child's outcome (or -1 if the child could not be set up).
 template <typename Prepare>
-int SaveInChild(EditorState& state, Prepare prepare)
-{
+int SaveInChild(EditorState& state, Prepare prepare) {
     pid_t child = fork();
     if (child == 0) {
         if (!prepare()) {
@@ -239,16 +234,14 @@ int SaveInChild(EditorState& state, Prepare prepare)
     return WEXITSTATUS(status);
 }
 
-TEST_F(AppendColorTest, AReadOnlyFileIsLeftAsItWas)
-{
+TEST_F(AppendColorTest, AReadOnlyFileIsLeftAsItWas) {
     Scratch.Write("locked.dat", "A\r\n");
     ASSERT_EQ(chmod(Scratch.Path().c_str(), 0755), 0);
     ASSERT_EQ(chmod(Scratch.PathOf("locked.dat").c_str(), 0444), 0);
     State->OutputFileName = Scratch.PathOf("locked.dat");
     // As root the permission bits would not count: the child drops to nobody.
-    int outcome = SaveInChild(*State, [] {
-        return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
-    });
+    int outcome =
+        SaveInChild(*State, [] { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); });
     if (outcome < 0) {
         GTEST_SKIP() << "cannot give up root rights here";
     }
@@ -256,8 +249,7 @@ TEST_F(AppendColorTest, AReadOnlyFileIsLeftAsItWas)
     EXPECT_EQ(Scratch.Read("locked.dat"), "A\r\n");
 }
 
-TEST_F(AppendColorTest, AWriteThatStopsPartWayIsUndone)
-{
+TEST_F(AppendColorTest, AWriteThatStopsPartWayIsUndone) {
     const struct {
         const char* Label;
         bool Exists;
@@ -265,7 +257,10 @@ TEST_F(AppendColorTest, AWriteThatStopsPartWayIsUndone)
         rlim_t Room;  // bytes the file may grow by before writes fail
     } cases[] = {
         {"existing file", true, std::string(1000, 'a') + "\r\n", 30},
-        {"file ending in byte 26", true, "A\r\n\x1a" "tail", 10},
+        {"file ending in byte 26", true,
+         "A\r\n\x1a"
+         "tail",
+         10},
         {"no final line end", true, "A", 1},
         {"new file", false, "", 20},
     };
@@ -288,8 +283,7 @@ TEST_F(AppendColorTest, AWriteThatStopsPartWayIsUndone)
     }
 }
 
-TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
-{
+TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours) {
     const struct {
         std::string Name;
         float Red, Green, Blue;
@@ -309,8 +303,7 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
     for (const auto& s : saves) {
         SCOPED_TRACE(s.Name);
         std::string name = s.Name;
-        ASSERT_EQ(AppendColor(*State, name, s.Red, s.Green, s.Blue, s.Comment),
-                  AppendOutcome::Appended);
+        ASSERT_EQ(AppendColor(*State, name, s.Red, s.Green, s.Blue, s.Comment), AppendOutcome::Appended);
     }
     State->InputFileName = State->OutputFileName;
     ReadColorFile(*State);
@@ -327,23 +320,25 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours)
     }
 }
 
-TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour)
-{
+TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour) {
     const struct {
         const char* Label;
         std::string Before;
         bool Semicolon;
     } files[] = {
-        {"old keyword style", "#declare Old = color red 1 green 0.5\r\n"
-                              "#declare Older = color RED 0.10 GREEN 0.20 BLUE 0.30 // x QEN designed color\r\n",
+        {"old keyword style",
+         "#declare Old = color red 1 green 0.5\r\n"
+         "#declare Older = color RED 0.10 GREEN 0.20 BLUE 0.30 // x QEN designed color\r\n",
          false},
         {"newer style", "#declare New = rgb <1, 0.5, 0>;\r\n#declare Mix = New * 0.5;\r\n", true},
         {"no line end at the end", "#declare Old = color red 1", false},
         {"empty", "", true},
         {"no colour, a float without ;", "#declare Bi = 2\r\n", false},
         {"a colour inside a macro only", "#macro M()\r\n#declare In = rgb 1\r\n#end\r\n", true},
-        {"comments and strings", "/* #declare X = rgb 1 */ // #declare Y = rgb 1\r\n"
-                                 "#declare S = \"#declare Z = rgb 1\";\r\n", true},
+        {"comments and strings",
+         "/* #declare X = rgb 1 */ // #declare Y = rgb 1\r\n"
+         "#declare S = \"#declare Z = rgb 1\";\r\n",
+         true},
     };
     const float colours[][3] = {{0.8f, 0.5f, 0.2f}, {0.0f, 1.0f, 0.005f}, {0.125f, 0.333f, 0.994f}};
     for (const auto& f : files) {
@@ -358,8 +353,7 @@ TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour)
         for (const auto& c : colours) {
             SCOPED_TRACE(testing::PrintToString(std::vector<float>(c, c + 3)));
             std::string saved = "Saved";
-            ASSERT_EQ(AppendColor(*State, saved, c[0], c[1], c[2], " // note"),
-                      AppendOutcome::Appended);
+            ASSERT_EQ(AppendColor(*State, saved, c[0], c[1], c[2], " // note"), AppendOutcome::Appended);
             lines += DeclarationLine(saved, c[0], c[1], c[2], " // note", f.Semicolon);
         }
         const std::string after = Scratch.Read(name);
@@ -377,8 +371,7 @@ TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour)
     }
 }
 
-TEST_F(AppendColorTest, TheStyleIsReadFromTheFileAsItIsAtTheSave)
-{
+TEST_F(AppendColorTest, TheStyleIsReadFromTheFileAsItIsAtTheSave) {
     Scratch.Write("out.dat", "#declare A = rgb 1;\r\n");
     State->InputFileName = Scratch.PathOf("out.dat");
     State->OutputFileName = State->InputFileName;
@@ -386,8 +379,8 @@ TEST_F(AppendColorTest, TheStyleIsReadFromTheFileAsItIsAtTheSave)
     // Another program rewrites the file in the older style meanwhile.
     Scratch.Write("out.dat", "#declare A = color red 1 green 1 blue 1\r\n");
     EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
-    EXPECT_EQ(Scratch.Read("out.dat"), "#declare A = color red 1 green 1 blue 1\r\n"
-                                       + DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // warm", false));
+    EXPECT_EQ(Scratch.Read("out.dat"), "#declare A = color red 1 green 1 blue 1\r\n" +
+                                           DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // warm", false));
     Scratch.Write("out.dat", "#declare A = rgb 1;");
     EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
     EXPECT_EQ(Scratch.Read("out.dat"), "#declare A = rgb 1;\r\n" + GoldLine);

@@ -14,8 +14,7 @@ struct NameCase {
     int Row;
 };
 
-TEST(FindColorName, FirstRowWhoseNameBeginsWithTheKey)
-{
+TEST(FindColorName, FirstRowWhoseNameBeginsWithTheKey) {
     auto table = std::make_unique<ColorTable>();
     table->Rows.resize(6);
     const char* names[] = {"Goldenrod", "Gold", "  Red", "RedDark", "Blue ", "Hidden"};
@@ -23,21 +22,15 @@ TEST(FindColorName, FirstRowWhoseNameBeginsWithTheKey)
         TableRow(*table, row).Name = names[row - 1];
     }
     const NameCase cases[] = {
-        {"Gold", 5, 1},         // a prefix of Goldenrod, which comes first
-        {"gold", 5, 0},         // case counts
-        {"  Gold ", 5, 1},      // blanks around the key are removed
-        {"Goldenrods", 5, 0},   // a name shorter than the key never matches
-        {"Red", 5, 3},          // blanks before a stored name are ignored
-        {"RedD", 5, 4},
-        {" Blue  ", 5, 5},      // blanks after a stored name are not looked at
-        {"Blue ", 5, 5},
-        {"", 5, 1},             // an empty key matches the first row
-        {"   ", 5, 1},
-        {"", 0, 0},
-        {"Hidden", 5, 0},       // rows past the count are not searched
-        {"Hidden", 6, 6},
-        {"Gold", 600, 1},
-        {"Gold", -3, 0},
+        {"Gold", 5, 1},                           // a prefix of Goldenrod, which comes first
+        {"gold", 5, 0},                           // case counts
+        {"  Gold ", 5, 1},                        // blanks around the key are removed
+        {"Goldenrods", 5, 0},                     // a name shorter than the key never matches
+        {"Red", 5, 3},                            // blanks before a stored name are ignored
+        {"RedD", 5, 4},       {" Blue  ", 5, 5},  // blanks after a stored name are not looked at
+        {"Blue ", 5, 5},      {"", 5, 1},         // an empty key matches the first row
+        {"   ", 5, 1},        {"", 0, 0},        {"Hidden", 5, 0},  // rows past the count are not searched
+        {"Hidden", 6, 6},     {"Gold", 600, 1},  {"Gold", -3, 0},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(FindColorName(*table, c.ColorCount, c.Key), c.Row)
@@ -45,8 +38,7 @@ TEST(FindColorName, FirstRowWhoseNameBeginsWithTheKey)
     }
 }
 
-TEST(TableRow, RowsOneToTheLastStored)
-{
+TEST(TableRow, RowsOneToTheLastStored) {
     auto table = std::make_unique<ColorTable>();
     EXPECT_DEATH(TableRow(*table, 1), "");
     StoreRow(*table, 1, {"first", "", "", ""});

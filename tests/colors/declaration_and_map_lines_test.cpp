@@ -16,16 +16,14 @@ struct LineCase {
     ColorRecord Row;
 };
 
-void ExpectRow(const ColorRecord& row, const ColorRecord& expected, const std::string& item)
-{
+void ExpectRow(const ColorRecord& row, const ColorRecord& expected, const std::string& item) {
     EXPECT_EQ(row.Name, expected.Name) << item;
     EXPECT_EQ(row.RedText, expected.RedText) << item;
     EXPECT_EQ(row.GreenText, expected.GreenText) << item;
     EXPECT_EQ(row.BlueText, expected.BlueText) << item;
 }
 
-void ExpectParsed(const LineCase& c, const std::string& dialect)
-{
+void ExpectParsed(const LineCase& c, const std::string& dialect) {
     auto table = std::make_unique<ColorTable>();
     const ColorRecord untouched{"old", "1", "2", "3"};
     StoreRow(*table, 2, untouched);
@@ -38,8 +36,7 @@ void ExpectParsed(const LineCase& c, const std::string& dialect)
 }
 
 // One line as a whole file: the texts of the one colour it declares.
-void ExpectDeclared(const LineCase& c)
-{
+void ExpectDeclared(const LineCase& c) {
     ColorTable table;
     const DeclarationsRead read = ReadDeclarations(c.Item, table);
     ASSERT_EQ(read.Colors, c.Found ? 1 : 0) << c.Item;
@@ -48,8 +45,7 @@ void ExpectDeclared(const LineCase& c)
     }
 }
 
-TEST(ReadDeclarations, DeclarationLines)
-{
+TEST(ReadDeclarations, DeclarationLines) {
     const LineCase cases[] = {
         {"#declare Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
         {"DECLARE Red = color red 1 green 0 blue 0", true, {"Red", "1", "0", "0"}},
@@ -58,16 +54,14 @@ TEST(ReadDeclarations, DeclarationLines)
         {"   #declare Red = COLOR red 1", true, {"Red", "1", "0", "0"}},
         {"#declare Red = colour red 1", true, {"Red", "1", "0", "0"}},
         {"#declare Red = COLOUR red 1", true, {"Red", "1", "0", "0"}},
-        {"#declare Gold = color red 0.8 green 0.5 blue 0.2 // warm", true,
-         {"Gold", "0.8", "0.5", "0.2"}},
-        {"#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color", true,
+        {"#declare Gold = color red 0.8 green 0.5 blue 0.2 // warm", true, {"Gold", "0.8", "0.5", "0.2"}},
+        {"#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color",
+         true,
          {"Sky", "0.30", "0.60", "1.00"}},
         {"#declare Dusk = colour red 0.2", true, {"Dusk", "0.2", "0", "0"}},
         // A component word inside the name is not taken for the component.
-        {"#declare Firered = color red 1.0 green 0.1 blue 0.0", true,
-         {"Firered", "1.0", "0.1", "0.0"}},
-        {"#declare Bluegreen = color red 0.1 green 0.2 blue 0.3", true,
-         {"Bluegreen", "0.1", "0.2", "0.3"}},
+        {"#declare Firered = color red 1.0 green 0.1 blue 0.0", true, {"Firered", "1.0", "0.1", "0.0"}},
+        {"#declare Bluegreen = color red 0.1 green 0.2 blue 0.3", true, {"Bluegreen", "0.1", "0.2", "0.3"}},
         // Components in any order, missing, or with two blanks before them.
         {"#declare X = color green 0.5 red 1.0", true, {"X", "1.0", "0.5", "0"}},
         {"#declare X = color BLUE 1 RED 0.5", true, {"X", "0.5", "0", "1"}},
@@ -99,8 +93,7 @@ TEST(ReadDeclarations, DeclarationLines)
     }
 }
 
-TEST(ParseMapLine, MapLines)
-{
+TEST(ParseMapLine, MapLines) {
     const std::string half = " .5019607843137255";
     const LineCase cases[] = {
         {"255 128 0", true, {"ZOL Map Index #2", " 1", half, " 0"}},
@@ -118,8 +111,7 @@ TEST(ParseMapLine, MapLines)
     }
 }
 
-TEST(ParseMapLine, MapNamesFollowTheRowNumber)
-{
+TEST(ParseMapLine, MapNamesFollowTheRowNumber) {
     auto table = std::make_unique<ColorTable>();
     int next = 1;
     ParseMapLine("1 2 3", *table, next);
@@ -130,24 +122,31 @@ TEST(ParseMapLine, MapNamesFollowTheRowNumber)
     EXPECT_EQ(TableRow(*table, 2).Name, "ZOL Map Index #2");
 }
 
-TEST(ReadMapLines, LinesEndAtLineEndsAndCommas)
-{
+TEST(ReadMapLines, LinesEndAtLineEndsAndCommas) {
     ColorTable table;
     EXPECT_EQ(ReadMapLines("1 2 3\r\n\t4 5 6\n7 8 9,10 11 12\r13 14", table), 4);
     EXPECT_EQ(TableRow(table, 4).Name, "ZOL Map Index #4");
 }
 
-TEST(DialectForFileName, MapAfterTheFirstPointOfTheLastComponent)
-{
+TEST(DialectForFileName, MapAfterTheFirstPointOfTheLastComponent) {
     const struct {
         std::string Name;
         std::string Dialect;
     } cases[] = {
-        {"fire.map", "ZOL"},      {"FIRE.MAP", "ZOL"},    {"fire.Map  ", "ZOL"},
-        {"./fire.map", "ZOL"},    {"maps/fire.map", "ZOL"}, {".map", "ZOL"},
-        {"fire.map.bak", "QEN"},  {"fire.tar.map", "QEN"}, {"fire. map", "QEN"},
-        {"dir.map/fire", "QEN"},  {"fire.dat", "QEN"},    {"fire", "QEN"},
-        {"", "QEN"},              {"fire.mapx", "QEN"},
+        {"fire.map", "ZOL"},
+        {"FIRE.MAP", "ZOL"},
+        {"fire.Map  ", "ZOL"},
+        {"./fire.map", "ZOL"},
+        {"maps/fire.map", "ZOL"},
+        {".map", "ZOL"},
+        {"fire.map.bak", "QEN"},
+        {"fire.tar.map", "QEN"},
+        {"fire. map", "QEN"},
+        {"dir.map/fire", "QEN"},
+        {"fire.dat", "QEN"},
+        {"fire", "QEN"},
+        {"", "QEN"},
+        {"fire.mapx", "QEN"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DialectForFileName(c.Name), c.Dialect) << "name '" << c.Name << "'";

@@ -17,8 +17,7 @@ struct TextToNumber {
     double Value;
 };
 
-TEST(NumberFromText, ReadsTheNumberAtTheStart)
-{
+TEST(NumberFromText, ReadsTheNumberAtTheStart) {
     const TextToNumber cases[] = {
         {"0.50", 0.5},
         {".5", 0.5},
@@ -65,8 +64,7 @@ TEST(NumberFromText, ReadsTheNumberAtTheStart)
     }
 }
 
-TEST(NumberFromText, SaturatesBeyondTheRangeOfADouble)
-{
+TEST(NumberFromText, SaturatesBeyondTheRangeOfADouble) {
     const TextToNumber cases[] = {
         {"1E999", DBL_MAX},
         {"-1E999", -DBL_MAX},
@@ -82,8 +80,7 @@ TEST(NumberFromText, SaturatesBeyondTheRangeOfADouble)
     }
 }
 
-TEST(NumberFromText, RoundsLongDigitStringsCorrectly)
-{
+TEST(NumberFromText, RoundsLongDigitStringsCorrectly) {
     // 2^53 + 1 lies halfway between two doubles: even wins, but any digit
     // beyond it, however far out, tips the value up.
     const double twoTo53 = 9007199254740992.0;
@@ -97,8 +94,7 @@ struct SingleToText {
     std::string Text;
 };
 
-TEST(NumberText, SevenSignificantDigitsInFreeFormat)
-{
+TEST(NumberText, SevenSignificantDigitsInFreeFormat) {
     const SingleToText cases[] = {
         {0.5f, " .5"},
         {1.0f, " 1"},
@@ -125,8 +121,7 @@ TEST(NumberText, SevenSignificantDigitsInFreeFormat)
     }
 }
 
-TEST(NumberTextDouble, SixteenDigitsWithTheLetterD)
-{
+TEST(NumberTextDouble, SixteenDigitsWithTheLetterD) {
     const struct {
         double Value;
         std::string Text;
@@ -146,38 +141,26 @@ TEST(NumberTextDouble, SixteenDigitsWithTheLetterD)
     }
 }
 
-TEST(NumberText, NonFiniteValuesStayPrintable)
-{
+TEST(NumberText, NonFiniteValuesStayPrintable) {
     EXPECT_EQ(NumberText(std::numeric_limits<float>::quiet_NaN()), " 0");
     EXPECT_EQ(NumberTextDouble(-std::numeric_limits<double>::infinity()), "-1.797693134862316D+308");
 }
 
-TEST(FormatField, HundredthsRoundedHalfUpFromTheExactValue)
-{
+TEST(FormatField, HundredthsRoundedHalfUpFromTheExactValue) {
     const SingleToText cases[] = {
-        {0.0f, "0.00"},
-        {0.5f, "0.50"},
-        {1.0f, "1.00"},
-        {0.333f, "0.33"},
-        {0.125f, "0.13"},
-        {0.375f, "0.38"},
-        {0.005f, "0.00"},   // just below 0.005
-        {0.995f, "1.00"},   // just above 0.995
-        {2.675f, "2.67"},   // just below 2.675
-        {9.99f, "9.99"},
-        {9.996f, "%10.00"},
-        {10.0f, "%10.00"},
-        {123.456f, "%123.46"},
-        {-0.001f, "-.00"},
-        {-0.25f, "-.25"},
-        {-0.125f, "-.13"},
-        {-0.995f, "%-1.00"},
-        {-1.0f, "%-1.00"},
-        {-0.0f, "0.00"},
-        {99999.99f, "%99999.99"},
-        {100000.0f, "%100000"},
-        {-123456.0f, "%-123456"},
-        {12345678.0f, "%1.234568E+07"},
+        {0.0f, "0.00"},           {0.5f, "0.50"},
+        {1.0f, "1.00"},           {0.333f, "0.33"},
+        {0.125f, "0.13"},         {0.375f, "0.38"},
+        {0.005f, "0.00"},  // just below 0.005
+        {0.995f, "1.00"},  // just above 0.995
+        {2.675f, "2.67"},  // just below 2.675
+        {9.99f, "9.99"},          {9.996f, "%10.00"},
+        {10.0f, "%10.00"},        {123.456f, "%123.46"},
+        {-0.001f, "-.00"},        {-0.25f, "-.25"},
+        {-0.125f, "-.13"},        {-0.995f, "%-1.00"},
+        {-1.0f, "%-1.00"},        {-0.0f, "0.00"},
+        {99999.99f, "%99999.99"}, {100000.0f, "%100000"},
+        {-123456.0f, "%-123456"}, {12345678.0f, "%1.234568E+07"},
         {1e30f, "%1E+30"},
     };
     for (const SingleToText& c : cases) {
@@ -185,8 +168,7 @@ TEST(FormatField, HundredthsRoundedHalfUpFromTheExactValue)
     }
 }
 
-TEST(FormatField, ReplacesEachFieldAndKeepsTheRest)
-{
+TEST(FormatField, ReplacesEachFieldAndKeepsTheRest) {
     EXPECT_EQ(FormatField("Red: #.##", 0.5f), "Red: 0.50");
     EXPECT_EQ(FormatField(" RED #.##", 0.8f), " RED 0.80");
     EXPECT_EQ(FormatField("#.##/#.##", 0.25f), "0.25/0.25");
@@ -195,8 +177,7 @@ TEST(FormatField, ReplacesEachFieldAndKeepsTheRest)
     EXPECT_EQ(FormatField("", 1.0f), "");
 }
 
-TEST(ToSingle, SaturatesAtTheLargestFiniteSingle)
-{
+TEST(ToSingle, SaturatesAtTheLargestFiniteSingle) {
     EXPECT_EQ(ToSingle(0.5), 0.5f);
     EXPECT_EQ(ToSingle(0.1), 0.1f);
     EXPECT_EQ(ToSingle(1e300), FLT_MAX);

@@ -9,39 +9,43 @@
 
 namespace {
 
-std::string BytesOf(const std::string& bytes)
-{
+std::string BytesOf(const std::string& bytes) {
     OpenReadBuffer(bytes);
     std::string read = ReadAllBytes();
     CloseRead();
     return read;
 }
 
-TEST(ReadAllBytes, ByteTwentySixEndsTheFile)
-{
+TEST(ReadAllBytes, ByteTwentySixEndsTheFile) {
     const struct {
         std::string Bytes;
         std::string Read;
     } cases[] = {
-        {"ab\x1a" "cd\r\nef", "ab"},
-        {"\x1a" "abc", ""},
+        {"ab\x1a"
+         "cd\r\nef",
+         "ab"},
+        {"\x1a"
+         "abc",
+         ""},
         {"a\r\n\x1a", "a\r\n"},
-        {"\"x\x1a" "y\"", "\"x"},
+        {"\"x\x1a"
+         "y\"",
+         "\"x"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BytesOf(c.Bytes), c.Read) << "bytes: " << testing::PrintToString(c.Bytes);
     }
 }
 
-TEST(ReadAllBytes, ColoursAcrossReadsOfTheFile)
-{
+TEST(ReadAllBytes, ColoursAcrossReadsOfTheFile) {
     // Sizes chosen so that a declaration and the byte 26 straddle the points
     // where the channel reads the next block of the file.
     ScratchDirectory scratch;
     const std::string first = "//" + std::string(65520, 'x') + "\r\n";
     const std::string declaration = "#declare Across = rgb <0.25, 0.5, 1>;\r\n";
     const std::string second = "/*" + std::string(200000, 'y') + "*/\n\r";
-    scratch.Write("long.dat", first + declaration + second + "#declare Z = rgb 1\x1a"
+    scratch.Write("long.dat", first + declaration + second +
+                                  "#declare Z = rgb 1\x1a"
                                   "#declare Ignored = rgb 0;");
     ASSERT_TRUE(OpenRead(scratch.PathOf("long.dat")));
     const std::string bytes = ReadAllBytes();

@@ -80,14 +80,16 @@ TEST_F(ReadoutTest, WideNumbersFromAFileStopInsideTheBar) {
     for (int y = 8; y < 16; ++y) {
         for (int x = 312; x < 320; ++x) {
             ASSERT_EQ(Video().Pixels[static_cast<std::size_t>(y * 320 + x)],
-                      before[static_cast<std::size_t>(y * 320 + x)]) << x << "," << y;
+                      before[static_cast<std::size_t>(y * 320 + x)])
+                << x << "," << y;
         }
     }
     // Row 3, where a wrap would land, is untouched.
     for (int y = 16; y < 24; ++y) {
         for (int x = 0; x < 320; ++x) {
             ASSERT_EQ(Video().Pixels[static_cast<std::size_t>(y * 320 + x)],
-                      before[static_cast<std::size_t>(y * 320 + x)]) << x << "," << y;
+                      before[static_cast<std::size_t>(y * 320 + x)])
+                << x << "," << y;
         }
     }
 }

@@ -6,9 +6,9 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,7 +118,8 @@ TEST_P(GoldenScreens, TheScreenIsItsPicture) {
     const std::string difference = DifferenceFromGolden(golden, actual);
     if (difference.empty()) std::filesystem::remove(actual);
     EXPECT_TRUE(difference.empty()) << difference << "\nThe screen is in " << actual << ", its picture is "
-                                    << golden << " (QEN_UPDATE_GOLDEN=1 remakes it when the change is meant).";
+                                    << golden
+                                    << " (QEN_UPDATE_GOLDEN=1 remakes it when the change is meant).";
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenScreens, testing::ValuesIn(ReadStates()),

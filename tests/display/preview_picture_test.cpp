@@ -53,8 +53,8 @@ TEST_F(PictureTest, SphereHasItsTellingValues) {
     struct Probe {
         int X, Y, Index;
     };
-    for (const Probe& p : {Probe{48, 27, 105}, Probe{68, 27, 185}, Probe{69, 27, 185},
-                           Probe{69, 23, 212}, Probe{99, 27, 21}, Probe{100, 27, 18}}) {
+    for (const Probe& p : {Probe{48, 27, 105}, Probe{68, 27, 185}, Probe{69, 27, 185}, Probe{69, 23, 212},
+                           Probe{99, 27, 21}, Probe{100, 27, 18}}) {
         EXPECT_TRUE(OnSphere(p.X, p.Y));
         EXPECT_EQ(At(p.X, p.Y), p.Index) << p.X << ", " << p.Y;
     }
@@ -118,8 +118,8 @@ TEST_F(ShadeRampTest, RampExamples) {
         int R, G, B;
     };
     const std::vector<Probe> probes{
-        {0.0f, 0.0f, 0.0f, 18, 16, 16, 16}, {0.0f, 0.0f, 0.0f, 255, 16, 16, 16},
-        {1.0f, 1.0f, 1.0f, 18, 16, 16, 16}, {1.0f, 1.0f, 1.0f, 117, 62, 62, 62},
+        {0.0f, 0.0f, 0.0f, 18, 16, 16, 16},  {0.0f, 0.0f, 0.0f, 255, 16, 16, 16},
+        {1.0f, 1.0f, 1.0f, 18, 16, 16, 16},  {1.0f, 1.0f, 1.0f, 117, 62, 62, 62},
         {1.0f, 1.0f, 1.0f, 118, 63, 63, 63}, {0.5f, 0.5f, 0.5f, 18, 16, 16, 16},
         {0.5f, 0.5f, 0.5f, 119, 33, 33, 33}, {0.5f, 0.5f, 0.5f, 212, 48, 48, 48},
         {0.5f, 0.5f, 0.5f, 255, 55, 55, 55}, {1.0f, 0.0f, 0.0f, 255, 63, 16, 16},

@@ -44,9 +44,7 @@ void ForEachTextPixel(int row, int column, std::string_view text, int colour, Vi
     }
 }
 
-std::uint8_t& At(ScreenPixels& pixels, int x, int y) {
-    return pixels[static_cast<std::size_t>(y * 320 + x)];
-}
+std::uint8_t& At(ScreenPixels& pixels, int x, int y) { return pixels[static_cast<std::size_t>(y * 320 + x)]; }
 
 ::testing::AssertionResult PixelMismatch(const char* what, int x, int y, int expected) {
     return ::testing::AssertionFailure() << what << ": pixel (" << x << ", " << y << ") is "
@@ -81,8 +79,8 @@ void PaintOutline(ScreenPixels& pixels, const Rect& box, Look look) {
     ForEachTextPixel(row, column, text, colour, [&](int x, int y, int expected) {
         if (!result || !OnScreen(x, y)) return;
         if (ReadPixel(x, y) != expected) {
-            result = PixelMismatch("text", x, y, expected) << " (\"" << text << "\" at row " << row
-                                                           << ", column " << column << ")";
+            result = PixelMismatch("text", x, y, expected)
+                     << " (\"" << text << "\" at row " << row << ", column " << column << ")";
         }
     });
     return result;

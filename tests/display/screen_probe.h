@@ -47,6 +47,4 @@ void PaintText(ScreenPixels& pixels, int row, int column, std::string_view text,
 ScreenPixels ScreenNow();
 ::testing::AssertionResult ScreenEquals(const ScreenPixels& expected);
 
-constexpr std::int32_t Packed(int red, int green, int blue) {
-    return red + 256 * green + 65536 * blue;
-}
+constexpr std::int32_t Packed(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }

@@ -10,8 +10,8 @@
 #include "display/message_line.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
-#include "tests/support/keys.h"
 #include "tests/display/screen_probe.h"
+#include "tests/support/keys.h"
 
 namespace {
 

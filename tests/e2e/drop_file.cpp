@@ -51,7 +51,8 @@ void AnswerRequest(const Drag& drag, const XSelectionRequestEvent& request) {
     reply.xselection.property = None;
     if (request.target == drag.UriList) {
         XChangeProperty(drag.X, request.requestor, request.property, drag.UriList, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(drag.Uri.data()), static_cast<int>(drag.Uri.size()));
+                        reinterpret_cast<const unsigned char*>(drag.Uri.data()),
+                        static_cast<int>(drag.Uri.size()));
         reply.xselection.property = request.property;
     }
     XSendEvent(drag.X, request.requestor, False, NoEventMask, &reply);
@@ -69,7 +70,9 @@ bool AwaitMessage(const Drag& drag, const char* message) {
             if (event.type == SelectionRequest) AnswerRequest(drag, event.xselectionrequest);
             if (event.type == ClientMessage && event.xclient.message_type == wanted) return true;
         }
-        struct timespec pause{0, 10'000'000};
+        struct timespec pause {
+            0, 10'000'000
+        };
         nanosleep(&pause, nullptr);
     }
     return false;
@@ -113,8 +116,8 @@ int main(int argc, char** argv) {
     int rootX = 0;
     int rootY = 0;
     Window child = 0;
-    XTranslateCoordinates(drag.X, drag.Target, DefaultRootWindow(drag.X), where.width / 2, where.height / 2, &rootX,
-                          &rootY, &child);
+    XTranslateCoordinates(drag.X, drag.Target, DefaultRootWindow(drag.X), where.width / 2, where.height / 2,
+                          &rootX, &rootY, &child);
 
     Send(drag, "XdndEnter", XdndVersion << 24, static_cast<long>(drag.UriList), None, None);
     Send(drag, "XdndPosition", 0, (static_cast<long>(rootX) << 16) | rootY, CurrentTime,

@@ -32,7 +32,10 @@ struct Picture {
     int Width = 0;
     int Height = 0;
     std::vector<Rgb> Pixels;
-    const Rgb& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)]; }
+    const Rgb& At(int x, int y) const {
+        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                      static_cast<std::size_t>(x)];
+    }
 };
 
 struct Rect {
@@ -68,7 +71,8 @@ std::optional<Picture> ReadLevels(const char* path) {
     const bool read = header && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::fclose(file);
     if (!read) return std::nullopt;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) picture.Pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    for (std::size_t i = 0; i < bytes.size(); i += 3)
+        picture.Pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
     return picture;
 }
 
@@ -137,8 +141,8 @@ int CompareScreens(const Picture& reduced, const Picture& expected) {
         for (int x = 0; x < Width; ++x) {
             if (reduced.At(x, y) == expected.At(x, y)) continue;
             if (differ < 5) {
-                std::printf("screen pixel (%d, %d): window %s, expected %s\n", x, y, Text(reduced.At(x, y)).c_str(),
-                            Text(expected.At(x, y)).c_str());
+                std::printf("screen pixel (%d, %d): window %s, expected %s\n", x, y,
+                            Text(reduced.At(x, y)).c_str(), Text(expected.At(x, y)).c_str());
             }
             ++differ;
         }
@@ -171,8 +175,8 @@ int CheckEveryPixel(const Picture& window, const Picture& expected, const Rect& 
     for (int py = 0; py < window.Height; ++py) {
         for (int px = 0; px < window.Width; ++px) {
             const Rgb& pixel = window.At(px, py);
-            const bool inside = px >= content.Left && px < content.Left + content.Width && py >= content.Top &&
-                                py < content.Top + content.Height;
+            const bool inside = px >= content.Left && px < content.Left + content.Width &&
+                                py >= content.Top && py < content.Top + content.Height;
             bool good = false;
             if (!inside) {
                 good = pixel == Rgb{};
@@ -218,7 +222,9 @@ int main(int argc, char** argv) {
     }
     const int differ = CompareScreens(reduced, *expected);
     const int faults = differ == 0 ? CheckEveryPixel(*window, *expected, content) : 0;
-    if (differ != 0) std::printf("%d of %d screen pixels differ (%d not palette levels)\n", differ, Width * Height, notLevels);
+    if (differ != 0)
+        std::printf("%d of %d screen pixels differ (%d not palette levels)\n", differ, Width * Height,
+                    notLevels);
     if (faults != 0) std::printf("%d window pixels are not a crisp copy of the screen\n", faults);
     if (differ == 0 && faults == 0) std::printf("same screen\n");
     return differ == 0 && faults == 0 ? 0 : 1;

@@ -8,7 +8,8 @@ namespace {
 
 TEST(ShotOptionsTest, LevelsTextAndAspectAreTaken) {
     ShotRequest request;
-    ASSERT_EQ(ParseShotArguments({"--aspect", "--levels", "a.ppm", "--text", "a.txt", "out.png", "key", "R"}, request),
+    ASSERT_EQ(ParseShotArguments({"--aspect", "--levels", "a.ppm", "--text", "a.txt", "out.png", "key", "R"},
+                                 request),
               "");
     EXPECT_TRUE(request.Aspect);
     EXPECT_EQ(request.LevelsPath, "a.ppm");

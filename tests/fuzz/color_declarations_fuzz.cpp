@@ -79,15 +79,17 @@ void KeywordColour(Choices& choices, Model& model, Colour& colour) {
     for (unsigned n = 0, count = choices.Next(4) + 1; n < count; ++n) {
         const unsigned part = choices.Next(3);
         colour.Parts[part] = Pick(choices, Numbers);
-        model.File += (n > 0 && choices.Next(2) == 0 ? "," : "") + Blank(choices)
-                      + (capitals ? upper[part] : lower[part]) + Blank(choices) + colour.Parts[part];
+        model.File += (n > 0 && choices.Next(2) == 0 ? "," : "") + Blank(choices) +
+                      (capitals ? upper[part] : lower[part]) + Blank(choices) + colour.Parts[part];
     }
 }
 
 void VectorColour(Choices& choices, Model& model, Colour& colour) {
     static const char* const forms[] = {"rgb", "rgbf", "rgbt", "rgbft", "color rgb", "RGB"};
     const std::string form = Pick(choices, forms);
-    const std::size_t size = form.find("ft") != std::string::npos ? 5 : form.back() == 'f' || form.back() == 't' ? 4 : 3;
+    const std::size_t size = form.find("ft") != std::string::npos       ? 5
+                             : form.back() == 'f' || form.back() == 't' ? 4
+                                                                        : 3;
     model.File += form + Blank(choices) + "<";
     for (std::size_t n = 0; n < size; ++n) {
         const std::string number = Pick(choices, Numbers);
@@ -124,14 +126,14 @@ void AColour(Choices& choices, Model& model) {
     const std::size_t start = model.File.size();
     model.File += DeclareWord(choices) + Blank(choices) + colour.Name + Blank(choices) + "=" + Blank(choices);
     switch (choices.Next(4)) {
-    case 0: KeywordColour(choices, model, colour); break;
-    case 1: VectorColour(choices, model, colour); break;
-    case 2: OneNumberColour(choices, model, colour); break;
-    default:
-        if (!EarlierColour(choices, model, colour)) {
-            model.File.resize(start);
-            return;
-        }
+        case 0: KeywordColour(choices, model, colour); break;
+        case 1: VectorColour(choices, model, colour); break;
+        case 2: OneNumberColour(choices, model, colour); break;
+        default:
+            if (!EarlierColour(choices, model, colour)) {
+                model.File.resize(start);
+                return;
+            }
     }
     EndDeclaration(choices, model, true);
     model.Colours.push_back(colour);
@@ -148,7 +150,10 @@ void Noise(Choices& choices, Model& model) {
         "sphere { 0, 1 pigment { color red 1 } }\r\n",
         "#local X6 = rgb 1;\r\n",
         "#declare X7[2] = rgb 1;\r\n",
-        "\r\n", "\n\r", "\r", "\t \n",
+        "\r\n",
+        "\n\r",
+        "\r",
+        "\t \n",
     };
     const std::string piece = Pick(choices, hidden);
     model.File += piece;
@@ -163,13 +168,13 @@ void Noise(Choices& choices, Model& model) {
 void OtherDeclaration(Choices& choices, Model& model) {
     model.File += DeclareWord(choices) + " ";
     switch (choices.Next(4)) {
-    case 0:
-        model.File += "F = 2";
-        EndDeclaration(choices, model, false);
-        return;
-    case 1: model.File += "S = \"#declare X8 = rgb 1;\";\r\n"; return;
-    case 2: model.File += "T = texture { pigment { color red 1 } }\r\n"; return;
-    default: model.File += "M = color_map { [0 color red 1] [1 rgb 0] }\r\n"; return;
+        case 0:
+            model.File += "F = 2";
+            EndDeclaration(choices, model, false);
+            return;
+        case 1: model.File += "S = \"#declare X8 = rgb 1;\";\r\n"; return;
+        case 2: model.File += "T = texture { pigment { color red 1 } }\r\n"; return;
+        default: model.File += "M = color_map { [0 color red 1] [1 rgb 0] }\r\n"; return;
     }
 }
 
@@ -183,12 +188,12 @@ Model BuildFile(Choices& choices) {
     Model model;
     while (choices.Left() && model.File.size() < 20000) {
         switch (choices.Next(6)) {
-        case 0:
-        case 1: AColour(choices, model); break;
-        case 2:
-        case 3: Noise(choices, model); break;
-        case 4: OtherDeclaration(choices, model); break;
-        default: UnreadableColour(choices, model); break;
+            case 0:
+            case 1: AColour(choices, model); break;
+            case 2:
+            case 3: Noise(choices, model); break;
+            case 4: OtherDeclaration(choices, model); break;
+            default: UnreadableColour(choices, model); break;
         }
     }
     return model;
@@ -214,13 +219,13 @@ void CheckModel(const Model& model) {
     for (std::size_t n = 0; n < model.Colours.size(); ++n) {
         const Colour& colour = model.Colours[n];
         const ColorRecord& row = TableRow(table, int(n + 1));
-        CHECK_PROPERTY(row.Name == colour.Name && row.RedText == colour.Parts[0]
-                           && row.GreenText == colour.Parts[1] && row.BlueText == colour.Parts[2],
+        CHECK_PROPERTY(row.Name == colour.Name && row.RedText == colour.Parts[0] &&
+                           row.GreenText == colour.Parts[1] && row.BlueText == colour.Parts[2],
                        "colour " + colour.Name + " as the file gives it: " + Shown(model.File));
     }
     CHECK_PROPERTY(read.Unreadable == model.Unreadable, "unreadable colours counted: " + Shown(model.File));
-    const bool semicolon = model.AnyColour ? model.LastColourSemicolon
-                                           : (model.AnyDeclaration ? model.LastAnySemicolon : true);
+    const bool semicolon =
+        model.AnyColour ? model.LastColourSemicolon : (model.AnyDeclaration ? model.LastAnySemicolon : true);
     CHECK_PROPERTY(WantsSemicolon(read) == semicolon, "the file's style: " + Shown(model.File));
 }
 
@@ -228,14 +233,15 @@ void CheckSavedLine(const Model& model, Choices& choices) {
     const float parts[] = {float(choices.Next(101)) / 100.0f, float(choices.Next(256)) / 255.0f,
                            float(choices.Next(7)) / 6.0f};
     const bool semicolon = WantsSemicolon(ScanDeclarations(model.File));
-    const std::string file = model.File + DeclarationLine("Saved", parts[0], parts[1], parts[2], " // n", semicolon);
+    const std::string file =
+        model.File + DeclarationLine("Saved", parts[0], parts[1], parts[2], " // n", semicolon);
     ColorTable table;
     const DeclarationsRead read = ReadDeclarations(file, table);
     CHECK_PROPERTY(read.Colors == int(model.Colours.size()) + 1, "the saved line is listed: " + Shown(file));
     const ColorRecord& row = TableRow(table, read.Colors);
-    CHECK_PROPERTY(row.Name == "Saved" && row.RedText == FormatField("#.##", parts[0])
-                       && row.GreenText == FormatField("#.##", parts[1])
-                       && row.BlueText == FormatField("#.##", parts[2]),
+    CHECK_PROPERTY(row.Name == "Saved" && row.RedText == FormatField("#.##", parts[0]) &&
+                       row.GreenText == FormatField("#.##", parts[1]) &&
+                       row.BlueText == FormatField("#.##", parts[2]),
                    "the saved colour reads back: " + Shown(file));
     CHECK_PROPERTY(WantsSemicolon(read) == semicolon, "a save keeps the file's style");
 }

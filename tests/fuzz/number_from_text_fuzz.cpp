@@ -63,7 +63,7 @@ double DecimalByLibrary(const std::string& text) {
 double WholeByLibrary(const std::string& text, int base) {
     std::string bits;
     for (char c : text) {
-        const int value = base == 16 ? (IsDigit(c) ? c - '0'
+        const int value = base == 16 ? (IsDigit(c)             ? c - '0'
                                         : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                         : c >= 'a' && c <= 'f' ? c - 'a' + 10
                                                                : -1)
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CHECK_PROPERTY(std::isfinite(value), Shown(text) + " reads as a finite number");
     const double expected = ByLibrary(text);
     CHECK_PROPERTY(value == expected,
-          Shown(text) + " reads as " + Number(value) + ", the library gives " + Number(expected));
+                   Shown(text) + " reads as " + Number(value) + ", the library gives " + Number(expected));
     CHECK_PROPERTY(std::isfinite(ToSingle(value)), "single of " + Number(value) + " is finite");
     return 0;
 }

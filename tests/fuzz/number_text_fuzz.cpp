@@ -38,18 +38,18 @@ bool PrintedForm(const std::string& text, const std::string& letters) {
 // the digits read back as.
 void CheckReadsBack(double value, const std::string& text, int digits, std::size_t longest) {
     CHECK_PROPERTY(PrintedForm(text, digits == 7 ? "E+-" : "D+-") && text.size() <= longest,
-          Number(value) + " prints as " + Shown(text));
+                   Number(value) + " prints as " + Shown(text));
     const double back = NumberFromText(text);
     if (!std::isfinite(value)) {
         CHECK_PROPERTY(back == (std::isnan(value) ? 0.0 : std::copysign(DBL_MAX, value)) ||
-                  std::fabs(back) >= 1.797693e308,
-              "non-finite " + Number(value) + " prints as " + Shown(text));
+                           std::fabs(back) >= 1.797693e308,
+                       "non-finite " + Number(value) + " prints as " + Shown(text));
         return;
     }
     const double unit = std::pow(10.0, DecimalExponent(value, digits) - (digits - 1));
     const double allowed = 0.5 * unit * (1 + 1e-9) + 4 * std::fabs(value) * DBL_EPSILON;
     CHECK_PROPERTY(std::fabs(back - value) <= allowed,
-          Number(value) + " prints as " + Shown(text) + ", which reads as " + Number(back));
+                   Number(value) + " prints as " + Shown(text) + ", which reads as " + Number(back));
 }
 
 // The field: hundredths rounded half up from the exact value.
@@ -61,19 +61,22 @@ void CheckField(float value) {
         return;
     }
     if (std::isinf(exact)) {
-        CHECK_PROPERTY(field == (exact > 0 ? "%1.797693E+308" : "%-1.797693E+308"), "infinity gives " + Shown(field));
+        CHECK_PROPERTY(field == (exact > 0 ? "%1.797693E+308" : "%-1.797693E+308"),
+                       "infinity gives " + Shown(field));
         return;
     }
     const bool percent = field[0] == '%';
     const double back = NumberFromText(percent ? field.substr(1) : field);
     if (std::fabs(exact) < 100000) {
-        CHECK_PROPERTY(std::fabs(back - exact) <= 0.005 * (1 + 1e-9), Number(exact) + " gives the field " + Shown(field));
+        CHECK_PROPERTY(std::fabs(back - exact) <= 0.005 * (1 + 1e-9),
+                       Number(exact) + " gives the field " + Shown(field));
         const bool shortForm = (exact >= 0 && back < 10) || (exact < 0 && back > -1);
         CHECK_PROPERTY(shortForm ? field.size() == 4 && !percent : percent && field.size() <= 10,
-              Number(exact) + " gives the field " + Shown(field));
+                       Number(exact) + " gives the field " + Shown(field));
     } else {
         CHECK_PROPERTY(percent && field.size() <= 14, Number(exact) + " gives the field " + Shown(field));
-        CHECK_PROPERTY(std::fabs(back - exact) <= 5e-7 * std::fabs(exact), Number(exact) + " gives the field " + Shown(field));
+        CHECK_PROPERTY(std::fabs(back - exact) <= 5e-7 * std::fabs(exact),
+                       Number(exact) + " gives the field " + Shown(field));
     }
 }
 
@@ -86,7 +89,8 @@ void CheckFormat(const std::string& format, float value) {
         from = at + 4;
     }
     expected += format.substr(from);
-    CHECK_PROPERTY(FormatField(format, value) == expected, "format " + Shown(format) + " with " + Number(value));
+    CHECK_PROPERTY(FormatField(format, value) == expected,
+                   "format " + Shown(format) + " with " + Number(value));
 }
 
 }  // namespace
@@ -95,9 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     float single = 0.0f;
     double wide = 0.0;
     std::memcpy(&single, data, std::min<std::size_t>(size, sizeof single));
-    if (size > sizeof single) std::memcpy(&wide, data + sizeof single, std::min(size - sizeof single, sizeof wide));
-    const std::string format(reinterpret_cast<const char*>(data) + std::min(size, sizeof single + sizeof wide),
-                             size - std::min(size, sizeof single + sizeof wide));
+    if (size > sizeof single)
+        std::memcpy(&wide, data + sizeof single, std::min(size - sizeof single, sizeof wide));
+    const std::string format(
+        reinterpret_cast<const char*>(data) + std::min(size, sizeof single + sizeof wide),
+        size - std::min(size, sizeof single + sizeof wide));
 
     CheckReadsBack(single, NumberText(single), 7, 14);
     CheckReadsBack(wide, NumberTextDouble(wide), 16, 23);

@@ -7,8 +7,8 @@
 #include "platform/line_entry.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
-#include "tests/support/keys.h"
 #include "tests/app/session.h"
+#include "tests/support/keys.h"
 
 namespace {
 
@@ -116,12 +116,20 @@ const EditCase EditCases[] = {
     {"OtherKeysIgnored", Keys("a", F1, "\x01", "b", Enter), "ab"},
     // A lone code page 437 byte as a key is its character, given back as UTF-8.
     {"HighCharacters", Keys("\x82t\xe9", Enter), "\xC3\xA9t\xCE\x98"},
-    {"Utf8AsTyped", Keys("zy\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC", Enter), "zy\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC"},
+    {"Utf8AsTyped", Keys("zy\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC", Enter),
+     "zy\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xE2\x82\xAC"},
     {"BackspaceTakesAWholeCharacter", Keys("a\xE2\x82\xAC", Backspace, "b", Enter), "ab"},
-    {"LeftAndDelByCharacters", Keys("a\xC3\xA9\xE2\x82\xAC" "b", LeftArrow, LeftArrow, Delete, Enter), "a\xC3\xA9" "b"},
+    {"LeftAndDelByCharacters",
+     Keys("a\xC3\xA9\xE2\x82\xAC"
+          "b",
+          LeftArrow, LeftArrow, Delete, Enter),
+     "a\xC3\xA9"
+     "b"},
     {"OverwriteByCharacters", Keys("\xC3\xA4\xC3\xB6\xC3\xBC", Home, "x", Enter), "x\xC3\xB6\xC3\xBC"},
-    {"InsertBeforeCharactersTheFontLacks", Keys("a\xE8\x89\xB2", LeftArrow, Insert, "\xC3\x9F", Enter), "a\xC3\x9F\xE8\x89\xB2"},
-    {"WordsOverOtherCharacters", Keys("gr\xC3\xBCn bl\xC3\xA4u", CtrlLeft, CtrlLeft, CtrlRight, "X", Enter), "gr\xC3\xBCn Xl\xC3\xA4u"},
+    {"InsertBeforeCharactersTheFontLacks", Keys("a\xE8\x89\xB2", LeftArrow, Insert, "\xC3\x9F", Enter),
+     "a\xC3\x9F\xE8\x89\xB2"},
+    {"WordsOverOtherCharacters", Keys("gr\xC3\xBCn bl\xC3\xA4u", CtrlLeft, CtrlLeft, CtrlRight, "X", Enter),
+     "gr\xC3\xBCn Xl\xC3\xA4u"},
 };
 
 class LineEntry : public ::testing::TestWithParam<EditCase> {};
@@ -155,7 +163,8 @@ TEST_P(LineEntry, HoldsAndShowsTheText) {
     std::vector<std::string> beforeEnter = c.Keys;
     beforeEnter.pop_back();
     RunEntry(beforeEnter);
-    EXPECT_TRUE(ShowsTextAndCursor(RowsNow(), RowsPrinted(c.Result))) << "screen differs from \"" << c.Result << "\"";
+    EXPECT_TRUE(ShowsTextAndCursor(RowsNow(), RowsPrinted(c.Result)))
+        << "screen differs from \"" << c.Result << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, LineEntry, ::testing::ValuesIn(EditCases),
@@ -228,14 +237,16 @@ TEST(LineEntryCursor, ASteadyLineWhileOverwritingABlockWhileInserting) {
     // Over a character the glyph stays and the bottom row is inked.
     RunEntry(Keys("ab", LeftArrow));
     const int left = (EntryColumn + 1 - 1) * 8;
-    for (int x = left; x < left + 8; ++x) EXPECT_EQ(Video().Pixels[static_cast<std::size_t>(95 * 320 + x)], Ink);
+    for (int x = left; x < left + 8; ++x)
+        EXPECT_EQ(Video().Pixels[static_cast<std::size_t>(95 * 320 + x)], Ink);
     EXPECT_EQ(ScreenText(12, EntryColumn, 1), "a");
 }
 
 TEST(LineEntryCursor, MovingTheCursorLeavesNoTrace) {
     auto expected = RowsPrinted("abc");
     // Only the cursor cell (column 17, overwriting) differs.
-    for (int x = (EntryColumn - 1) * 8; x < EntryColumn * 8; ++x) expected[static_cast<std::size_t>(15 * 320 + x)] = Ink;
+    for (int x = (EntryColumn - 1) * 8; x < EntryColumn * 8; ++x)
+        expected[static_cast<std::size_t>(15 * 320 + x)] = Ink;
     RunEntry(Keys("abc", Home, Insert, RightArrow, End, CtrlLeft));
     EXPECT_EQ(RowsNow(), expected);
 }

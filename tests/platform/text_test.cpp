@@ -72,7 +72,8 @@ TEST_F(TextTest, TextIsUtf8AndOtherBytesAreCodePage437) {
         Glyph8x8 glyph{};
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
-                if (ReadPixel(8 * column - 8 + x, 8 + y) == 14) glyph[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
+                if (ReadPixel(8 * column - 8 + x, 8 + y) == 14)
+                    glyph[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
             }
         }
         return glyph;
@@ -181,9 +182,9 @@ TEST_F(TextTest, TextScreenFormsCarryBoxLinesAsUtf8) {
 
 TEST(Cp437Test, EveryCodeHasItsStandardForm) {
     const std::pair<int, char32_t> cases[] = {
-        {0, 0x0000},   {1, 0x263A},   {16, 0x25B6}, {17, 0x25C0}, {24, 0x2191}, {31, 0x25BC},
-        {65, U'A'},    {127, 0x2302}, {128, 0x00C7}, {179, 0x2502}, {196, 0x2500}, {218, 0x250C},
-        {225, 0x00DF}, {254, 0x25A0}, {255, 0x00A0},
+        {0, 0x0000},   {1, 0x263A},   {16, 0x25B6},  {17, 0x25C0},  {24, 0x2191},
+        {31, 0x25BC},  {65, U'A'},    {127, 0x2302}, {128, 0x00C7}, {179, 0x2502},
+        {196, 0x2500}, {218, 0x250C}, {225, 0x00DF}, {254, 0x25A0}, {255, 0x00A0},
     };
     for (const auto& [code, unicode] : cases) {
         EXPECT_EQ(Cp437ToUnicode(static_cast<unsigned char>(code)), unicode) << code;

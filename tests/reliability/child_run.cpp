@@ -100,8 +100,7 @@ ChildReport RunInChild(const std::function<ChildValues()>& body, unsigned second
     close(channel[0]);
     if (child < 0) return report;
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     report.Exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     report.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     report.Values = Decode(bytes);

@@ -25,7 +25,8 @@ std::string IndexProblem(const EditorState& state) {
     const int low = state.ColorCount == 0 ? 0 : 1;
     const int high = state.ColorCount == 0 ? 1 : state.ColorCount;
     if (state.CurrentIndex < low || state.CurrentIndex > high) {
-        return "CurrentIndex " + std::to_string(state.CurrentIndex) + " of " + std::to_string(state.ColorCount);
+        return "CurrentIndex " + std::to_string(state.CurrentIndex) + " of " +
+               std::to_string(state.ColorCount);
     }
     return "";
 }
@@ -37,8 +38,10 @@ char CellCharacter(int row, int column) {
     const VideoMemory& video = Video();
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            const std::size_t at = static_cast<std::size_t>(((row - 1) * 8 + y) * ScreenWidth + (column - 1) * 8 + x);
-            if (video.Pixels[at] != 0) pattern[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
+            const std::size_t at =
+                static_cast<std::size_t>(((row - 1) * 8 + y) * ScreenWidth + (column - 1) * 8 + x);
+            if (video.Pixels[at] != 0)
+                pattern[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
         }
     }
     for (int code = 32; code < 127; ++code) {
@@ -59,9 +62,11 @@ std::string StateProblem(const EditorState& state, bool componentsWithinRange) {
     }
     for (int button = 0; problem.empty() && button < ButtonCount; ++button) {
         const int depth = state.ButtonState[static_cast<std::size_t>(button)];
-        if (depth != 1 && depth != -1) problem = "button " + std::to_string(button) + " depth " + std::to_string(depth);
+        if (depth != 1 && depth != -1)
+            problem = "button " + std::to_string(button) + " depth " + std::to_string(depth);
     }
-    if (problem.empty() && PointerCounter() > 0) problem = "pointer counter " + std::to_string(PointerCounter());
+    if (problem.empty() && PointerCounter() > 0)
+        problem = "pointer counter " + std::to_string(PointerCounter());
     return problem;
 }
 

@@ -20,8 +20,7 @@ std::string OutcomeText(const MachineOutcome& outcome);
 // The outcome, the counts, the components, MessageText (its first 200
 // characters), whether the state keeps the rules ("valid", "problem"); each
 // key has the prefix.
-ChildValues StateValues(const EditorRun& run, const std::string& prefix,
-                        bool componentsWithinRange = false);
+ChildValues StateValues(const EditorRun& run, const std::string& prefix, bool componentsWithinRange = false);
 
 // The message row (text row 12) as printed, read back from the pixels in any
 // text colour, without the blanks at its ends.

@@ -10,10 +10,10 @@
 #include <random>
 #include <string>
 
-#include "tests/support/keys.h"
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
+#include "tests/support/keys.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -52,7 +52,8 @@ Writer RandomBytes(std::size_t size, bool withColours) {
 Writer Lines(int count, const std::string& namePrefix) {
     return [count, namePrefix](std::FILE* file) {
         for (int n = 1; n <= count; ++n) {
-            Put(file, "#declare " + namePrefix + std::to_string(n) + " = color red 0.25 green 0.5 blue 0.75\r\n");
+            Put(file,
+                "#declare " + namePrefix + std::to_string(n) + " = color red 0.25 green 0.5 blue 0.75\r\n");
         }
     };
 }
@@ -60,10 +61,10 @@ Writer Lines(int count, const std::string& namePrefix) {
 struct HostileCase {
     const char* Label;
     Writer Write;
-    int Colours;             // ColorCount after the load
+    int Colours;  // ColorCount after the load
     std::string MessageAfterLoad;
     std::vector<std::string> KeysBeforeRaise;
-    float RedAfterRaise;     // after the last command, R
+    float RedAfterRaise;  // after the last command, R
 };
 
 constexpr std::size_t MB = 1 << 20;
@@ -86,7 +87,10 @@ std::vector<HostileCase> Cases() {
              Put(file, "#declare Long = color red 0.25 green 0.5 blue 0.75 ");
              Repeat(file, 'x', 200 * MB);
          },
-         1, "Long", {}, 0.26f},
+         1,
+         "Long",
+         {},
+         0.26f},
         {"NULs", [](std::FILE* file) { Repeat(file, '\0', 8 * MB); }, 0, "", {}, 0.26f},
         {"byte 26s", [](std::FILE* file) { Repeat(file, 26, 8 * MB); }, 0, "", {}, 0.26f},
         {"blanks", [](std::FILE* file) { Repeat(file, ' ', 8 * MB); }, 0, "", {}, 0.26f},
@@ -96,18 +100,25 @@ std::vector<HostileCase> Cases() {
              Lines(400000, "Q")(file);
          },
          // The open string ends with its line: only Q1 is inside it.
-         399999, "Q2", {}, 0.26f},
+         399999,
+         "Q2",
+         {},
+         0.26f},
         {"100,000 colour lines", Lines(100000, "C"), 100000, "C1", {}, 0.26f},
         {"names of 100,000 characters", Lines(100, std::string(100000, 'N')), 100, "", {}, 0.26f},
         {"components out of every range",
          [](std::FILE* file) {
-             Put(file, "#declare Huge = color red 1E999 green -1E999 blue 1D99999999999\r\n"
-                       "#declare NegZero = color red -0 green -0.0 blue -0E5\r\n"
-                       "#declare Hex = color red &HFFFFFFFF green &O37777777777 blue &H\r\n"
-                       "#declare Tiny = color red 1E-999 green 4.9E-324 blue .\r\n");
+             Put(file,
+                 "#declare Huge = color red 1E999 green -1E999 blue 1D99999999999\r\n"
+                 "#declare NegZero = color red -0 green -0.0 blue -0E5\r\n"
+                 "#declare Hex = color red &HFFFFFFFF green &O37777777777 blue &H\r\n"
+                 "#declare Tiny = color red 1E-999 green 4.9E-324 blue .\r\n");
          },
          // Only NegZero has numbers that a colour can take.
-         1, "3 colors could not be read.", {DownArrow}, 0.01f},
+         1,
+         "3 colors could not be read.",
+         {DownArrow},
+         0.01f},
     };
 }
 
@@ -163,7 +174,8 @@ TEST(HostileFiles, LoadWithoutHarmAndLeaveAUsableEditor) {
         // Linear in the file: the bytes are held once, and each colour kept
         // costs a few times its line (its row and its value for later lines).
         EXPECT_GE(report.PeakGrowthKb, 0);
-        EXPECT_LE(report.PeakGrowthKb, MemoryAllowance * (10 * fileKb + 64 * 1024)) << "file " << fileKb << " kB";
+        EXPECT_LE(report.PeakGrowthKb, MemoryAllowance * (10 * fileKb + 64 * 1024))
+            << "file " << fileKb << " kB";
         std::cout << "[ figures  ] " << c.Label << ": file " << fileKb << " kB, peak growth "
                   << report.PeakGrowthKb << " kB\n";
     }

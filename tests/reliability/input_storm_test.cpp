@@ -17,9 +17,9 @@
 #include "app/command_input.h"
 #include "app/qen.h"
 #include "platform/memory/memory_machine.h"
-#include "tests/support/keys.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
+#include "tests/support/keys.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -37,8 +37,8 @@ std::string Colours(int count, const std::string& prefix) {
     std::string bytes;
     for (int n = 1; n <= count; ++n) {
         const std::string level = "0." + std::to_string(10 + (n * 37) % 90);
-        bytes += "#declare " + prefix + std::to_string(n) + " = color red " + level + " green 0.5 blue " + level +
-                 "\r\n";
+        bytes += "#declare " + prefix + std::to_string(n) + " = color red " + level + " green 0.5 blue " +
+                 level + "\r\n";
     }
     return bytes;
 }
@@ -55,15 +55,23 @@ void PutFilesBack(const ScratchDirectory& scratch) {
     scratch.Write("E", "// nothing here\r\n");
 }
 
-const std::vector<std::string> CommandKeys = {
-    "R", "r", "G", "g", "B", "b", "L", "l", "D", "d", "+", "=", "P", "p", "V", "v",
-    UpArrow, DownArrow, LeftArrow, RightArrow};
+const std::vector<std::string> CommandKeys = {"R", "r", "G",     "g",       "B",       "b",       "L",
+                                              "l", "D", "d",     "+",       "=",       "P",       "p",
+                                              "V", "v", UpArrow, DownArrow, LeftArrow, RightArrow};
 const std::vector<std::string> DialogKeys = {"S", "s", "W", "w", "C", "c", "F", "f", "I", "i"};
 const std::vector<std::string> AnswerKeys = {"Y", "y", "N", "n", "W", "G", "B", "I", "O", "o"};
-const std::vector<std::string> EntryKeys = {
-    "\r", "\r", "\b", "\t", std::string{'\0', char(71)}, std::string{'\0', char(79)}, std::string{'\0', char(82)},
-    std::string{'\0', char(83)}, std::string{'\0', char(115)}, std::string{'\0', char(116)},
-    std::string{'\0', char(117)}, std::string{'\0', char(59)}};
+const std::vector<std::string> EntryKeys = {"\r",
+                                            "\r",
+                                            "\b",
+                                            "\t",
+                                            std::string{'\0', char(71)},
+                                            std::string{'\0', char(79)},
+                                            std::string{'\0', char(82)},
+                                            std::string{'\0', char(83)},
+                                            std::string{'\0', char(115)},
+                                            std::string{'\0', char(116)},
+                                            std::string{'\0', char(117)},
+                                            std::string{'\0', char(59)}};
 const std::vector<std::string> FileNames = {"A", "E", "colors.dat", "out", "missing"};
 
 template <typename T>
@@ -71,7 +79,9 @@ const T& Pick(std::mt19937& random, const std::vector<T>& from) {
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
 }
 
-int Between(std::mt19937& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+int Between(std::mt19937& random, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
 
 // Any printable character but the slash, so typed names stay in the scratch.
 std::string PrintableKey(std::mt19937& random) {
@@ -184,7 +194,8 @@ std::string FirstBrokenRule(unsigned seed, const ScratchDirectory& scratch, Stor
     if (outcome.Ended) ++count.Endings;
     if (!problem.empty()) return problem;
     const std::string ending = OutcomeText(outcome);
-    if (ending != "waiting" && ending != "ended 0") return ending + " after step " + std::to_string(waits - 1);
+    if (ending != "waiting" && ending != "ended 0")
+        return ending + " after step " + std::to_string(waits - 1);
     return StateProblem(*state, true);
 }
 

@@ -78,7 +78,8 @@ TEST(OddInput, AnInputThatIsNotARegularFileCannotBeOpened) {
             ASSERT_GE(listener, 0);
             const std::string name = input.Name[0] == '/' ? input.Name : scratch.PathOf(input.Name);
 
-            const ChildReport report = RunInChild([&] { return TryInput(scratch, name, opening.AtStart); }, 20);
+            const ChildReport report =
+                RunInChild([&] { return TryInput(scratch, name, opening.AtStart); }, 20);
             close(writer);
             close(listener);
             ASSERT_TRUE(report.Exited) << "the child ended by signal " << report.Signal;

@@ -64,10 +64,8 @@ bool FillUp(const std::string& filler) {
     const int descriptor = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (descriptor < 0) return false;
     const std::string block(4096, 'f');
-    while (write(descriptor, block.data(), block.size()) > 0) {
-    }
-    for (char byte = 'f'; write(descriptor, &byte, 1) > 0;) {
-    }
+    while (write(descriptor, block.data(), block.size()) > 0) {}
+    for (char byte = 'f'; write(descriptor, &byte, 1) > 0;) {}
     close(descriptor);
     return true;
 }
@@ -77,7 +75,8 @@ bool FillUp(const std::string& filler) {
 // makes every write past the present end fail instead.
 std::string MakeDiskFull(const std::string& directory, const std::string& output) {
     std::string method = "tmpfs";
-    const bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+    const bool mounted = unshare(CLONE_NEWNS) == 0 &&
+                         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                          mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=16k,mode=0755") == 0;
     std::ofstream(output, std::ios::binary) << PageOfLines();
     if (mounted && FillUp(directory + "/filler")) return method;
@@ -110,7 +109,8 @@ std::vector<ScriptStep> SaveInto(const std::string& output) {
 
 std::string ToneText() {
     std::string text;
-    for (const ToneRecord& tone : ToneLog()) text += std::to_string(tone.Hertz) + "/" + FloatText(float(tone.Ticks)) + " ";
+    for (const ToneRecord& tone : ToneLog())
+        text += std::to_string(tone.Hertz) + "/" + FloatText(float(tone.Ticks)) + " ";
     return text;
 }
 
@@ -186,7 +186,8 @@ TEST(SaveFaults, ASaveThatCannotBeWrittenSaysSoAndTouchesNothing) {
             std::cout << "[ skipped  ] " << fault.Label << ": cannot be set up here\n";
             continue;
         }
-        if (!v.at("method").empty()) std::cout << "[ figures  ] " << fault.Label << ": " << v.at("method") << "\n";
+        if (!v.at("method").empty())
+            std::cout << "[ figures  ] " << fault.Label << ": " << v.at("method") << "\n";
 
         EXPECT_EQ(v.at("saved.outcome"), "waiting");
         EXPECT_EQ(v.at("saved.row12"), "Can't write to output file!");
@@ -194,7 +195,8 @@ TEST(SaveFaults, ASaveThatCannotBeWrittenSaysSoAndTouchesNothing) {
         EXPECT_EQ(v.at("saved.Red"), FloatText(0.81f)) << "the working colour stays";
         EXPECT_EQ(v.at("saved.ColorCount"), "1");
         EXPECT_EQ(v.at("saved.valid"), "yes") << v.at("saved.problem");
-        EXPECT_NE(v.at("saved.tones").find("255/1 540/1 255/1 540/1"), std::string::npos) << v.at("saved.tones");
+        EXPECT_NE(v.at("saved.tones").find("255/1 540/1 255/1 540/1"), std::string::npos)
+            << v.at("saved.tones");
 
         EXPECT_EQ(v.at("on.outcome"), "waiting");
         EXPECT_EQ(v.at("on.MessageText"), "Increasing Green");

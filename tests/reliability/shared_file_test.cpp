@@ -36,13 +36,14 @@ std::string SavedLine(const std::string& name) {
     return "#declare " + name + " = color red 0.80 green 0.50 blue 0.20 // x QEN designed color\r";
 }
 
-std::string SaveName(int editor, int save) { return "E" + std::to_string(editor) + "s" + std::to_string(save); }
+std::string SaveName(int editor, int save) {
+    return "E" + std::to_string(editor) + "s" + std::to_string(save);
+}
 
 // Waits on the start pipe, so that every writer begins at once.
 void AwaitStart(int start) {
     char go = 0;
-    while (read(start, &go, 1) < 0) {
-    }
+    while (read(start, &go, 1) < 0) {}
 }
 
 [[noreturn]] void RunSavingEditor(const std::string& file, int editor, int start) {
@@ -61,8 +62,8 @@ void AwaitStart(int start) {
 
 pid_t StartShellLoop(const std::string& file, int start) {
     const std::string loop = "read go <&" + std::to_string(start) + "; i=1; while [ $i -le " +
-                             std::to_string(ShellLines) + " ]; do echo \"shell line $i " + ShellPadding + "\" >>'" + file +
-                             "'; i=$((i + 1)); done";
+                             std::to_string(ShellLines) + " ]; do echo \"shell line $i " + ShellPadding +
+                             "\" >>'" + file + "'; i=$((i + 1)); done";
     const char* arguments[] = {"sh", "-c", loop.c_str(), nullptr};
     pid_t shell = -1;
     posix_spawn(&shell, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
@@ -80,7 +81,8 @@ Tally CountLines(const std::string& bytes) {
     for (int editor = 1; editor <= Editors; ++editor) {
         for (int save = 1; save <= SavesEach; ++save) expected[SavedLine(SaveName(editor, save))] = "";
     }
-    for (int line = 1; line <= ShellLines; ++line) expected["shell line " + std::to_string(line) + " " + ShellPadding] = "";
+    for (int line = 1; line <= ShellLines; ++line)
+        expected["shell line " + std::to_string(line) + " " + ShellPadding] = "";
     Tally tally;
     for (const auto& [line, unused] : expected) tally.Seen[line] = 0;
     std::istringstream lines(bytes.substr(BaseBytes.size()));
@@ -134,7 +136,8 @@ RoundCount SaveAllAtOnce() {
     for (const pid_t writer : writers) {
         int status = 0;
         EXPECT_EQ(waitpid(writer, &status, 0), writer);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << writer << " status " << status;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "writer " << writer << " status " << status;
     }
 
     const std::string bytes = scratch.Read("colors.dat");
@@ -164,9 +167,9 @@ TEST(SharedFile, EditorsAndAShellAppendingAtOnceLoseAndTearNothing) {
         total.Torn += count.Torn;
         total.Doubled += count.Doubled;
     }
-    std::cout << "[ figures  ] " << Editors << " editors x " << SavesEach << " saves and a shell loop of " << ShellLines
-              << " lines, " << Rounds << " rounds: " << total.Lines << " lines, " << total.Lost << " lost, " << total.Torn
-              << " torn, " << total.Doubled << " doubled\n";
+    std::cout << "[ figures  ] " << Editors << " editors x " << SavesEach << " saves and a shell loop of "
+              << ShellLines << " lines, " << Rounds << " rounds: " << total.Lines << " lines, " << total.Lost
+              << " lost, " << total.Torn << " torn, " << total.Doubled << " doubled\n";
 }
 
 }  // namespace

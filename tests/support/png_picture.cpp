@@ -47,8 +47,8 @@ std::string PictureDifference(const RgbPicture& expected, const RgbPicture& actu
         for (int x = 0; x < expected.Width; ++x) {
             if (expected.At(x, y) == actual.At(x, y)) continue;
             if (differing++ < shown) {
-                first += "\n  (" + std::to_string(x) + ", " + std::to_string(y) + "): " + Colour(actual.At(x, y)) +
-                         ", not " + Colour(expected.At(x, y));
+                first += "\n  (" + std::to_string(x) + ", " + std::to_string(y) +
+                         "): " + Colour(actual.At(x, y)) + ", not " + Colour(expected.At(x, y));
             }
         }
     }

@@ -12,7 +12,8 @@ struct RgbPicture {
     int Height = 0;
     std::vector<std::uint32_t> Pixels;  // 0xRRGGBB, row by row
     std::uint32_t At(int x, int y) const {
-        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)];
+        return Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                      static_cast<std::size_t>(x)];
     }
 };
 

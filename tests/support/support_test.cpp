@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/keys.h"
 #include "tests/support/editor_run.h"
+#include "tests/support/keys.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/scratch_directory.h"
 
@@ -90,8 +90,10 @@ TEST(PngPictureTest, NamesTheSizesOrTheFirstDifferingPixels) {
         SCOPED_TRACE(c.Name);
         const std::string difference = PictureDifference(gray, c.Actual, 5);
         EXPECT_EQ(difference.empty(), c.Said.empty()) << difference;
-        for (const std::string& part : c.Said) EXPECT_NE(difference.find(part), std::string::npos) << difference;
-        for (const std::string& part : c.NotSaid) EXPECT_EQ(difference.find(part), std::string::npos) << difference;
+        for (const std::string& part : c.Said)
+            EXPECT_NE(difference.find(part), std::string::npos) << difference;
+        for (const std::string& part : c.NotSaid)
+            EXPECT_EQ(difference.find(part), std::string::npos) << difference;
     }
 }
 

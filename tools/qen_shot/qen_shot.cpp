@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "colors/editor_state.h"
 #include "app/qen.h"
+#include "colors/editor_state.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/terminal_text.h"
 #include "platform/video_memory.h"

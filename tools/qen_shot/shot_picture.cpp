@@ -19,9 +19,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-bool Finish(File file, bool written) {
-    return std::fclose(file.release()) == 0 && written;
-}
+bool Finish(File file, bool written) { return std::fclose(file.release()) == 0 && written; }
 
 }  // namespace
 

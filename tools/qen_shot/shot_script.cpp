@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 #include "platform/key_texts.h"
 
@@ -17,12 +17,14 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 27> NamedKeys = {{
-    {"ctrl+c", CtrlCKey}, {"ctrl+v", CtrlVKey}, {"enter", EnterKey},   {"esc", EscKey},
-    {"tab", TabKey},      {"backspace", BackspaceKey}, {"space", " "}, {"up", UpKey},
-    {"down", DownKey},    {"left", LeftKey},    {"right", RightKey},   {"home", HomeKey},
-    {"end", EndKey},      {"pgup", PageUpKey},  {"pgdn", PageDownKey}, {"ins", InsertKey},
-    {"del", DeleteKey},   {"f1", F1Key},        {"f2", F2Key},         {"f3", F3Key},
-    {"f4", F4Key},        {"f5", F5Key},        {"f6", F6Key},         {"f7", F7Key},
+    {"ctrl+c", CtrlCKey}, {"ctrl+v", CtrlVKey}, {"enter", EnterKey},
+    {"esc", EscKey},      {"tab", TabKey},      {"backspace", BackspaceKey},
+    {"space", " "},       {"up", UpKey},        {"down", DownKey},
+    {"left", LeftKey},    {"right", RightKey},  {"home", HomeKey},
+    {"end", EndKey},      {"pgup", PageUpKey},  {"pgdn", PageDownKey},
+    {"ins", InsertKey},   {"del", DeleteKey},   {"f1", F1Key},
+    {"f2", F2Key},        {"f3", F3Key},        {"f4", F4Key},
+    {"f5", F5Key},        {"f6", F6Key},        {"f7", F7Key},
     {"f8", F8Key},        {"f9", F9Key},        {"f10", F10Key},
 }};
 

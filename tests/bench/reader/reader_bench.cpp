@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/file_dialogs.h"
-#include "colors/editor_state.h"
 #include "colors/color_declarations.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
+#include "colors/editor_state.h"
 
 namespace {
 
@@ -27,73 +27,67 @@ const char* const FormNames[] = {"keyword", "vector", "srgb", "expression", "ide
 std::string Digits(std::size_t n) { return std::to_string(n % 100); }
 
 // One declaration of the form, with now and then a comment line.
-std::string SampleLine(Form form, std::size_t n)
-{
+std::string SampleLine(Form form, std::size_t n) {
     std::string name = "Color" + std::to_string(n);
     std::string line;
     switch (form) {
-    case Keyword:
-        line = "#declare " + name + " = color red 0." + Digits(n) + " green 0.50 blue 1.00 // saved "
-               + std::to_string(n) + " QEN designed color";
-        break;
-    case Vector: line = "#declare " + name + " = rgb <0." + Digits(n) + ", 0.73, 0.91>;"; break;
-    case Srgb: line = "#declare " + name + " = color srgb <" + Digits(n) + ", 229, 255>/255;"; break;
-    case Expression:
-        line = "#declare " + name + " = rgb <1, 0." + Digits(n) + ", 0> * 0.5 + <0.1, 0.1, 0.1>;";
-        break;
-    default:
-        line = n == 0 ? "#declare Color0 = rgb 0.5;"
-                      : "#declare " + name + " = Color" + std::to_string(n - 1) + " * 0.99 + 0.001;";
-        break;
+        case Keyword:
+            line = "#declare " + name + " = color red 0." + Digits(n) + " green 0.50 blue 1.00 // saved " +
+                   std::to_string(n) + " QEN designed color";
+            break;
+        case Vector: line = "#declare " + name + " = rgb <0." + Digits(n) + ", 0.73, 0.91>;"; break;
+        case Srgb: line = "#declare " + name + " = color srgb <" + Digits(n) + ", 229, 255>/255;"; break;
+        case Expression:
+            line = "#declare " + name + " = rgb <1, 0." + Digits(n) + ", 0> * 0.5 + <0.1, 0.1, 0.1>;";
+            break;
+        default:
+            line = n == 0 ? "#declare Color0 = rgb 0.5;"
+                          : "#declare " + name + " = Color" + std::to_string(n - 1) + " * 0.99 + 0.001;";
+            break;
     }
     return (n % 16 == 0 ? "// group " + std::to_string(n) + "\r\n" : std::string()) + line + "\r\n";
 }
 
-const std::string& SampleFile(Form form, std::size_t colours)
-{
+const std::string& SampleFile(Form form, std::size_t colours) {
     static std::map<std::pair<int, std::size_t>, std::string> paths;
     std::string& path = paths[{form, colours}];
     if (!path.empty()) {
         return path;
     }
     const char* folder = std::getenv("TMPDIR");
-    path = std::string(folder != nullptr ? folder : "/tmp") + "/qen-reader-bench-" + std::to_string(getpid())
-           + "-" + FormNames[form] + "-" + std::to_string(colours) + ".dat";
+    path = std::string(folder != nullptr ? folder : "/tmp") + "/qen-reader-bench-" +
+           std::to_string(getpid()) + "-" + FormNames[form] + "-" + std::to_string(colours) + ".dat";
     std::string bytes;
     for (std::size_t n = 0; n < colours; ++n) {
         bytes += SampleLine(form, n);
     }
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()
-        || std::fclose(file) != 0) {
+    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+        std::fclose(file) != 0) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         std::exit(1);
     }
     return path;
 }
 
-std::size_t FileSize(const std::string& path)
-{
+std::size_t FileSize(const std::string& path) {
     int descriptor = open(path.c_str(), O_RDONLY);
     off_t end = lseek(descriptor, 0, SEEK_END);
     close(descriptor);
     return std::size_t(end);
 }
 
-void Describe(benchmark::State& state, const std::string& path)
-{
+void Describe(benchmark::State& state, const std::string& path) {
     state.SetBytesProcessed(std::int64_t(state.iterations() * FileSize(path)));
     state.SetLabel(FormNames[state.range(0)]);
 }
 
-const std::string& PathOf(const benchmark::State& state)
-{
+const std::string& PathOf(const benchmark::State& state) {
     return SampleFile(Form(state.range(0)), std::size_t(state.range(1)));
 }
 
 // The reference: the same bytes read with read(2), nothing done with them.
-void PlainRead(benchmark::State& state)
-{
+void PlainRead(benchmark::State& state) {
     const std::string& path = PathOf(state);
     std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
@@ -109,8 +103,7 @@ void PlainRead(benchmark::State& state)
     Describe(state, path);
 }
 
-void ReadWholeColorFile(benchmark::State& state)
-{
+void ReadWholeColorFile(benchmark::State& state) {
     const std::string& path = PathOf(state);
     auto editor = std::make_unique<EditorState>();
     editor->InputFileName = path;
@@ -123,8 +116,7 @@ void ReadWholeColorFile(benchmark::State& state)
 }
 
 // What a save costs to find the file's style when it must read the file.
-void StyleByReadingTheFile(benchmark::State& state)
-{
+void StyleByReadingTheFile(benchmark::State& state) {
     const std::string& path = PathOf(state);
     std::FILE* file = std::fopen(path.c_str(), "rb");
     std::string bytes(FileSize(path), '\0');
@@ -139,8 +131,7 @@ void StyleByReadingTheFile(benchmark::State& state)
 }
 
 // The same after a load of the unchanged file, as at a save.
-void StyleOfTheLoadedFile(benchmark::State& state)
-{
+void StyleOfTheLoadedFile(benchmark::State& state) {
     const std::string& path = PathOf(state);
     auto editor = std::make_unique<EditorState>();
     editor->InputFileName = path;
@@ -151,8 +142,7 @@ void StyleOfTheLoadedFile(benchmark::State& state)
     state.SetLabel(FormNames[state.range(0)]);
 }
 
-void Sizes(benchmark::internal::Benchmark* bench)
-{
+void Sizes(benchmark::internal::Benchmark* bench) {
     for (int form = 0; form < FormCount; ++form) {
         for (int colours : {10000, 100000}) {
             bench->Args({form, colours});
@@ -176,8 +166,7 @@ BENCHMARK(StyleOfTheLoadedFile)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,9 +20,9 @@
 
 #include "app/command_input.h"
 #include "app/file_dialogs.h"
-#include "colors/editor_state.h"
 #include "app/navigation.h"
 #include "colors/color_file_reader.h"
+#include "colors/editor_state.h"
 #include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"
@@ -66,9 +66,9 @@ void StartEditing(EditorState& state, const std::string& path) {
 }
 
 // Every command that needs no answer, each undone later in the cycle.
-const std::vector<std::string> Cycle = {
-    "R", "r", "G", "g", "B", "b", "L", "D", DownArrow, UpArrow, RightArrow, LeftArrow, "P",
-    "+", "R", "r", "G", "g", "B", "b", "L", "D", "+"};
+const std::vector<std::string> Cycle = {"R",       "r",     "G",        "g",       "B", "b", "L", "D",
+                                        DownArrow, UpArrow, RightArrow, LeftArrow, "P", "+", "R", "r",
+                                        "G",       "g",     "B",        "b",       "L", "D", "+"};
 
 double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
@@ -140,8 +140,7 @@ int main(int argc, char** argv) {
         DispatchCommand(*state);
         RedrawPanel(*state);
         drawing.push_back(Microseconds(Clock::now() - start));
-        while (!ReadKey().empty()) {
-        }
+        while (!ReadKey().empty()) {}
         UpdateCapsIndicator(state->Caps);
         ShowPointer();
         const double took = Microseconds(Clock::now() - start);
@@ -155,11 +154,12 @@ int main(int argc, char** argv) {
     constexpr double RefreshUs = 1e6 / 60.0;
     std::printf("turn.video_driver=%s\nturn.renderer=%s\nturn.window_pixels=%s\nturn.turns=%ld\n",
                 SDL_GetCurrentVideoDriver(), RendererName().c_str(), OutputSize().c_str(), turns);
-    std::printf("turn.median_us=%.1f\nturn.p90_us=%.1f\nturn.p99_us=%.1f\nturn.p999_us=%.1f\nturn.worst_us=%.1f\n",
-                Quantile(all, 0.5), Quantile(all, 0.9), Quantile(all, 0.99), Quantile(all, 0.999), all.back());
+    std::printf(
+        "turn.median_us=%.1f\nturn.p90_us=%.1f\nturn.p99_us=%.1f\nturn.p999_us=%.1f\nturn.worst_us=%.1f\n",
+        Quantile(all, 0.5), Quantile(all, 0.9), Quantile(all, 0.99), Quantile(all, 0.999), all.back());
     std::printf("turn.worst_over_refresh=%.4f\n", all.back() / RefreshUs);
-    std::printf("turn.before_present_median_us=%.1f\nturn.before_present_worst_us=%.1f\n", Quantile(drawing, 0.5),
-                drawing.back());
+    std::printf("turn.before_present_median_us=%.1f\nturn.before_present_worst_us=%.1f\n",
+                Quantile(drawing, 0.5), drawing.back());
     for (auto& [key, times] : byKey) {
         std::sort(times.begin(), times.end());
         std::printf("turn.median_us.%s=%.1f\n", key.c_str(), Quantile(times, 0.5));

@@ -18,8 +18,8 @@
 //     RedDown and RedUp), each after a pause in which the window has gone
 //     idle, and prints the median, 90th percentile and worst time from the
 //     press to the first change of the red number's pixels.
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -56,7 +56,8 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 bool NamedQen(Display* display, Window window) {
     char* name = nullptr;
-    const bool named = XFetchName(display, window, &name) != 0 && name != nullptr && std::strncmp(name, "QEN", 3) == 0;
+    const bool named =
+        XFetchName(display, window, &name) != 0 && name != nullptr && std::strncmp(name, "QEN", 3) == 0;
     if (name != nullptr) XFree(name);
     return named;
 }
@@ -70,8 +71,8 @@ long WindowProcess(Display* display, Window window) {
     unsigned long after = 0;
     unsigned char* data = nullptr;
     long pid = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                           &after, &data) == Success &&
         data != nullptr && items == 1 && format == 32) {
         pid = *reinterpret_cast<long*>(data);
     }
@@ -112,12 +113,13 @@ std::optional<Window> FindQenWindow(Display* display, Window under, long process
 // FNV-1a over the pixels of a part of the window; nothing when it cannot be
 // read at the moment.
 std::optional<std::uint64_t> PixelHash(Display* display, Window window, int x, int y, int width, int height) {
-    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                              AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr) return std::nullopt;
     std::uint64_t hash = 1469598103934665603u;
     for (int row = 0; row < height; ++row) {
-        const unsigned char* line = reinterpret_cast<unsigned char*>(image->data) + row * image->bytes_per_line;
+        const unsigned char* line =
+            reinterpret_cast<unsigned char*>(image->data) + row * image->bytes_per_line;
         for (int i = 0; i < width * image->bits_per_pixel / 8; ++i) hash = (hash ^ line[i]) * 1099511628211u;
     }
     XDestroyImage(image);
@@ -128,7 +130,8 @@ pid_t Spawn(char** argv) {
     const pid_t child = fork();
     if (child == 0) {
         // Quiet, or not at all: its output would mix into the figures.
-        if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr) {
+        if (std::freopen("/dev/null", "w", stdout) == nullptr ||
+            std::freopen("/dev/null", "w", stderr) == nullptr) {
             _exit(127);
         }
         execvp(argv[0], argv);
@@ -196,8 +199,10 @@ int Startup(Display* display, char** command) {
         std::fprintf(stderr, "window_probe: no QEN window was shown\n");
         return 1;
     }
-    const auto first = std::find_if(frames.begin(), frames.end(), [&](const Frame& f) { return f.Hash == frames.back().Hash; });
-    std::printf("startup.mapped_ms=%.1f\nstartup.complete_ms=%.1f\nstartup.frames=%zu\n", mapped, first->At, frames.size());
+    const auto first = std::find_if(frames.begin(), frames.end(),
+                                    [&](const Frame& f) { return f.Hash == frames.back().Hash; });
+    std::printf("startup.mapped_ms=%.1f\nstartup.complete_ms=%.1f\nstartup.frames=%zu\n", mapped, first->At,
+                frames.size());
     return 0;
 }
 
@@ -243,8 +248,8 @@ void PrintIntervals(const std::vector<double>& changes) {
     for (double r : repeats) mean += r / static_cast<double>(repeats.size());
     double variance = 0;
     for (double r : repeats) variance += (r - mean) * (r - mean) / static_cast<double>(repeats.size());
-    std::printf("hold.repeat_median_ms=%.1f\nhold.repeat_min_ms=%.1f\nhold.repeat_max_ms=%.1f\n", sorted[sorted.size() / 2],
-                sorted.front(), sorted.back());
+    std::printf("hold.repeat_median_ms=%.1f\nhold.repeat_min_ms=%.1f\nhold.repeat_max_ms=%.1f\n",
+                sorted[sorted.size() / 2], sorted.front(), sorted.back());
     std::printf("hold.repeat_stdev_ms=%.2f\nhold.repeats_per_second=%.2f\n", std::sqrt(variance),
                 1000.0 * static_cast<double>(repeats.size()) / (changes.back() - changes[1]));
 }
@@ -262,14 +267,14 @@ int Hold(Display* display, Window window, double holdMs) {
     auto watch = [&](Clock::time_point from, double untilMs, std::optional<std::uint64_t>& last,
                      std::vector<double>& changes) {
         while (MsSince(from) < untilMs) {
-            const std::optional<std::uint64_t> hash =
-                PixelHash(display, window, number.X1, number.Y1, number.X2 - number.X1 + 1, number.Y2 - number.Y1 + 1);
+            const std::optional<std::uint64_t> hash = PixelHash(
+                display, window, number.X1, number.Y1, number.X2 - number.X1 + 1, number.Y2 - number.Y1 + 1);
             if (hash && last && *hash != *last) changes.push_back(MsSince(from));
             if (hash) last = hash;
         }
     };
-    std::optional<std::uint64_t> last = PixelHash(display, window, number.X1, number.Y1, number.X2 - number.X1 + 1,
-                                                  number.Y2 - number.Y1 + 1);
+    std::optional<std::uint64_t> last = PixelHash(display, window, number.X1, number.Y1,
+                                                  number.X2 - number.X1 + 1, number.Y2 - number.Y1 + 1);
     std::vector<double> changes;
     RunXdotool({"mousedown", "1"});
     const Clock::time_point pressed = Clock::now();
@@ -317,7 +322,8 @@ void Release(Display* display, bool click, int turn) {
         XTestFakeButtonEvent(display, 1, False, CurrentTime);
     } else {
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_r), False, CurrentTime);
-        if (turn % 2 == 1) XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), False, CurrentTime);
+        if (turn % 2 == 1)
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, XK_Shift_L), False, CurrentTime);
     }
     XSync(display, False);
 }
@@ -354,8 +360,10 @@ int Latency(Display* display, Window window, int presses, bool click) {
                 break;
             }
         }
-        if (changed) times.push_back(MsSince(sent));
-        else ++lost;
+        if (changed)
+            times.push_back(MsSince(sent));
+        else
+            ++lost;
         Release(display, click, turn);
     }
     std::sort(times.begin(), times.end());
@@ -378,11 +386,14 @@ int main(int argc, char** argv) {
     XSetErrorHandler(IgnoreErrors);
     const std::string what = argc > 1 ? argv[1] : "";
     if (what == "startup" && argc > 2) return Startup(display, argv + 2);
-    if (what == "hold" && argc == 4) return Hold(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
+    if (what == "hold" && argc == 4)
+        return Hold(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
     if (what == "latency" && argc == 5) {
-        return Latency(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::string(argv[4]) == "click");
+        return Latency(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]),
+                       std::string(argv[4]) == "click");
     }
     std::fprintf(stderr,
-                 "usage: window_probe startup QEN ARGS... | hold WINDOW_ID HOLD_MS | latency WINDOW_ID PRESSES key|click\n");
+                 "usage: window_probe startup QEN ARGS... | hold WINDOW_ID HOLD_MS | latency WINDOW_ID "
+                 "PRESSES key|click\n");
     return 2;
 }

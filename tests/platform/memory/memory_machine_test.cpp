@@ -56,8 +56,8 @@ TEST(MemoryMachineTest, KeysOfOneStepWaitTogetherInTheBuffer) {
     std::vector<std::string> many;
     for (int i = 0; i < 20; ++i) many.push_back(std::string(1, char('A' + i)));
     MachineOutcome outcome;
-    const auto reads = KeyReadsUntilTheEnd(WithScript({KeysStep({"x", UpArrow, "z"}), KeysStep(many)}),
-                                           outcome);
+    const auto reads =
+        KeyReadsUntilTheEnd(WithScript({KeysStep({"x", UpArrow, "z"}), KeysStep(many)}), outcome);
     ASSERT_GE(reads.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(reads.begin() + 2, reads.begin() + 5),
               (std::vector<std::string>{"x", UpArrow, "z"}));
@@ -196,7 +196,8 @@ struct PngImage {
     int Height = 0;
     std::vector<png_byte> Rgb;
     std::uint32_t At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 3;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)) * 3;
         return std::uint32_t{Rgb[i]} << 16 | std::uint32_t{Rgb[i + 1]} << 8 | Rgb[i + 2];
     }
 };

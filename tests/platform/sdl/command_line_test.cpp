@@ -34,9 +34,15 @@ TEST(CommandLine, ReadsGnuStyle) {
         {"help wins over an error", {"-x", "a", "b", "--help"}, StartAction::Help, "", ""},
         {"version", {"--version"}, StartAction::Version, "", ""},
         {"unknown option", {"--colour", "my.dat"}, StartAction::Refuse, "", "qen: unknown option '--colour'"},
-        {"two files", {"a.dat", "b.dat"}, StartAction::Refuse, "",
+        {"two files",
+         {"a.dat", "b.dat"},
+         StartAction::Refuse,
+         "",
          "qen: more than one file given ('a.dat', 'b.dat')"},
-        {"a second file after the double dash", {"a.dat", "--", "-b"}, StartAction::Refuse, "",
+        {"a second file after the double dash",
+         {"a.dat", "--", "-b"},
+         StartAction::Refuse,
+         "",
          "qen: more than one file given ('a.dat', '-b')"},
     };
     for (const CommandLineCase& c : cases) {
@@ -57,7 +63,8 @@ TEST(CommandLine, HelpNamesTheFileTheVariableAndTheOptions) {
     std::size_t start = 0;
     while (start < help.size()) {
         const std::size_t end = help.find('\n', start);
-        EXPECT_LE(end - start, 79u) << "a help line wider than a terminal: " << help.substr(start, end - start);
+        EXPECT_LE(end - start, 79u) << "a help line wider than a terminal: "
+                                    << help.substr(start, end - start);
         start = end + 1;
     }
 }

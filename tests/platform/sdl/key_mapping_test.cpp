@@ -10,13 +10,9 @@
 
 namespace {
 
-std::string Ext(int scan) {
-    return std::string{'\0', static_cast<char>(scan)};
-}
+std::string Ext(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
 
-std::string Ch(int c) {
-    return std::string(1, static_cast<char>(c));
-}
+std::string Ch(int c) { return std::string(1, static_cast<char>(c)); }
 
 struct KeyCase {
     SDL_Keycode Key;
@@ -63,13 +59,13 @@ TEST(KeyMapping, KeyPressesAsPcKeyTexts) {
         {SDLK_z, KMOD_LALT, Ext(44)},
         {SDLK_1, KMOD_LALT, Ext(120)},
         {SDLK_0, KMOD_LALT, Ext(129)},
-        {SDLK_KP_8, KMOD_NONE, Ext(72)},    // keypad without Num Lock
+        {SDLK_KP_8, KMOD_NONE, Ext(72)},  // keypad without Num Lock
         {SDLK_KP_PERIOD, KMOD_NONE, Ext(83)},
-        {SDLK_KP_8, KMOD_NUM, ""},          // with it the text input types 8
-        {SDLK_a, KMOD_NONE, ""},            // characters come as text input
+        {SDLK_KP_8, KMOD_NUM, ""},  // with it the text input types 8
+        {SDLK_a, KMOD_NONE, ""},    // characters come as text input
         {SDLK_a, KMOD_LSHIFT, ""},
         {SDLK_SPACE, KMOD_NONE, ""},
-        {SDLK_a, KMOD_RALT, ""},            // AltGr: the layout's character
+        {SDLK_a, KMOD_RALT, ""},  // AltGr: the layout's character
         {SDLK_a, KMOD_LCTRL | KMOD_LALT, ""},
         {SDLK_LSHIFT, KMOD_LSHIFT, ""},
         {SDLK_CAPSLOCK, KMOD_CAPS, ""},
@@ -191,7 +187,10 @@ TEST(TextInput, EachCharacterIsOneKeyOfItsUtf8Bytes) {
         {"delete is a control", "\x7F", {}},
         {"a C1 control", "\xC2\x85", {}},
         {"cut short", "\xC3", {}},
-        {"a stray byte is skipped", "\xFF" "a", {"a"}},
+        {"a stray byte is skipped",
+         "\xFF"
+         "a",
+         {"a"}},
         {"nothing", "", {}},
     };
     for (const Case& c : cases) {

@@ -12,12 +12,10 @@ struct LetterboxCase {
 
 TEST(Letterbox, LargestCentredFourByThreeRectangle) {
     const LetterboxCase cases[] = {
-        {960, 720, 0, 0, 960, 720},
-        {1000, 600, 100, 0, 800, 600},   // wide: bars left and right
-        {640, 800, 0, 160, 640, 480},    // tall: bars above and below
-        {333, 250, 0, 0, 333, 250},      // 333 x 249.75 rounds to the window
-        {1, 1, 0, 0, 1, 1},
-        {0, 0, 0, 0, 0, 0},
+        {960, 720, 0, 0, 960, 720},   {1000, 600, 100, 0, 800, 600},  // wide: bars left and right
+        {640, 800, 0, 160, 640, 480},                                 // tall: bars above and below
+        {333, 250, 0, 0, 333, 250},                                   // 333 x 249.75 rounds to the window
+        {1, 1, 0, 0, 1, 1},           {0, 0, 0, 0, 0, 0},
     };
     for (const LetterboxCase& c : cases) {
         const ContentRect r = LetterboxRect(c.WindowWidth, c.WindowHeight);
@@ -51,23 +49,19 @@ TEST(MouseMapping, WindowToDriverPositionWithClamps) {
         int WindowWidth, WindowHeight, X, Y, Horizontal, Vertical;
     };
     const Case cases[] = {
-        {960, 720, 0, 0, 0, 0},
-        {960, 720, 959, 719, 639, 199},
-        {960, 720, 3, 4, 2, 1},          // floor(3 * 640 / 960), floor(4 * 200 / 720)
-        {960, 720, 480, 360, 320, 100},
-        {960, 720, 2000, 5000, 639, 199},
-        {960, 720, -10, -1, 0, 0},
-        {1000, 600, 99, 0, 0, 0},        // in the left bar
-        {1000, 600, 100, 0, 0, 0},
-        {1000, 600, 899, 599, 639, 199},
-        {1000, 600, 950, 300, 639, 100}, // in the right bar
-        {1000, 600, 101, 2, 0, 0},       // floor(640 / 800), floor(400 / 600)
+        {960, 720, 0, 0, 0, 0},          {960, 720, 959, 719, 639, 199},
+        {960, 720, 3, 4, 2, 1},  // floor(3 * 640 / 960), floor(4 * 200 / 720)
+        {960, 720, 480, 360, 320, 100},  {960, 720, 2000, 5000, 639, 199},
+        {960, 720, -10, -1, 0, 0},       {1000, 600, 99, 0, 0, 0},  // in the left bar
+        {1000, 600, 100, 0, 0, 0},       {1000, 600, 899, 599, 639, 199},
+        {1000, 600, 950, 300, 639, 100},  // in the right bar
+        {1000, 600, 101, 2, 0, 0},        // floor(640 / 800), floor(400 / 600)
         {1000, 600, 102, 3, 1, 1},
     };
     for (const Case& c : cases) {
         const DriverPosition p = MapMouse(c.X, c.Y, LetterboxRect(c.WindowWidth, c.WindowHeight));
-        SCOPED_TRACE(testing::Message() << c.WindowWidth << "x" << c.WindowHeight << " at " << c.X
-                                        << "," << c.Y);
+        SCOPED_TRACE(testing::Message()
+                     << c.WindowWidth << "x" << c.WindowHeight << " at " << c.X << "," << c.Y);
         EXPECT_EQ(p.Horizontal, c.Horizontal);
         EXPECT_EQ(p.Vertical, c.Vertical);
     }

@@ -148,14 +148,30 @@ TEST(MousePacing, NextReportDueIsTheFirstMomentAReadReportsAButton) {
     };
     const Case cases[] = {
         {"nothing held or remembered", [](MousePacing&) {}, 1000, NoReportDue},
-        {"a click not yet read", [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); ReleaseButton(m, Left); },
+        {"a click not yet read",
+         [](MousePacing& m) {
+             PressButton(m, Left, 1000, 0, 0);
+             ReleaseButton(m, Left);
+         },
          1100, 1100},
         {"a click too old to report",
-         [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); ReleaseButton(m, Left); }, 1251, NoReportDue},
+         [](MousePacing& m) {
+             PressButton(m, Left, 1000, 0, 0);
+             ReleaseButton(m, Left);
+         },
+         1251, NoReportDue},
         {"a new hold", [](MousePacing& m) { PressButton(m, Right, 1000, 0, 0); }, 1000, 1000},
         {"a reported hold waits for its first repeat",
-         [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); PaceRead(m, 1000); }, 1010, 1400},
-        {"a repeat already due", [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); PaceRead(m, 1000); },
+         [](MousePacing& m) {
+             PressButton(m, Left, 1000, 0, 0);
+             PaceRead(m, 1000);
+         },
+         1010, 1400},
+        {"a repeat already due",
+         [](MousePacing& m) {
+             PressButton(m, Left, 1000, 0, 0);
+             PaceRead(m, 1000);
+         },
          1450, 1450},
         {"the earlier of two holds",
          [](MousePacing& m) {
@@ -166,8 +182,12 @@ TEST(MousePacing, NextReportDueIsTheFirstMomentAReadReportsAButton) {
          },
          1300, 1400},
         {"a click forgotten by a driver reset",
-         [](MousePacing& m) { PressButton(m, Left, 1000, 0, 0); ReleaseButton(m, Left); ForgetPresses(m); }, 1100,
-         NoReportDue},
+         [](MousePacing& m) {
+             PressButton(m, Left, 1000, 0, 0);
+             ReleaseButton(m, Left);
+             ForgetPresses(m);
+         },
+         1100, NoReportDue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -7,11 +7,23 @@ namespace {
 
 TEST(ShotScriptTest, KeyWordsGiveKeyTexts) {
     const std::pair<const char*, std::string> cases[] = {
-        {"a", "a"},   {"R", "R"},   {"+", "+"},    {"Enter", "\r"}, {"esc", "\x1b"},
-        {"Up", std::string{'\0', 72}},  {"Down", std::string{'\0', 80}}, {"Left", std::string{'\0', 75}},
-        {"Right", std::string{'\0', 77}}, {"Home", std::string{'\0', 71}}, {"Del", std::string{'\0', 83}},
-        {"F1", std::string{'\0', 59}}, {"F10", std::string{'\0', 68}}, {"Backspace", "\b"}, {"Tab", "\t"},
-        {"F11", ""},  {"Nothing", ""},
+        {"a", "a"},
+        {"R", "R"},
+        {"+", "+"},
+        {"Enter", "\r"},
+        {"esc", "\x1b"},
+        {"Up", std::string{'\0', 72}},
+        {"Down", std::string{'\0', 80}},
+        {"Left", std::string{'\0', 75}},
+        {"Right", std::string{'\0', 77}},
+        {"Home", std::string{'\0', 71}},
+        {"Del", std::string{'\0', 83}},
+        {"F1", std::string{'\0', 59}},
+        {"F10", std::string{'\0', 68}},
+        {"Backspace", "\b"},
+        {"Tab", "\t"},
+        {"F11", ""},
+        {"Nothing", ""},
     };
     for (const auto& [word, key] : cases) EXPECT_EQ(KeyTextOfWord(word), key) << word;
 }
@@ -19,8 +31,9 @@ TEST(ShotScriptTest, KeyWordsGiveKeyTexts) {
 TEST(ShotScriptTest, ArgumentsBecomeOptionsAndSteps) {
     ShotRequest request;
     const std::string error = ParseShotArguments(
-        {"--scale", "3", "--file", "my.dat", "--env", "HLV=a=b.dat", "out.png", "key", "Esc", "type", "ab\\rc",
-         "type", "Enter", "click", "13", "101", "driver", "27", "102", "right", "hold", "20", "30", "4", "caps", "on"},
+        {"--scale", "3",      "--file", "my.dat", "--env", "HLV=a=b.dat", "out.png", "key",    "Esc",
+         "type",    "ab\\rc", "type",   "Enter",  "click", "13",          "101",     "driver", "27",
+         "102",     "right",  "hold",   "20",     "30",    "4",           "caps",    "on"},
         request);
     ASSERT_EQ(error, "");
     EXPECT_EQ(request.Scale, 3);
@@ -35,7 +48,9 @@ TEST(ShotScriptTest, ArgumentsBecomeOptionsAndSteps) {
         ASSERT_EQ(script[i].Keys.size(), 1u);
         keys += script[i].Keys[0];
     }
-    EXPECT_EQ(keys, "\x1b" "ab\rc\r");
+    EXPECT_EQ(keys,
+              "\x1b"
+              "ab\rc\r");
     EXPECT_EQ(script[6].What, ScriptStep::Kind::Mouse);
     EXPECT_EQ(script[6].Horizontal, 26);
     EXPECT_EQ(script[6].Vertical, 101);
