@@ -9,30 +9,20 @@ namespace {
 constexpr int LeftButtonOnly = 1;
 constexpr int RightButtonOnly = 2;
 
-// A left click: the key of every area that holds the point (the command
-// areas' pixels are half the mouse's horizontal count). A click on no area
-// leaves CommandKey as it was.
-void TakeClick(EditorState& state, const MouseReading& mouse) {
-    const double x = mouse.Horizontal / 2.0;
-    const double y = mouse.Vertical;
-    HidePointer();
-    for (const ClickArea& area : CommandAreas) {
-        if (InsideClickArea(area, x, y)) state.CommandKey = area.Key;
-    }
-}
-
-void TakeQuestionClick(EditorState& state, std::span<const ClickArea> areas, const MouseReading& mouse) {
-    for (const ClickArea& area : areas) {
-        if (InsideClickArea(area, mouse.Horizontal, mouse.Vertical)) state.CommandKey = area.Key;
-    }
-}
-
-}  // namespace
-
 bool InsideClickArea(const ClickArea& area, double x, double y) {
     const ScreenBox& box = area.Box;
     return box.X1 < x && x < box.X2 && box.Y1 < y && y < box.Y2;
 }
+
+// A left click: the key of every area that holds the point. A click on no
+// area leaves CommandKey as it was.
+void TakeClick(EditorState& state, std::span<const ClickArea> areas, double x, double y) {
+    for (const ClickArea& area : areas) {
+        if (InsideClickArea(area, x, y)) state.CommandKey = area.Key;
+    }
+}
+
+}  // namespace
 
 std::string WaitForKeyboard() {
     std::string key;
@@ -57,7 +47,9 @@ void WaitForCommand(EditorState& state) {
         // The mouse first: a click wins over a key typed at the same time.
         const MouseReading mouse = ReadMouse();
         if (mouse.Buttons == LeftButtonOnly) {
-            TakeClick(state, mouse);
+            HidePointer();
+            // The command areas' pixels are half the mouse's horizontal count.
+            TakeClick(state, CommandAreas, mouse.Horizontal / 2.0, mouse.Vertical);
             return;
         }
         if (mouse.Buttons == RightButtonOnly) ShowExitBox();
@@ -75,7 +67,7 @@ std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas) {
         state.CommandKey = ReadKey();
         if (!state.CommandKey.empty()) break;
         if (mouse.Buttons == LeftButtonOnly) {
-            TakeQuestionClick(state, areas, mouse);
+            TakeClick(state, areas, mouse.Horizontal, mouse.Vertical);
             break;
         }
         if (mouse.Buttons == RightButtonOnly) {

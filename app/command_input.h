@@ -7,8 +7,6 @@
 #include "colors/editor_state.h"
 #include "display/panel_layout.h"
 
-bool InsideClickArea(const ClickArea& area, double x, double y);
-
 // Sets CommandKey; the right button alone goes to the exit box.
 void WaitForCommand(EditorState& state);
 void DispatchCommand(EditorState& state);

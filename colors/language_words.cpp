@@ -4,8 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace {
-
 std::string InCapitals(std::string_view word) {
     std::string upper(word);
     for (char& c : upper) {
@@ -15,6 +13,8 @@ std::string InCapitals(std::string_view word) {
     }
     return upper;
 }
+
+namespace {
 
 // Older files wrote the colour words and declare in capitals; X, PI or END
 // are names as the ray tracer reads them.

@@ -4,6 +4,7 @@
 // capitals (read liberally; the ray tracer itself wants the lower case).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 enum class WordRole {
@@ -144,6 +145,9 @@ inline constexpr LanguageWord LanguageWords[] = {
     {"chr", WordRole::Other},
     {"defined", WordRole::Other},
 };
+
+// The word with a to z changed to A to Z.
+std::string InCapitals(std::string_view word);
 
 // The word as written in the table, or the capitals of a colour word or of
 // declare; nullptr when the language does not know it. "Red" is a name.

@@ -4,6 +4,7 @@
 #include "colors/blanks.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_table.h"
+#include "colors/language_words.h"
 
 namespace {
 
@@ -81,12 +82,7 @@ std::string DialectForFileName(const std::string& name) {
     if (dot == std::string_view::npos) {
         return "QEN";
     }
-    std::string extension(component.substr(dot + 1));
-    for (char& c : extension) {
-        if (c >= 'a' && c <= 'z') {
-            c = char(c - 'a' + 'A');
-        }
-    }
+    std::string extension = InCapitals(component.substr(dot + 1));
     std::size_t last = extension.find_last_not_of(' ');
     extension.resize(last == std::string::npos ? 0 : last + 1);
     return extension == "MAP" ? "ZOL" : "QEN";

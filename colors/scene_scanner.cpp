@@ -153,8 +153,6 @@ void Advance(SceneScanner& scanner) {
     scanner.At = end;
 }
 
-std::size_t TokenEnd(const SceneScanner& scanner) { return scanner.At; }
-
 bool IsSymbol(const Token& token, char symbol) {
     return token.Kind == TokenKind::Symbol && token.Text.size() == 1 && token.Text[0] == symbol;
 }

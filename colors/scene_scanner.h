@@ -27,7 +27,5 @@ struct SceneScanner {
 SceneScanner StartScanner(std::string_view bytes);
 // Current becomes the next token.
 void Advance(SceneScanner& scanner);
-// Where the current token ends in the bytes.
-std::size_t TokenEnd(const SceneScanner& scanner);
 
 bool IsSymbol(const Token& token, char symbol);

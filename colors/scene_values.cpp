@@ -28,6 +28,17 @@ struct Reader {
 
 bool ReadSum(Reader& reader, SceneValue& value);
 
+// Texts[part], empty for filter and transmit.
+std::string_view TextOf(const SceneValue& value, std::size_t part) {
+    return part < value.Texts.size() ? value.Texts[part] : std::string_view();
+}
+
+void SetText(SceneValue& value, std::size_t part, std::string_view text) {
+    if (part < value.Texts.size()) {
+        value.Texts[part] = text;
+    }
+}
+
 const Token& Current(const Reader& reader) { return reader.Scanner.Current; }
 
 const LanguageWord* WordOf(const Token& token) {
@@ -354,16 +365,6 @@ bool ReadSum(Reader& reader, SceneValue& value) {
 }
 
 }  // namespace
-
-std::string_view TextOf(const SceneValue& value, std::size_t part) {
-    return part < value.Texts.size() ? value.Texts[part] : std::string_view();
-}
-
-void SetText(SceneValue& value, std::size_t part, std::string_view text) {
-    if (part < value.Texts.size()) {
-        value.Texts[part] = text;
-    }
-}
 
 bool ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value) {
     Reader reader{scanner, known};

@@ -22,10 +22,6 @@ struct SceneValue {
     std::array<std::string_view, 3> Texts{};
 };
 
-// Texts[part], empty for filter and transmit.
-std::string_view TextOf(const SceneValue& value, std::size_t part);
-void SetText(SceneValue& value, std::size_t part, std::string_view text);
-
 // Floats, vectors and colours declared so far, by name: an open-addressed
 // table over the names in the file's bytes, the values side by side.
 struct KnownSlot {

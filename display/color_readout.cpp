@@ -20,19 +20,24 @@ constexpr int ReadoutRow = 2;
 constexpr int ReadoutEndColour = 8;
 
 // Each field owns its cells up to the next one; the last stops short of
-// column 40, which holds the bar's right outline.
+// the column of the bar's right outline.
 struct ReadoutField {
     int Colour;
     int Column;
-    int LastColumn;
     std::string_view Format;
 };
 
 constexpr std::array<ReadoutField, 3> ReadoutFields{{
-    {4, 3, 14, "Red: #.##"},
-    {2, 15, 28, "Green: #.##"},
-    {3, 29, 39, "Blue: #.##"},
+    {4, 3, "Red: #.##"},
+    {2, 15, "Green: #.##"},
+    {3, 29, "Blue: #.##"},
 }};
+constexpr int ReadoutOutlineColumn = 40;
+
+int LastColumnOf(std::size_t field) {
+    const bool last = field + 1 == ReadoutFields.size();
+    return (last ? ReadoutOutlineColumn : ReadoutFields[field + 1].Column) - 1;
+}
 
 // The product of a single and 63 is exact in double; it is clamped before
 // any conversion, so components outside 0 to 1 (a colour file may hold them)
@@ -44,9 +49,9 @@ std::int32_t Level(float component) {
 // A component a file put far outside 0 to 1 prints wide ("%100.00"); it is
 // cut at the end of the field's cells. Blanks fill the rest of them, so no
 // digit of an earlier, wider value stays behind.
-void PrintField(const ReadoutField& field, float value) {
+void PrintField(const ReadoutField& field, int lastColumn, float value) {
     std::string text = FormatField(std::string(field.Format), value);
-    text.resize(static_cast<std::size_t>(field.LastColumn - field.Column + 1), ' ');
+    text.resize(static_cast<std::size_t>(lastColumn - field.Column + 1), ' ');
     SetTextColor(field.Colour);
     MoveCursor(ReadoutRow, field.Column);
     PrintText(text, true);
@@ -62,6 +67,7 @@ void ShowColorReadout(float red, float green, float blue) {
     SetPaletteEntry(SwatchIndex, PaletteValue(red, green, blue));
     FillBox(SwatchLeft, SwatchTop, SwatchRight, SwatchBottom, SwatchIndex);
     const std::array<float, 3> values{red, green, blue};
-    for (std::size_t i = 0; i < ReadoutFields.size(); ++i) PrintField(ReadoutFields[i], values[i]);
+    for (std::size_t i = 0; i < ReadoutFields.size(); ++i)
+        PrintField(ReadoutFields[i], LastColumnOf(i), values[i]);
     SetTextColor(ReadoutEndColour);
 }

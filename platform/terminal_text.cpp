@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/utf8_text.h"
+
 namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
@@ -12,35 +14,13 @@ void AppendEscaped(std::string& out, unsigned char byte) {
     out += HexDigits[byte & 0xF];
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The length of the well-formed UTF-8 character that starts at the byte,
-// 0 if none does. Overlong forms, surrogates and C1 controls count as none.
-std::size_t CharacterLength(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    unsigned int code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[at + k]);
-        if (!IsContinuation(next)) return 0;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    const unsigned int smallest[] = {0, 0, 0xA0, 0x800, 0x10000};
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < smallest[length] || surrogate || code > 0x10FFFF ? 0 : length;
+// The well-formed UTF-8 character that starts at the byte, 0 if none does.
+// The C1 controls (C2 80 to C2 9F) count as none: terminals act on them.
+std::size_t PrintableLength(std::string_view text, std::size_t at) {
+    const std::size_t length = Utf8SequenceLength(text.substr(at));
+    const bool control = length == 2 && static_cast<unsigned char>(text[at]) == 0xC2 &&
+                         static_cast<unsigned char>(text[at + 1]) < 0xA0;
+    return control ? 0 : length;
 }
 
 }  // namespace
@@ -55,7 +35,7 @@ std::string TerminalSafe(std::string_view text) {
             ++at;
             continue;
         }
-        const std::size_t length = byte >= 0x80 ? CharacterLength(text, at) : 0;
+        const std::size_t length = byte >= 0x80 ? PrintableLength(text, at) : 0;
         if (length == 0) {
             AppendEscaped(out, byte);
             ++at;

@@ -97,6 +97,4 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return out;
 }
 
-std::size_t CharacterCount(std::string_view text) { return DecodeText(text).size(); }
-
 std::string ValidUtf8(std::string_view text) { return EncodeUtf8(DecodeText(text)); }

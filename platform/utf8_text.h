@@ -9,8 +9,6 @@
 std::u32string DecodeText(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 void AppendUtf8(std::string& out, char32_t character);
-// Characters, not bytes: what a text takes on the screen.
-std::size_t CharacterCount(std::string_view text);
 // The same characters as well-formed UTF-8 (for the desktop's strings).
 std::string ValidUtf8(std::string_view text);
 // The length of the well-formed UTF-8 sequence at the start of text; 0 when

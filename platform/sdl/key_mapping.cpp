@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/key_texts.h"
 #include "platform/utf8_text.h"
 
 namespace {
@@ -152,7 +153,7 @@ std::vector<std::string> TextInputKeys(const char* utf8) {
 
 std::string WheelKey(int steps, bool flipped) {
     if (flipped) steps = -steps;
-    if (steps > 0) return Extended(72);
-    if (steps < 0) return Extended(80);
+    if (steps > 0) return std::string(UpKey);
+    if (steps < 0) return std::string(DownKey);
     return "";
 }

@@ -1,13 +1,11 @@
 // qen-shot: runs the editor on the in-memory machine from a short script and
 // writes what the screen shows as a PNG.
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/qen.h"
-#include "colors/editor_state.h"
 #include "platform/memory/memory_machine.h"
+#include "platform/screen_services.h"
 #include "platform/terminal_text.h"
 #include "platform/video_memory.h"
 #include "tools/qen_shot/shot_picture.h"
@@ -45,10 +43,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qen-shot: %s\n%s", TerminalSafe(error).c_str(), ShotUsage);
         return 2;
     }
-    // The state is large; it lives on the heap.
-    auto state = std::make_unique<EditorState>();
-    EditorState& editor = *state;
-    const MachineOutcome outcome = RunOnMachine(request.Setup, [&editor] { RunQen(editor); });
+    const MachineOutcome outcome = RunOnMachine(request.Setup, [] { StartEditor(); });
     const std::string ending = HowTheRunEnded(outcome);
     if (!ending.empty()) std::fprintf(stderr, "qen-shot: %s\n", ending.c_str());
     const std::string unwritten = WriteOutputs(request);
