@@ -28,6 +28,7 @@ enum class Command {
     CopyColor,
     PasteColor,
     LoadDroppedFile,
+    SwitchSounds,
     Quit,  // runs nothing; the end of the turn ends the program
 };
 
@@ -68,6 +69,8 @@ constexpr CommandEntry CommandTable[] = {
     {"f", Command::Files},
     {"I", Command::Files},
     {"i", Command::Files},
+    {"M", Command::SwitchSounds},
+    {"m", Command::SwitchSounds},
     {CtrlCKey, Command::CopyColor},
     {CtrlVKey, Command::PasteColor},
     {DroppedFileKey, Command::LoadDroppedFile},
@@ -95,6 +98,13 @@ void LoadDroppedFileCommand(EditorState& state) {
     ShowFilesInTitle(state);
 }
 
+// The mute switch of a quiet room.
+void SwitchSoundsCommand(EditorState& state) {
+    ClearMessage(MessageRow);
+    SetSoundsOn(!SoundsOn());
+    state.MessageText = SoundsOn() ? "Sounds on" : "Sounds off";
+}
+
 void RunCommand(EditorState& state, Command what) {
     switch (what) {
         case Command::NextColor: NextColorCommand(state); break;
@@ -110,6 +120,7 @@ void RunCommand(EditorState& state, Command what) {
         case Command::CopyColor: CopyColorCommand(state); break;
         case Command::PasteColor: PasteColorCommand(state); break;
         case Command::LoadDroppedFile: LoadDroppedFileCommand(state); break;
+        case Command::SwitchSounds: SwitchSoundsCommand(state); break;
         case Command::Quit: break;
     }
 }

@@ -14,6 +14,7 @@
 #include "display/preview_picture.h"
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ std::string StartFileName(const std::string& commandTail, const std::string& hlv
 
 void RunQen(EditorState& state) {
     ResetEditorState(state);
+    SetSoundsOn(!GivenOptions().Quiet);
     state.InputFileName = StartFileName(CommandTail(), EnvironmentValue("HLV"));
     state.OutputFileName = state.InputFileName;
     FillPictureBuffer(state.Picture);

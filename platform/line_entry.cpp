@@ -8,6 +8,7 @@
 
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 #include "platform/utf8_text.h"
 
 namespace {
@@ -18,12 +19,6 @@ constexpr std::size_t MaxLength = 255;
 constexpr std::size_t TabWidth = 8;
 constexpr int ScreenCells = TextRows * TextColumns;
 constexpr int CellSize = 8;
-
-// The one refusal sound of the entry.
-constexpr int BeepHertz = 800;
-constexpr double BeepTicks = 2;
-
-void Beep() { PlayTone(BeepHertz, BeepTicks); }
 
 enum class Edit {
     Ignore,
@@ -203,7 +198,7 @@ char32_t TypedCharacter(const std::string& key) {
 bool TypeCharacter(Entry& entry, char32_t c) {
     if (entry.Inserting || entry.Position == entry.Text.size()) {
         if (entry.Text.size() >= MaxLength) {
-            Beep();
+            BeepSound();
             return false;
         }
         entry.Text.insert(entry.Position, 1, c);
@@ -271,7 +266,7 @@ void ApplyEdit(Entry& entry, Edit edit) {
         case Edit::DeleteToEnd: EraseFrom(entry, entry.Position, entry.Text.size() - entry.Position); break;
         case Edit::Tab: TypeTab(entry); break;
         case Edit::ToggleInsert: entry.Inserting = !entry.Inserting; break;
-        case Edit::Beep: Beep(); break;
+        case Edit::Beep: BeepSound(); break;
         default: Move(entry, edit); break;
     }
 }

@@ -98,6 +98,13 @@ std::string TakeDroppedFile();
 
 // ---- Process ------------------------------------------------------------------
 
+// What the editor is told at its start besides the file name.
+struct StartOptions {
+    // -q, --quiet: no tone at all, until the sound key turns them on.
+    bool Quiet = false;
+};
+const StartOptions& GivenOptions();
+
 // The text after the program name.
 std::string CommandTail();
 // The value of the exactly matching variable, empty if none.

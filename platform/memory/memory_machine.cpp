@@ -14,6 +14,7 @@
 
 #include "platform/font_8x8.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 #include "platform/utf8_text.h"
 #include "platform/video_memory.h"
 #include "platform/wait_watch.h"
@@ -101,6 +102,7 @@ void StartMachine(const MachineSetup& setup) {
     State.Setup = setup;
     State.CapsOn = setup.CapsOn;
     State.Clipboard = setup.Clipboard;
+    SetSoundsOn(true);
     // Power on: the text screen empty, then the graphics screen as at boot.
     SetTextMode();
     SetGraphicsMode();
@@ -345,6 +347,8 @@ bool FileWasDropped() { return !State.DroppedFile.empty(); }
 std::string TakeDroppedFile() { return std::exchange(State.DroppedFile, std::string()); }
 
 std::string CommandTail() { return State.Setup.CommandTail; }
+
+const StartOptions& GivenOptions() { return State.Setup.Options; }
 
 std::string EnvironmentValue(const std::string& name) {
     const auto found = State.Setup.Environment.find(name);

@@ -20,7 +20,27 @@ constexpr std::array<Option, 3> Options = {{
     {"--version", StartAction::Version},
 }};
 
-StartRequest Refused(const std::string& error) { return {StartAction::Refuse, {}, "qen: " + error}; }
+// Options that only set a start option.
+struct Flag {
+    std::string_view Text;
+    bool StartOptions::*Field;
+};
+
+constexpr std::array<Flag, 2> Flags = {{
+    {"--quiet", &StartOptions::Quiet},
+    {"-q", &StartOptions::Quiet},
+}};
+
+StartRequest Refused(const std::string& error) { return {StartAction::Refuse, {}, {}, "qen: " + error}; }
+
+bool TakeFlag(std::string_view argument, StartOptions& options) {
+    for (const Flag& flag : Flags) {
+        if (flag.Text != argument) continue;
+        options.*flag.Field = true;
+        return true;
+    }
+    return false;
+}
 
 bool LooksLikeOption(std::string_view argument) {
     // "-" alone is a file name, as it is for other programs.
@@ -43,7 +63,7 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
             continue;
         }
         if (!optionsEnded && LooksLikeOption(argument)) {
-            bool known = false;
+            bool known = TakeFlag(argument, request.Options);
             for (const Option& option : Options) {
                 if (option.Text != argument) continue;
                 known = true;
@@ -58,7 +78,7 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
             error = "more than one file given ('" + request.FileName + "', '" + std::string(argument) + "')";
         }
     }
-    if (request.Action != StartAction::Run) return {request.Action, {}, {}};
+    if (request.Action != StartAction::Run) return {request.Action, {}, {}, {}};
     if (!error.empty()) return Refused(error);
     return request;
 }
@@ -80,6 +100,7 @@ std::string HelpText() {
            "on the window is loaded.\n"
            "\n"
            "  -h, --help     show this help and exit\n"
+           "  -q, --quiet    play no sound (M turns the sounds on and off)\n"
            "      --version  show the version and exit\n"
            "      --         end the options: the next argument is FILE\n"
            "\n"

@@ -124,6 +124,10 @@ std::string ParseOption(Words& words, ShotRequest& request) {
         request.Aspect = true;
         return "";
     }
+    if (option == "--quiet") {
+        request.Setup.Options.Quiet = true;
+        return "";
+    }
     if (!words.Take(value)) return option + " needs a value";
     if (option == "--scale") {
         if (!ParseInt(value, 1, 16, request.Scale)) return "--scale takes 1 to 16";
@@ -155,6 +159,7 @@ const char* const ShotUsage =
     "  --scale N        each screen pixel an N x N block (1 to 16)\n"
     "  --aspect         each screen pixel a 5 x 6 block: the 4:3 shape of a monitor\n"
     "  --file NAME      the command line\n"
+    "  --quiet          the editor's quiet start (-q)\n"
     "  --env NAME=VALUE an environment variable\n"
     "  --clipboard TEXT what the desktop's clipboard holds\n"
     "  --levels FILE    also the graphics screen's 6-bit levels: PPM, maxval 63\n"

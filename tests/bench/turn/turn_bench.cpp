@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    if (!OpenMachine("", error)) {
+    if (!OpenMachine("", {}, error)) {
         std::fprintf(stderr, "turn_bench: cannot open a window: %s\n", error.c_str());
         return 1;
     }
