@@ -28,15 +28,3 @@ ContentRect LetterboxRect(int windowWidth, int windowHeight) {
     rect.Top = (h - rect.Height) / 2;
     return rect;
 }
-
-WindowSize InitialWindowSize(int usableWidth, int usableHeight) {
-    constexpr int UnitWidth = 320;
-    constexpr int UnitHeight = 240;
-    constexpr int Preferred = 3;
-    // Leave room for the window's frame and the desktop's panels.
-    const int roomWidth = usableWidth - usableWidth / 10;
-    const int roomHeight = usableHeight - usableHeight / 10;
-    int scale = std::min(roomWidth / UnitWidth, roomHeight / UnitHeight);
-    scale = std::clamp(scale, 1, Preferred);
-    return {UnitWidth * scale, UnitHeight * scale};
-}

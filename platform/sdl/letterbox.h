@@ -10,12 +10,3 @@ struct ContentRect {
 };
 
 ContentRect LetterboxRect(int windowWidth, int windowHeight);
-
-struct WindowSize {
-    int Width = 0;
-    int Height = 0;
-};
-
-// 960 x 720 when the usable display area has room for it, else the largest
-// whole multiple of 320 x 240 that does (at least 320 x 240).
-WindowSize InitialWindowSize(int usableWidth, int usableHeight);

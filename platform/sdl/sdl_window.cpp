@@ -5,6 +5,7 @@
 
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/start_size.h"
 #include "platform/video_memory.h"
 
 namespace {
@@ -23,10 +24,47 @@ struct Window {
 
 Window window;
 
-WindowSize StartSize() {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return InitialWindowSize(1280, 1024);
-    return InitialWindowSize(usable.w, usable.h);
+// The display the user is at: the one under the pointer, where SDL can tell.
+int StartDisplay() {
+    SDL_Point pointer{};
+    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    const int display = SDL_GetPointDisplayIndex(&pointer);
+    return display >= 0 ? display : 0;
+}
+
+// Pixels per window unit: above 1 only where the desktop scales windows
+// (Wayland on a HiDPI display).
+int WindowScale(SDL_Window* handle) {
+    int units = 0;
+    int pixels = 0;
+    int ignored = 0;
+    SDL_GetWindowSize(handle, &units, &ignored);
+    SDL_GetWindowSizeInPixels(handle, &pixels, &ignored);
+    if (units <= 0 || pixels <= units) return 1;
+    return (pixels + units / 2) / units;
+}
+
+WindowSize StartSize(const SDL_Rect& usable, int scale) { return StartWindowSize(usable.w, usable.h, scale); }
+
+// Opened hidden at the size for one pixel a unit, then sized for the scale
+// the window has on its display and shown.
+SDL_Window* CreateWindow() {
+    const int display = StartDisplay();
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(display, &usable);
+    const WindowSize unscaled = StartSize(usable, 1);
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_Window* handle = SDL_CreateWindow(WindowTitle, centred, centred, unscaled.Width, unscaled.Height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (handle == nullptr) return nullptr;
+    const int scale = WindowScale(handle);
+    if (scale != 1) {
+        const WindowSize scaled = StartSize(usable, scale);
+        SDL_SetWindowSize(handle, scaled.Width, scaled.Height);
+        SDL_SetWindowPosition(handle, centred, centred);
+    }
+    SDL_ShowWindow(handle);
+    return handle;
 }
 
 bool Fail(std::string& error) {
@@ -46,9 +84,7 @@ bool OpenWindow(std::string& error) {
     // picks another.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    const WindowSize size = StartSize();
-    window.Handle = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
-                                     size.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window.Handle = CreateWindow();
     if (window.Handle == nullptr) return Fail(error);
     SDL_SetWindowMinimumSize(window.Handle, ScreenWidth, ScreenHeight);
     SetWindowIcon(window.Handle);

@@ -13,6 +13,7 @@
 #     sdl NAME=VALUE     an environment variable of the window process only
 #     clipboard TEXT     what the desktop's clipboard holds
 #     wm                 run a window manager
+#     screen WxH         the X screen's size (1280x1024 unless named)
 #     start [ARGS...]    start the editor with this command line
 #   Editor steps, each checked against the in-memory machine's screen, which
 #   must change (a step that leaves it as it was gives nothing to wait for):
@@ -30,6 +31,7 @@
 #                        while the editor reads only the keyboard: nothing to
 #                        wait for, the next step follows at once
 #   Window steps (the editor's screen must stay as it was):
+#     size W H           the window is W x H
 #     resize W H         the window to W x H
 #     fullscreen [F11]   Alt+Enter (or F11)
 #     away / back        keyboard focus to another window and back
@@ -263,6 +265,7 @@ run_step() {
     env) memory_options+=(--env "$rest"); window_env+=("$rest") ;;
     sdl) window_env+=("$rest") ;;
     wm) want_wm=1 ;;
+    screen) xvfb_screen="${rest}x24" ;;
     clipboard) clipboard_text=$rest; memory_options+=(--clipboard "$rest") ;;
     start)
       read -ra qen_args <<<"$rest"
@@ -315,6 +318,9 @@ run_step() {
       if [ $caps = on ]; then caps=off; else caps=on; fi
       memory_steps+=(caps $caps)
       xdotool key Caps_Lock ;;
+    size)
+      read -r a b <<<"$rest"
+      [ "$(window_size)" = "$a $b" ] || step_fail "the window is $(window_size)" ;;
     resize)
       read -r a b <<<"$rest"
       xdotool windowmove --sync "$wid" 0 0

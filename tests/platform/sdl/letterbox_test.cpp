@@ -27,23 +27,6 @@ TEST(Letterbox, LargestCentredFourByThreeRectangle) {
     }
 }
 
-TEST(Letterbox, StartSizeFitsTheDisplay) {
-    struct Case {
-        int UsableWidth, UsableHeight, Width, Height;
-    };
-    const Case cases[] = {
-        {1920, 1040, 960, 720},
-        {1024, 740, 640, 480},
-        {700, 500, 320, 240},
-        {300, 200, 320, 240},  // never below one unit
-    };
-    for (const Case& c : cases) {
-        const WindowSize size = InitialWindowSize(c.UsableWidth, c.UsableHeight);
-        EXPECT_EQ(size.Width, c.Width) << c.UsableWidth << "x" << c.UsableHeight;
-        EXPECT_EQ(size.Height, c.Height) << c.UsableWidth << "x" << c.UsableHeight;
-    }
-}
-
 TEST(MouseMapping, WindowToDriverPositionWithClamps) {
     struct Case {
         int WindowWidth, WindowHeight, X, Y, Horizontal, Vertical;
