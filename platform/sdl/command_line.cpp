@@ -84,7 +84,8 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
 }
 
 std::string HelpText() {
-    return "Usage: qen [OPTION]... [FILE]\n"
+    return std::string(UsageLine) +
+           "\n"
            "Edit the named colours of a Halvoran colour file in a window.\n"
            "\n"
            "FILE is the colour file to edit. Without it, the file named by the\n"

@@ -11,20 +11,39 @@ int Scaled(int n, int num, int den) {
     return static_cast<int>(scaled);
 }
 
+// The largest rectangle of this shape (width : height) that fits, unplaced.
+ContentRect Fitted(int w, int h, int shapeWidth, int shapeHeight) {
+    ContentRect rect;
+    if (static_cast<std::int64_t>(w) * shapeHeight <= static_cast<std::int64_t>(h) * shapeWidth) {
+        rect.Width = w;
+        rect.Height = std::min(Scaled(w, shapeHeight, shapeWidth), h);
+    } else {
+        rect.Height = h;
+        rect.Width = std::min(Scaled(h, shapeWidth, shapeHeight), w);
+    }
+    return rect;
+}
+
+ContentRect Centred(ContentRect rect, int w, int h) {
+    rect.Left = (w - rect.Width) / 2;
+    rect.Top = (h - rect.Height) / 2;
+    return rect;
+}
+
 }  // namespace
 
 ContentRect LetterboxRect(int windowWidth, int windowHeight) {
     const int w = std::max(windowWidth, 0);
     const int h = std::max(windowHeight, 0);
-    ContentRect rect;
-    if (static_cast<std::int64_t>(w) * 3 <= static_cast<std::int64_t>(h) * 4) {
-        rect.Width = w;
-        rect.Height = std::min(Scaled(w, 3, 4), h);
-    } else {
-        rect.Height = h;
-        rect.Width = std::min(Scaled(h, 4, 3), w);
-    }
-    rect.Left = (w - rect.Width) / 2;
-    rect.Top = (h - rect.Height) / 2;
-    return rect;
+    return Centred(Fitted(w, h, 4, 3), w, h);
+}
+
+ContentRect TextScreenRect(int windowWidth, int windowHeight) {
+    constexpr int Width = 640;
+    constexpr int Height = 400;
+    const int w = std::max(windowWidth, 0);
+    const int h = std::max(windowHeight, 0);
+    const int blocks = std::min(w / Width, h / Height);
+    if (blocks < 1) return Centred(Fitted(w, h, Width, Height), w, h);
+    return Centred({0, 0, Width * blocks, Height * blocks}, w, h);
 }

@@ -10,3 +10,8 @@ struct ContentRect {
 };
 
 ContentRect LetterboxRect(int windowWidth, int windowHeight);
+
+// Where the 80 x 25 text screen of the endings (640 x 200 pixels) sits: each
+// pixel a block of n x 2n, n the largest whole number that fits, centred; a
+// window too small for n = 1 gets the largest rectangle of that shape.
+ContentRect TextScreenRect(int windowWidth, int windowHeight);

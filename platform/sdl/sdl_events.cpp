@@ -244,3 +244,22 @@ MouseReading ReadMouse() {
     NoteMousePoll(input.Wait, found);
     return paced.Reading;
 }
+
+void ShowTextScreenUntil(std::int64_t until) {
+    PresentTextScreen();
+    for (std::int64_t now = NowMs(); now < until; now = NowMs()) {
+        SDL_Event event;
+        const auto ms = static_cast<int>(std::min<std::int64_t>(until - now, std::numeric_limits<int>::max()));
+        if (SDL_WaitEventTimeout(&event, ms) == 0) continue;
+        switch (event.type) {
+            case SDL_KEYDOWN:
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_QUIT: return;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) return;
+                PresentTextScreen();
+                break;
+            default: break;
+        }
+    }
+}

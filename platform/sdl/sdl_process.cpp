@@ -19,6 +19,9 @@ namespace {
 std::string commandTail;
 StartOptions startOptions;
 
+// How long the window shows an error ending's text when no terminal does.
+constexpr std::int64_t TextShownMs = 8000;
+
 void WriteTextScreen(std::FILE* stream) {
     const VideoMemory& video = Video();
     const std::string text = isatty(fileno(stream)) ? TextScreenForTerminal(video) : TextScreenPlain(video);
@@ -88,6 +91,11 @@ void EndProgram(int status) {
     // connection; a window destroyed on the first before the server has
     // taken that message turns a clean end into an X error and status 1 on
     // a busy machine.
-    if (Video().TextMode) WriteTextScreen(status == 0 ? stdout : stderr);
+    if (Video().TextMode) {
+        std::FILE* stream = status == 0 ? stdout : stderr;
+        WriteTextScreen(stream);
+        // Started from the desktop menu, the text would reach no one.
+        if (status != 0 && !isatty(fileno(stream)) && WindowHandle() != nullptr) ShowTextScreenUntil(NowMs() + TextShownMs);
+    }
     std::exit(status);
 }

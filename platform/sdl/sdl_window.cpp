@@ -2,6 +2,7 @@
 // nearest-neighbour pixels.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_parts.h"
@@ -17,6 +18,7 @@ struct Window {
     SDL_Window* Handle = nullptr;
     SDL_Renderer* Renderer = nullptr;
     SDL_Texture* Screen = nullptr;
+    SDL_Texture* TextScreen = nullptr;
     std::uint64_t ShownGeneration = 0;
     bool MustPresent = true;
     std::array<std::uint32_t, ScreenWidth * ScreenHeight> Rgb{};
@@ -99,9 +101,11 @@ bool OpenWindow(std::string& error) {
 }
 
 void CloseWindow() {
+    if (window.TextScreen != nullptr) SDL_DestroyTexture(window.TextScreen);
     if (window.Screen != nullptr) SDL_DestroyTexture(window.Screen);
     if (window.Renderer != nullptr) SDL_DestroyRenderer(window.Renderer);
     if (window.Handle != nullptr) SDL_DestroyWindow(window.Handle);
+    window.TextScreen = nullptr;
     window.Screen = nullptr;
     window.Renderer = nullptr;
     window.Handle = nullptr;
@@ -129,6 +133,28 @@ void PresentScreen() {
 }
 
 void ScreenNeedsPresenting() { window.MustPresent = true; }
+
+void PresentTextScreen() {
+    if (window.Renderer == nullptr) return;
+    if (window.TextScreen == nullptr) {
+        window.TextScreen = SDL_CreateTexture(window.Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                              TextScreenPixelWidth, TextScreenPixelHeight);
+        if (window.TextScreen == nullptr) return;
+    }
+    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(TextScreenPixelWidth * TextScreenPixelHeight));
+    TextScreenToRgb(Video(), rgb.data());
+    SDL_UpdateTexture(window.TextScreen, nullptr, rgb.data(),
+                      static_cast<int>(TextScreenPixelWidth * sizeof(std::uint32_t)));
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(window.Renderer, &outputWidth, &outputHeight);
+    const ContentRect content = TextScreenRect(outputWidth, outputHeight);
+    const SDL_Rect target{content.Left, content.Top, content.Width, content.Height};
+    SDL_SetRenderDrawColor(window.Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(window.Renderer);
+    SDL_RenderCopy(window.Renderer, window.TextScreen, nullptr, &target);
+    SDL_RenderPresent(window.Renderer);
+}
 
 void ToggleFullScreen() {
     if (window.Handle == nullptr) return;

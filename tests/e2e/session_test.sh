@@ -41,6 +41,9 @@
 #     icon               the window has its 32 x 32 icon
 #     copied TEXT        the clipboard holds TEXT
 #   Endings and files:
+#     shows-text         the window shows the text screen the in-memory editor
+#                        ended with, as it does for an error ending when no
+#                        terminal is there to show it
 #     ends STATUS        the editor ends with STATUS; what it leaves on standard
 #                        output (0) or error (else) is the in-memory text screen
 #     line NAME TEXT     the last line of file NAME is TEXT (ended by CR LF)
@@ -237,6 +240,18 @@ ends() {
     step_fail "the text left behind differs: $(diff "$work/expected.txt" "$stream" | head -20)"
 }
 
+# The text screen stands in the window in blocks of n x 2n pixels, centred.
+text_in_window() {
+  local width height n
+  read -r width height < <(window_size)
+  n=$(( width / 640 < height / 400 ? width / 640 : height / 400 ))
+  (( n >= 1 )) || return 1
+  import -window "$wid" "$work/window.png" 2>/dev/null &&
+    convert "$work/window.png" -crop "$((640 * n))x$((400 * n))+$(( (width - 640 * n) / 2 ))+$(( (height - 400 * n) / 2 ))" \
+      +repage -sample 640x200! "$work/text.png" &&
+    [ "$(compare -metric AE "$work/text.png" "$work/expected.png" null: 2>&1)" = 0 ]
+}
+
 last_line_is() {
   local file="$work/win/$1" want
   want="$(printf '%s\r' "$2")"
@@ -342,6 +357,9 @@ run_step() {
     show)
       xdotool windowmap --sync "$wid"
       xdotool windowfocus --sync "$wid" ;;
+    shows-text)
+      [ -n "$memory_ended" ] || step_fail "the in-memory editor has not ended"
+      poll_until 20 text_in_window || step_fail "the window does not show the text screen" ;;
     ends) ends "$rest" ;;
     line)
       read -r a b <<<"$rest"

@@ -27,6 +27,23 @@ TEST(Letterbox, LargestCentredFourByThreeRectangle) {
     }
 }
 
+TEST(Letterbox, TextScreenInWholeBlocksOfOneByTwo) {
+    const LetterboxCase cases[] = {
+        {960, 720, 160, 160, 640, 400},   {1920, 1440, 0, 120, 1920, 1200},  // 3 x 6 blocks
+        {1280, 799, 320, 199, 640, 400},                                      // one short of 2 x 4
+        {640, 400, 0, 0, 640, 400},       {320, 400, 0, 100, 320, 200},        // too small: fitted
+        {0, 0, 0, 0, 0, 0},
+    };
+    for (const LetterboxCase& c : cases) {
+        const ContentRect r = TextScreenRect(c.WindowWidth, c.WindowHeight);
+        SCOPED_TRACE(testing::Message() << c.WindowWidth << "x" << c.WindowHeight);
+        EXPECT_EQ(r.Left, c.Left);
+        EXPECT_EQ(r.Top, c.Top);
+        EXPECT_EQ(r.Width, c.Width);
+        EXPECT_EQ(r.Height, c.Height);
+    }
+}
+
 TEST(MouseMapping, WindowToDriverPositionWithClamps) {
     struct Case {
         int WindowWidth, WindowHeight, X, Y, Horizontal, Vertical;
