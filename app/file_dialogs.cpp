@@ -4,6 +4,7 @@
 #include "app/command_input.h"
 #include "app/endings.h"
 #include "app/loaded_message.h"
+#include "app/qen.h"
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int DialogTextColor = 8;
+// Light, so the hint never reads as typed.
+constexpr int HintColor = 15;
 const std::string MapDialect = "ZOL";
 
 // Shows the prompt, then moves the cursor back over its trailing blanks so
@@ -60,8 +63,16 @@ std::string LoadNamedInputFile(EditorState& state) {
 void AskOutputFile(EditorState& state) {
     state.ButtonState[FilesButton] = -1;
     ShowPrompt("Output file:", 20);
-    state.OutputFileName = ReadLine();
+    state.OutputFileName = ReadFileName(false);
     ClearMessage(MessageRow);
+}
+
+// Why the input-file prompt asks, where the user has not said what to open:
+// at the start, for the default name.
+std::string DefaultNameHint(const EditorState& state) {
+    if (!state.LastInputFile.empty() || state.InputFileName != DefaultFileName) return "";
+    const std::string name(DefaultFileName);
+    return NameExists(name) ? "(can't read " + name + ")" : "(no " + name + " here)";
 }
 
 }  // namespace
@@ -148,9 +159,10 @@ void ReadColorFile(EditorState& state) {
 void InputFilePrompt(EditorState& state) {
     SetTextColor(DialogTextColor);
     CloseRead();
+    const std::string hint = DefaultNameHint(state);
     ShowPrompt("Input file:", 20);
     // Esc on an empty entry is the way out, also while editing.
-    state.InputFileName = ReadLine(true);
+    state.InputFileName = ReadFileName(true, hint, HintColor);
     if (state.InputFileName == EscKey) ShowExitBox();
     state.ColorCount = 0;
     state.CurrentIndex = 0;

@@ -18,8 +18,6 @@
 
 namespace {
 
-const std::string DefaultFileName = "COLORS.DAT";
-
 constexpr float MiddleGray = 0.5f;
 
 // Repeated until the table holds a colour; the screen is set up anew each
@@ -69,7 +67,7 @@ std::string StartFileName(const std::string& commandTail, const std::string& hlv
     // Names keep their case: file names here are case-sensitive.
     if (start != std::string::npos) return commandTail.substr(start);
     if (!hlv.empty()) return hlv;
-    return DefaultFileName;
+    return std::string(DefaultFileName);
 }
 
 void RunQen(EditorState& state) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_name_completion.h"
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
 #include "platform/sounds.h"
@@ -88,6 +89,13 @@ void RestorePatch(const PixelPatch& patch) {
     }
 }
 
+// What shows for a moment over the entry's cells and goes when a key comes:
+// the hint while the entry is empty, the list of matching file names.
+struct Overlay {
+    bool Shown = false;
+    PixelPatch Covered;
+};
+
 // Characters, not bytes: each takes one cell, and the cursor moves, Backspace
 // and Del go by whole characters.
 struct Entry {
@@ -95,6 +103,13 @@ struct Entry {
     std::size_t Position = 0;  // 0 to the length of Text
     bool Inserting = false;
     int Origin = 0;  // screen cell of the first character, row by row from 0
+    // A file name: Tab completes it.
+    bool FileName = false;
+    int TabsInARow = 0;
+    std::u32string Hint;
+    int HintColour = 0;
+    Overlay HintShown;
+    Overlay ListShown;
     // Cells are given back when the entry ends: a long entry runs past its
     // prompt's box, over the panel and onto the next row, which nothing
     // else repaints. Each cell is kept as it was before its first painting.
@@ -169,12 +184,36 @@ void RemoveCursorMark(const CursorMark& mark) {
     if (mark.Shown) RestorePatch(mark.Covered);
 }
 
-std::string NextKey(const Entry& entry) {
+void HideOverlay(Overlay& overlay) {
+    if (overlay.Shown) RestorePatch(overlay.Covered);
+    overlay.Shown = false;
+}
+
+// Prints text from a cell on, in a colour, over what the overlay keeps.
+void ShowOverlay(Overlay& overlay, int cell, const std::u32string& text, int colour) {
+    const int length = std::min(static_cast<int>(text.size()), TextColumns - cell % TextColumns);
+    overlay = {true, SavePatch(CellLeft(cell), CellTop(cell), length * CellSize, CellSize)};
+    const int typing = TextColor();
+    SetTextColor(colour);
+    MoveCursor(CellRow(cell), CellColumn(cell));
+    PrintText(EncodeUtf8(text.substr(0, static_cast<std::size_t>(length))), false);
+    SetTextColor(typing);
+}
+
+// A shown list stays until the key; so does the hint, and the cursor mark
+// over it.
+std::string NextKey(Entry& entry) {
+    const bool listing = entry.ListShown.Shown;
+    if (!listing && entry.Text.empty() && !entry.Hint.empty()) {
+        ShowOverlay(entry.HintShown, entry.Origin, entry.Hint, entry.HintColour);
+    }
     PlaceCursor(entry);
-    const CursorMark mark = ShowCursorMark(entry);
+    const CursorMark mark = listing ? CursorMark{} : ShowCursorMark(entry);
     std::string key;
     while (key.empty()) key = ReadKey();
     RemoveCursorMark(mark);
+    HideOverlay(entry.HintShown);
+    HideOverlay(entry.ListShown);
     return key;
 }
 
@@ -214,6 +253,37 @@ void TypeTab(Entry& entry) {
     const std::size_t blanks = TabWidth - entry.Position % TabWidth;
     for (std::size_t i = 0; i < blanks; ++i) {
         if (!TypeCharacter(entry, U' ')) return;
+    }
+}
+
+// From the second column to the last but one: the panel's edges stay.
+constexpr int ListColumn = 2;
+constexpr std::size_t ListWidth = TextColumns - 2;
+
+// The names that match, on the entry's row until the next key.
+void ListMatches(Entry& entry, const std::vector<std::string>& matches) {
+    const int rowStart = entry.Origin - entry.Origin % TextColumns;
+    std::u32string row = DecodeText(MatchesRow(matches, ListWidth));
+    row.resize(ListWidth, U' ');
+    ShowOverlay(entry.ListShown, rowStart + ListColumn - 1, row, TextColor());
+}
+
+// As a shell completes: what the matches share is added; a Tab that adds
+// nothing beeps, and the Tab after it lists the matches.
+void CompleteFileNameHere(Entry& entry) {
+    const std::string typed = EncodeUtf8(entry.Text.substr(0, entry.Position));
+    const FileNameCompletion completion = CompleteFileName(typed, NamesInFolder(FolderOfTyped(typed)));
+    const std::u32string added = DecodeText(completion.Completed.substr(typed.size()));
+    if (!added.empty()) {
+        entry.Inserting = true;
+        for (const char32_t c : added) {
+            if (!TypeCharacter(entry, c)) break;
+        }
+        entry.Inserting = false;
+    } else if (completion.Matches.size() > 1 && entry.TabsInARow > 1) {
+        ListMatches(entry, completion.Matches);
+    } else {
+        BeepSound();
     }
 }
 
@@ -264,7 +334,13 @@ void ApplyEdit(Entry& entry, Edit edit) {
             if (entry.Position < entry.Text.size()) EraseFrom(entry, entry.Position, 1);
             break;
         case Edit::DeleteToEnd: EraseFrom(entry, entry.Position, entry.Text.size() - entry.Position); break;
-        case Edit::Tab: TypeTab(entry); break;
+        case Edit::Tab:
+            if (entry.FileName) {
+                CompleteFileNameHere(entry);
+            } else {
+                TypeTab(entry);
+            }
+            break;
         case Edit::ToggleInsert: entry.Inserting = !entry.Inserting; break;
         case Edit::Beep: BeepSound(); break;
         default: Move(entry, edit); break;
@@ -286,13 +362,11 @@ int StartCell() {
     return std::min((row - 1) * TextColumns + column - 1, ScreenCells - 1);
 }
 
-}  // namespace
-
-std::string ReadLine(bool escLeavesWhenEmpty) {
-    Entry entry;
+std::string RunEntry(Entry& entry, bool escLeavesWhenEmpty) {
     entry.Origin = StartCell();
     for (;;) {
         const std::string key = NextKey(entry);
+        entry.TabsInARow = key == TabKey ? entry.TabsInARow + 1 : 0;
         const Edit edit = EditFor(key);
         if (edit == Edit::Finish) break;
         if (edit == Edit::Erase && escLeavesWhenEmpty && entry.Text.empty()) {
@@ -307,4 +381,19 @@ std::string ReadLine(bool escLeavesWhenEmpty) {
     }
     LeaveEntry(entry);
     return EncodeUtf8(entry.Text);
+}
+
+}  // namespace
+
+std::string ReadLine(bool escLeavesWhenEmpty) {
+    Entry entry;
+    return RunEntry(entry, escLeavesWhenEmpty);
+}
+
+std::string ReadFileName(bool escLeavesWhenEmpty, const std::string& hint, int hintColour) {
+    Entry entry;
+    entry.FileName = true;
+    entry.Hint = DecodeText(hint);
+    entry.HintColour = hintColour;
+    return RunEntry(entry, escLeavesWhenEmpty);
 }
