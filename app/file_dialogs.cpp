@@ -60,10 +60,19 @@ std::string LoadNamedInputFile(EditorState& state) {
     return LoadInputFile(state, "  ");
 }
 
+// A file name typed at the prompt just shown, whose box the list of
+// matching names takes.
+FileNameEntry FileNamePrompt(const std::string& words, int blanks) {
+    FileNameEntry how;
+    how.ListWidth = static_cast<int>(words.size()) + blanks;
+    how.ListColumn = CursorColumn() - static_cast<int>(words.size());
+    return how;
+}
+
 void AskOutputFile(EditorState& state) {
     state.ButtonState[FilesButton] = -1;
     ShowPrompt("Output file:", 20);
-    state.OutputFileName = ReadFileName(false);
+    state.OutputFileName = ReadFileName(FileNamePrompt("Output file:", 20));
     ClearMessage(MessageRow);
 }
 
@@ -161,8 +170,12 @@ void InputFilePrompt(EditorState& state) {
     CloseRead();
     const std::string hint = DefaultNameHint(state);
     ShowPrompt("Input file:", 20);
+    FileNameEntry how = FileNamePrompt("Input file:", 20);
     // Esc on an empty entry is the way out, also while editing.
-    state.InputFileName = ReadFileName(true, hint, HintColor);
+    how.EscLeavesWhenEmpty = true;
+    how.Hint = hint;
+    how.HintColour = HintColor;
+    state.InputFileName = ReadFileName(how);
     if (state.InputFileName == EscKey) ShowExitBox();
     state.ColorCount = 0;
     state.CurrentIndex = 0;

@@ -108,6 +108,8 @@ struct Entry {
     int TabsInARow = 0;
     std::u32string Hint;
     int HintColour = 0;
+    int ListColumn = 1;
+    int ListWidth = TextColumns;
     Overlay HintShown;
     Overlay ListShown;
     // Cells are given back when the entry ends: a long entry runs past its
@@ -256,16 +258,17 @@ void TypeTab(Entry& entry) {
     }
 }
 
-// From the second column to the last but one: the panel's edges stay.
-constexpr int ListColumn = 2;
-constexpr std::size_t ListWidth = TextColumns - 2;
-
-// The names that match, on the entry's row until the next key.
+// The names that match, centred in the list's cells of the entry's row,
+// until the next key.
 void ListMatches(Entry& entry, const std::vector<std::string>& matches) {
+    const int column = std::clamp(entry.ListColumn, 1, TextColumns);
+    const auto width = static_cast<std::size_t>(std::clamp(entry.ListWidth, 1, TextColumns - column + 1));
+    const std::u32string names = DecodeText(MatchesRow(matches, width));
+    std::u32string row((width - names.size()) / 2, U' ');
+    row += names;
+    row.resize(width, U' ');
     const int rowStart = entry.Origin - entry.Origin % TextColumns;
-    std::u32string row = DecodeText(MatchesRow(matches, ListWidth));
-    row.resize(ListWidth, U' ');
-    ShowOverlay(entry.ListShown, rowStart + ListColumn - 1, row, TextColor());
+    ShowOverlay(entry.ListShown, rowStart + column - 1, row, TextColor());
 }
 
 // As a shell completes: what the matches share is added; a Tab that adds
@@ -390,10 +393,12 @@ std::string ReadLine(bool escLeavesWhenEmpty) {
     return RunEntry(entry, escLeavesWhenEmpty);
 }
 
-std::string ReadFileName(bool escLeavesWhenEmpty, const std::string& hint, int hintColour) {
+std::string ReadFileName(const FileNameEntry& how) {
     Entry entry;
     entry.FileName = true;
-    entry.Hint = DecodeText(hint);
-    entry.HintColour = hintColour;
-    return RunEntry(entry, escLeavesWhenEmpty);
+    entry.Hint = DecodeText(how.Hint);
+    entry.HintColour = how.HintColour;
+    entry.ListColumn = how.ListColumn;
+    entry.ListWidth = how.ListWidth;
+    return RunEntry(entry, how.EscLeavesWhenEmpty);
 }

@@ -8,9 +8,20 @@
 // that with escLeavesWhenEmpty an Esc on an empty entry returns the text Esc.
 std::string ReadLine(bool escLeavesWhenEmpty = false);
 
+// How a file name is asked for.
+struct FileNameEntry {
+    bool EscLeavesWhenEmpty = false;
+    // Stands in place of the empty entry, in its own colour.
+    std::string Hint;
+    int HintColour = 15;
+    // The cells of the entry's row the list of matching names takes, for a
+    // moment, centred: the prompt's own.
+    int ListColumn = 1;
+    int ListWidth = 40;
+};
+
 // The entry of a file name: as ReadLine, but Tab completes the name as a
 // shell does, from the names in its folder: what all the names that begin as
 // typed share is added; a Tab that adds nothing beeps, and a second one
-// lists those names on the entry's row until the next key. While the entry
-// is empty, hint stands in its place in hintColour.
-std::string ReadFileName(bool escLeavesWhenEmpty, const std::string& hint = {}, int hintColour = 15);
+// lists those names until the next key.
+std::string ReadFileName(const FileNameEntry& how);

@@ -75,7 +75,7 @@ TEST(StartPrompt, TabCompletesTheNameAndASecondTabListsTheMatches) {
     EXPECT_TRUE(ToneLog().empty());
 
     run = folder.Run(Steps(TypeSteps("le"), KeyStep(Tab), KeyStep(Tab)));
-    EXPECT_EQ(ScreenText(12, 2, 38), "leaves-gold.dat  leaves-red.dat" + std::string(7, ' '));
+    EXPECT_EQ(ScreenText(12, 6, 31), "leaves-gold.dat  leaves-red.dat") << "in the prompt's box";
     EXPECT_EQ(TimesPlayed(Sound::Buzz), 0);
     EXPECT_TRUE(ToneLog().empty()) << "a Tab that adds something does not beep: " << ToneText();
 
