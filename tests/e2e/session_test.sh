@@ -13,6 +13,8 @@
 #     sdl NAME=VALUE     an environment variable of the window process only
 #     clipboard TEXT     what the desktop's clipboard holds
 #     wm                 run a window manager
+#     wayland            the editor is a native Wayland client of a compositor
+#                        (weston) that runs in a window on the X server
 #     screen WxH         the X screen's size (1280x1024 unless named)
 #     start [ARGS...]    start the editor with this command line
 #   Editor steps, each checked against the in-memory machine's screen, which
@@ -37,6 +39,10 @@
 #     away / back        keyboard focus to another window and back
 #     hide / show        the window unmapped and mapped again
 #   The window among the desktop's things:
+#     titlebar           (Wayland) the window has a title bar above it
+#     move DX DY         (Wayland) the title bar dragged by DX, DY: the window
+#                        moves as far
+#     close              (Wayland) a click on the title bar's close button
 #     title PATTERN      the window's title matches the shell pattern
 #     icon               the window has its 32 x 32 icon
 #     copied TEXT        the clipboard holds TEXT
@@ -120,14 +126,19 @@ window_size() {
   xdotool getwindowgeometry "$wid" | sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\)$/\1 \2/p'
 }
 
+# Where the window's inside begins in the window the pointer moves over (on
+# Wayland: the compositor's output).
+inside_left=0
+inside_top=0
+
 # Sets wx, wy: the window pixel where the mouse driver reads H, V (the first
 # pixel of that driver position, so the mapping must be exact).
 window_point() {
   local h=$1 v=$2 width height cw ch left top
   read -r width height < <(window_size)
   letterbox "$width" "$height"
-  wx=$(( left + (h * cw + 639) / 640 ))
-  wy=$(( top + (v * ch + 199) / 200 ))
+  wx=$(( inside_left + left + (h * cw + 639) / 640 ))
+  wy=$(( inside_top + top + (v * ch + 199) / 200 ))
 }
 
 driver_click() {
@@ -214,7 +225,7 @@ has_icon() {
 turn_wheel() {
   local width height
   read -r width height < <(window_size)
-  xdotool mousemove --window "$wid" $((width / 2)) $((height / 2)) click "$1"
+  xdotool mousemove --window "$wid" $((inside_left + width / 2)) $((inside_top + height / 2)) click "$1"
 }
 
 start_editor() {
@@ -227,6 +238,22 @@ start_editor() {
   run_memory
   check_changed_screen
 }
+
+resize_window() {
+  xdotool windowmove --sync "$wid" 0 0
+  xdotool windowsize --sync "$wid" "$1" "$2"
+}
+
+# The window's own size changes, which only a window manager allows.
+toggle_full_screen() {
+  if [ "$1" = F11 ]; then xdotool key F11; else xdotool key alt+Return; fi
+}
+
+# The steps only a Wayland session has.
+wayland_only() { step_fail "a step of a Wayland session"; }
+has_title_bar() { wayland_only; }
+move_window() { wayland_only; }
+close_window() { wayland_only; }
 
 # ---- endings and files
 
@@ -280,6 +307,7 @@ run_step() {
     env) memory_options+=(--env "$rest"); window_env+=("$rest") ;;
     sdl) window_env+=("$rest") ;;
     wm) want_wm=1 ;;
+    wayland) . "$here/wayland_lib.sh" ;;
     screen) xvfb_screen="${rest}x24" ;;
     clipboard) clipboard_text=$rest; memory_options+=(--clipboard "$rest") ;;
     start)
@@ -317,6 +345,13 @@ run_step() {
       # shellcheck disable=SC2053
       [[ "$a" == $rest ]] || step_fail "the title is '$a'" ;;
     icon) has_icon ;;
+    titlebar) has_title_bar ;;
+    move)
+      read -r a b <<<"$rest"
+      move_window "$a" "$b" ;;
+    close)
+      memory_steps+=(close)
+      close_window ;;
     copied)
       a="$(xclip -o -selection clipboard 2>/dev/null || true)"
       [ "$a" = "$rest" ] || step_fail "the clipboard holds '$a'" ;;
@@ -338,12 +373,11 @@ run_step() {
       [ "$(window_size)" = "$a $b" ] || step_fail "the window is $(window_size)" ;;
     resize)
       read -r a b <<<"$rest"
-      xdotool windowmove --sync "$wid" 0 0
-      xdotool windowsize --sync "$wid" "$a" "$b"
+      resize_window "$a" "$b"
       wait_size "$a" "$b" ;;
     fullscreen)
       if [ "$(window_size)" = "$(screen_size)" ]; then a="${windowed_size:-}"; else windowed_size="$(window_size)"; a="$(screen_size)"; fi
-      if [ "$rest" = F11 ]; then xdotool key F11; else xdotool key alt+Return; fi
+      toggle_full_screen "$rest"
       # shellcheck disable=SC2086
       wait_size $a ;;
     away)
@@ -370,10 +404,10 @@ run_step() {
   # Caps Lock shows at the next command turn, so there is nothing to wait
   # for after it.
   case "$verb" in
-    key|type|click|driver|right|wheel|drop)
+    key|type|click|driver|right|wheel|drop|close)
       run_memory
       [ -n "$memory_ended" ] || check_changed_screen ;;
-    resize|fullscreen|away|back|show) check_screen ;;
+    resize|fullscreen|away|back|show|move) check_screen ;;
   esac
 }
 

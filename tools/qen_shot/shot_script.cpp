@@ -96,6 +96,8 @@ std::string ParseStep(Words& words, std::vector<ScriptStep>& script) {
         script.push_back(step == "click" ? ClickStep(n[0], n[1]) : DriverClickStep(n[0], n[1]));
     } else if (step == "right") {
         script.push_back(DriverClickStep(0, 0, 2));
+    } else if (step == "close") {
+        script.push_back(CloseStep());
     } else if (step == "hold") {
         if (!(error = TakeNumbers(words, step, n, 3)).empty()) return error;
         if (n[2] < 1) return "'hold' needs at least 1 read";
@@ -174,7 +176,8 @@ const char* const ShotUsage =
     "  right        right button click\n"
     "  hold X Y N   left button held at pixel X, Y for N mouse reads\n"
     "  caps on|off  Caps Lock\n"
-    "  drop FILE    FILE dropped on the window\n";
+    "  drop FILE    FILE dropped on the window\n"
+    "  close        the window's close button\n";
 
 std::string KeyTextOfWord(const std::string& word) {
     if (word.size() == 1) return word;
