@@ -60,19 +60,21 @@ std::string LoadNamedInputFile(EditorState& state) {
     return LoadInputFile(state, "  ");
 }
 
-// A file name typed at the prompt just shown, whose box the list of
-// matching names takes.
-FileNameEntry FileNamePrompt(const std::string& words, int blanks) {
+// A file name typed at the message line's prompt. The list of matching
+// names takes the message line's band between the panel's edges.
+FileNameEntry FileNamePrompt() {
     FileNameEntry how;
-    how.ListWidth = static_cast<int>(words.size()) + blanks;
-    how.ListColumn = CursorColumn() - static_cast<int>(words.size());
+    how.ListColumn = 2;
+    how.ListWidth = TextColumns - 2;
+    how.ListTop = MessageBoxTop(MessageRow);
+    how.ListBottom = MessageBoxBottom(MessageRow);
     return how;
 }
 
 void AskOutputFile(EditorState& state) {
     state.ButtonState[FilesButton] = -1;
     ShowPrompt("Output file:", 20);
-    state.OutputFileName = ReadFileName(FileNamePrompt("Output file:", 20));
+    state.OutputFileName = ReadFileName(FileNamePrompt());
     ClearMessage(MessageRow);
 }
 
@@ -170,7 +172,7 @@ void InputFilePrompt(EditorState& state) {
     CloseRead();
     const std::string hint = DefaultNameHint(state);
     ShowPrompt("Input file:", 20);
-    FileNameEntry how = FileNamePrompt("Input file:", 20);
+    FileNameEntry how = FileNamePrompt();
     // Esc on an empty entry is the way out, also while editing.
     how.EscLeavesWhenEmpty = true;
     how.Hint = hint;

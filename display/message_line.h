@@ -13,3 +13,6 @@ constexpr std::size_t MessageCells = 34;
 // first 40.
 void ShowMessage(int row, const std::string& text);
 void ClearMessage(int row);
+// The pixel rows a message's box on this row takes.
+int MessageBoxTop(int row);
+int MessageBoxBottom(int row);

@@ -110,6 +110,8 @@ struct Entry {
     int HintColour = 0;
     int ListColumn = 1;
     int ListWidth = TextColumns;
+    int ListTop = 0;
+    int ListBottom = 0;
     Overlay HintShown;
     Overlay ListShown;
     // Cells are given back when the entry ends: a long entry runs past its
@@ -258,17 +260,24 @@ void TypeTab(Entry& entry) {
     }
 }
 
-// The names that match, centred in the list's cells of the entry's row,
-// until the next key.
+// The names that match, centred on the list's band, until the next key.
 void ListMatches(Entry& entry, const std::vector<std::string>& matches) {
     const int column = std::clamp(entry.ListColumn, 1, TextColumns);
-    const auto width = static_cast<std::size_t>(std::clamp(entry.ListWidth, 1, TextColumns - column + 1));
-    const std::u32string names = DecodeText(MatchesRow(matches, width));
-    std::u32string row((width - names.size()) / 2, U' ');
-    row += names;
-    row.resize(width, U' ');
-    const int rowStart = entry.Origin - entry.Origin % TextColumns;
-    ShowOverlay(entry.ListShown, rowStart + column - 1, row, TextColor());
+    const int width = std::clamp(entry.ListWidth, 1, TextColumns - column + 1);
+    const int row = CellRow(entry.Origin);
+    const int left = (column - 1) * CellSize;
+    const int right = left + width * CellSize - 1;
+    // Without a band, the row's own cells.
+    const bool band = entry.ListBottom > entry.ListTop;
+    const int top = std::clamp(band ? std::min(entry.ListTop, CellTop(entry.Origin)) : CellTop(entry.Origin), 0,
+                               ScreenHeight - 1);
+    const int bottom = std::clamp(std::max(band ? entry.ListBottom : 0, CellTop(entry.Origin) + CellSize - 1), top,
+                                  ScreenHeight - 1);
+    entry.ListShown = {true, SavePatch(left, top, right - left + 1, bottom - top + 1)};
+    FillBox(left, top, right, bottom, 0);
+    const std::u32string names = DecodeText(MatchesRow(matches, static_cast<std::size_t>(width)));
+    MoveCursor(row, column + (width - static_cast<int>(names.size())) / 2);
+    PrintText(EncodeUtf8(names), false);
 }
 
 // As a shell completes: what the matches share is added; a Tab that adds
@@ -400,5 +409,7 @@ std::string ReadFileName(const FileNameEntry& how) {
     entry.HintColour = how.HintColour;
     entry.ListColumn = how.ListColumn;
     entry.ListWidth = how.ListWidth;
+    entry.ListTop = how.ListTop;
+    entry.ListBottom = how.ListBottom;
     return RunEntry(entry, how.EscLeavesWhenEmpty);
 }

@@ -14,10 +14,13 @@ struct FileNameEntry {
     // Stands in place of the empty entry, in its own colour.
     std::string Hint;
     int HintColour = 15;
-    // The cells of the entry's row the list of matching names takes, for a
-    // moment, centred: the prompt's own.
+    // Where the list of matching names stands for a moment, centred: these
+    // cells of the entry's row, on a band of pixel rows (at least the row's
+    // own) cleared to colour 0.
     int ListColumn = 1;
     int ListWidth = 40;
+    int ListTop = 0;
+    int ListBottom = 0;
 };
 
 // The entry of a file name: as ReadLine, but Tab completes the name as a

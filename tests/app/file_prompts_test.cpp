@@ -75,11 +75,13 @@ TEST(StartPrompt, TabCompletesTheNameAndASecondTabListsTheMatches) {
     EXPECT_TRUE(ToneLog().empty());
 
     run = folder.Run(Steps(TypeSteps("le"), KeyStep(Tab), KeyStep(Tab)));
-    EXPECT_EQ(ScreenText(12, 6, 31), "leaves-gold.dat  leaves-red.dat") << "in the prompt's box";
+    EXPECT_EQ(ScreenText(12, 5, 31), "leaves-gold.dat  leaves-red.dat") << "centred on the message line";
     EXPECT_EQ(TimesPlayed(Sound::Buzz), 0);
     EXPECT_TRUE(ToneLog().empty()) << "a Tab that adds something does not beep: " << ToneText();
 
     // The next key takes the list away and goes into the entry.
+    run = folder.Run(Steps(TypeSteps("le"), KeyStep(Tab), KeyStep(Tab), TypeSteps("r")));
+    EXPECT_EQ(ScreenText(12, 6, 19), "Input file:leaves-r");
     run = folder.Run(Steps(TypeSteps("le"), KeyStep(Tab), KeyStep(Tab), TypeSteps("r"), KeyStep(Tab),
                            TypeSteps("\r")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
