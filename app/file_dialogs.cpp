@@ -7,6 +7,7 @@
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
+#include "colors/color_history.h"
 #include "colors/save_names.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr int DialogTextColor = 8;
 const std::string MapDialect = "ZOL";
-
-// Shows the prompt, then moves the cursor back over its trailing blanks so
-// the typed text starts right after the words.
-void ShowPrompt(const std::string& words, int blanks) {
-    ShowMessage(MessageRow, words + std::string(static_cast<std::size_t>(blanks), ' '));
-    MoveCursor(CursorRow(), CursorColumn() - blanks);
-}
 
 // The clash question with N shown as the default; the key itself is not shown.
 std::string AskOverClash() {
@@ -57,11 +51,37 @@ std::string LoadNamedInputFile(EditorState& state) {
     return LoadInputFile(state, "  ");
 }
 
-void AskOutputFile(EditorState& state) {
+// False when Esc on an empty entry kept the output file as it was.
+bool AskOutputFile(EditorState& state) {
     state.ButtonState[FilesButton] = -1;
     ShowPrompt("Output file:", 20);
-    state.OutputFileName = ReadLine();
+    const std::string typed = ReadLine(EscInEntry::LeavesWhenEmpty);
     ClearMessage(MessageRow);
+    if (typed == EscKey) return false;
+    state.OutputFileName = typed;
+    return true;
+}
+
+bool Refused(NameCheck check) { return check != NameCheck::Usable && check != NameCheck::Empty; }
+
+// The name as typed, asked again after each refusal with what was typed in
+// the entry. The refusal stands until a key; Esc then, or in the entry,
+// gives the text Esc: no save.
+std::string AskColorName() {
+    ShowPrompt("Color name:", 20);
+    std::string typed = ReadLine();
+    for (;;) {
+        const NameCheck check = CheckSavedName(SavedName(typed));
+        if (!Refused(check)) return typed;
+        BuzzSound();
+        ClearMessage(MessageRow);
+        ShowMessage(MessageRow, RefusalMessage(check));
+        if (WaitForKeyboard() == EscKey) return std::string(EscKey);
+        ClearMessage(MessageRow);
+        ShowPrompt("Color name:", 20);
+        typed = ReadLine(EscInEntry::Leaves, typed);
+        if (typed == EscKey) return typed;
+    }
 }
 
 }  // namespace
@@ -72,6 +92,7 @@ std::string LoadInputFile(EditorState& state, const std::string& fileName) {
     state.CurrentIndex = 0;
     state.MessageText.clear();
     ReadColorFile(state);
+    ClearHistory(state.History);
     ClearMessage(MessageRow);
     // A note the reader leaves wins: it tells of colours not loaded.
     return state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText;
@@ -90,15 +111,13 @@ void SaveDialog(EditorState& state) {
     state.MessageText.clear();
     RedrawPanel(state);
 
-    ShowPrompt("Color name:", 20);
-    std::string name = SavedName(ReadLine());
-    const NameCheck check = CheckSavedName(name);
-    if (check != NameCheck::Usable && check != NameCheck::Empty) {
-        BuzzSound();
+    const std::string typed = AskColorName();
+    if (typed == EscKey) {
         ClearMessage(MessageRow);
-        state.MessageText = RefusalMessage(check);
+        state.MessageText = remembered;
         return;
     }
+    std::string name = SavedName(typed);
     const bool clash = FindColorName(state.Table, state.ColorCount, name) != 0;
     const std::string answer = clash ? AskOverClash() : "Y";
     if (UpperCaseKey(answer) != "Y") return;
@@ -124,7 +143,7 @@ void FilesDialog(EditorState& state) {
     if (answer == "I") {
         shownAfter = LoadNamedInputFile(state);
     } else if (answer == "O") {
-        AskOutputFile(state);
+        if (!AskOutputFile(state)) shownAfter = remembered;
     } else if (answer == "B") {
         shownAfter = LoadNamedInputFile(state);
         state.OutputFileName = state.InputFileName;
@@ -150,7 +169,7 @@ void InputFilePrompt(EditorState& state) {
     CloseRead();
     ShowPrompt("Input file:", 20);
     // Esc on an empty entry is the way out, also while editing.
-    state.InputFileName = ReadLine(true);
+    state.InputFileName = ReadLine(EscInEntry::LeavesWhenEmpty);
     if (state.InputFileName == EscKey) ShowExitBox();
     state.ColorCount = 0;
     state.CurrentIndex = 0;

@@ -82,6 +82,8 @@ void RunQen(EditorState& state) {
     PrepareEditing(state);
 
     for (;;) {
+        // Every step, load and save moves the row or the count.
+        ShowFilesInTitle(state);
         RedrawPanel(state);
         DiscardWaitingKeys();
         UpdateCapsIndicator(state.Caps);

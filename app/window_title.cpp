@@ -2,12 +2,11 @@
 
 #include "platform/screen_services.h"
 
-std::string FilesTitle(const std::string& inputFile, const std::string& outputFile) {
-    std::string title = "QEN - " + inputFile;
-    if (outputFile != inputFile) title += " -> " + outputFile;
+std::string FilesTitle(const EditorState& state) {
+    std::string title = "QEN - " + state.InputFileName;
+    title += " " + std::to_string(state.CurrentIndex) + "/" + std::to_string(state.ColorCount);
+    if (state.OutputFileName != state.InputFileName) title += " -> " + state.OutputFileName;
     return title;
 }
 
-void ShowFilesInTitle(const EditorState& state) {
-    SetWindowTitle(FilesTitle(state.InputFileName, state.OutputFileName));
-}
+void ShowFilesInTitle(const EditorState& state) { SetWindowTitle(FilesTitle(state)); }

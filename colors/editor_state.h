@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "colors/color_table.h"
@@ -32,9 +33,23 @@ enum ButtonId : int {
 
 // The working colour: a copy of a row that only Save stores.
 struct EditColor {
+    bool operator==(const EditColor&) const = default;
     float Red = 0.0f;
     float Green = 0.0f;
     float Blue = 0.0f;
+};
+
+// One change of the working colour, kept for undo and redo.
+struct ColorChange {
+    EditColor Before;
+    EditColor After;
+    std::string What;  // what the change was, as a message names it
+};
+
+// The changes since the file was loaded (colors/color_history.h).
+struct ColorHistory {
+    std::deque<ColorChange> Undone;  // may be redone, the next one last
+    std::deque<ColorChange> Done;    // may be undone, the latest last
 };
 
 // The preview rectangle (80, 101) to (240, 161) sized: 4 + 161 * 61 bytes as
@@ -64,6 +79,9 @@ struct EditorState {
     // "QEN" reads declaration lines, "ZOL" palette map lines.
     std::string FileDialect = "QEN";
     CapsIndicatorState Caps;
+    ColorHistory History;
+    // What the last find looked for; F3 looks for it again.
+    std::string FindText;
 };
 
 // Start values: every button raised except Speed, StepSize 0.01, no colours.

@@ -65,6 +65,8 @@ constexpr EditKey EditKeys[] = {
     {InsertKey, Edit::ToggleInsert},
     {UpKey, Edit::Ignore},
     {DownKey, Edit::Ignore},
+    {WheelUpKey, Edit::Ignore},
+    {WheelDownKey, Edit::Ignore},
 };
 
 // Pixels kept to be put back as they were.
@@ -291,16 +293,23 @@ int StartCell() {
     return std::min((row - 1) * TextColumns + column - 1, ScreenCells - 1);
 }
 
+bool EscLeaves(EscInEntry esc, const Entry& entry) {
+    return esc == EscInEntry::Leaves || (esc == EscInEntry::LeavesWhenEmpty && entry.Text.empty());
+}
+
 }  // namespace
 
-std::string ReadLine(bool escLeavesWhenEmpty) {
+std::string ReadLine(EscInEntry esc, const std::string& start) {
     Entry entry;
     entry.Origin = StartCell();
+    entry.Text = DecodeText(start).substr(0, MaxLength);
+    ShowFrom(entry, 0, 0);
+    entry.Position = entry.Text.size();
     for (;;) {
         const std::string key = NextKey(entry);
         const Edit edit = EditFor(key);
         if (edit == Edit::Finish) break;
-        if (edit == Edit::Erase && escLeavesWhenEmpty && entry.Text.empty()) {
+        if (edit == Edit::Erase && EscLeaves(esc, entry)) {
             LeaveEntry(entry);
             return key;
         }

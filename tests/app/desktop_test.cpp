@@ -11,7 +11,7 @@ namespace {
 
 std::string Title(const std::string& files) { return "QEN - " + files; }
 
-TEST(WindowTitle, NamesTheFileAndWhereSavesGoAfterEveryFilesAnswer) {
+TEST(WindowTitle, NamesTheFileTheRowAndWhereSavesGoAfterEveryFilesAnswer) {
     Session session(ThreeColors(), "colors.dat");
     session.Directory.Write("second.dat", Declaration("Rose", "1", "0.5", "0.5"));
     const std::string colors = session.Directory.PathOf("colors.dat");
@@ -23,22 +23,50 @@ TEST(WindowTitle, NamesTheFileAndWhereSavesGoAfterEveryFilesAnswer) {
         std::string Title;
     };
     const Case cases[] = {
-        {"at the start", {}, Title(colors)},
+        {"at the start", {}, Title(colors + " 1/3")},
         {"output elsewhere", Steps(KeyStep("F"), KeyStep("O"), TypeSteps(other + "\r")),
-         Title(colors + " -> " + other)},
+         Title(colors + " 1/3 -> " + other)},
         {"input elsewhere", Steps(KeyStep("F"), KeyStep("I"), TypeSteps(second + "\r")),
-         Title(second + " -> " + colors)},
-        {"both", Steps(KeyStep("F"), KeyStep("B"), TypeSteps(second + "\r")), Title(second)},
+         Title(second + " 1/1 -> " + colors)},
+        {"both", Steps(KeyStep("F"), KeyStep("B"), TypeSteps(second + "\r")), Title(second + " 1/1")},
         {"output back to the input",
          Steps(KeyStep("F"), KeyStep("O"), TypeSteps(other + "\r"), KeyStep("F"), KeyStep("O"),
                TypeSteps(colors + "\r")),
-         Title(colors)},
+         Title(colors + " 1/3")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const EditorRun run = session.Run(c.Steps);
         ASSERT_TRUE(run.Outcome.ScriptRanOut);
         EXPECT_EQ(ShownWindowTitle(), c.Title);
+    }
+}
+
+TEST(WindowTitle, FollowsEveryStepFindUndoAndSave) {
+    const Session session(ThreeColors(), "colors.dat");
+    const std::string colors = session.Directory.PathOf("colors.dat");
+    struct Case {
+        const char* Name;
+        Script Steps;
+        std::string Where;
+    };
+    const Case cases[] = {
+        {"a step", Steps(KeyStep(DownArrow)), "2/3"},
+        {"round the end", Steps(KeyStep(UpArrow)), "3/3"},
+        {"the last", Steps(KeyStep(End)), "3/3"},
+        {"the wheel", Steps(KeyStep(WheelDown), KeyStep(WheelDown)), "3/3"},
+        {"a find", Steps(KeyStep(CtrlF), TypeSteps("sky\r")), "3/3"},
+        {"an undo keeps the row", Steps(KeyStep(DownArrow), KeyStep(CtrlZ)), "2/3"},
+        {"while a prompt asks", Steps(KeyStep(DownArrow), KeyStep("S")), "2/3"},
+        // Last: it adds a colour to the file the others start on.
+        {"a save adds the row and goes to it", Steps(KeyStep("S"), TypeSteps("Teal\r"), TypeSteps("x\r")),
+         "4/4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const EditorRun run = session.Run(c.Steps);
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(ShownWindowTitle(), Title(colors + " " + c.Where));
     }
 }
 
@@ -142,22 +170,28 @@ TEST(Clipboard, CtrlVRefusesAnythingElseAndChangesNothing) {
     }
 }
 
-TEST(DroppedFile, IsLoadedAsFilesInputWouldLoadIt) {
+TEST(DroppedFile, IsOpenedAsFilesBothWouldOpenIt) {
     Session session(ThreeColors());
-    session.Directory.Write(
-        "dropped.dat", Declaration("Rose", "1", "0.5", "0.5") + Declaration("Moss", "0.2", "0.4", "0.1"));
+    const std::string bytes =
+        Declaration("Rose", "1", "0.5", "0.5") + Declaration("Moss", "0.2", "0.4", "0.1");
+    session.Directory.Write("dropped.dat", bytes);
     const std::string dropped = session.Directory.PathOf("dropped.dat");
     const EditorRun run = session.Run({KeyStep("R"), DropStep(dropped)});
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->InputFileName, dropped);
-    EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"))
-        << "saves go where they went";
+    EXPECT_EQ(run.State->OutputFileName, dropped) << "saves go into the dropped file";
     EXPECT_EQ(run.State->ColorCount, 2);
     EXPECT_EQ(run.State->CurrentIndex, 1);
-    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour stays, as after Files, Input";
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour stays, as after Files, Both";
     EXPECT_EQ(run.State->MessageText, LoadedFileMessage(dropped));
-    EXPECT_EQ(ShownWindowTitle(), Title(dropped + " -> " + session.Directory.PathOf("colors.dat")));
+    EXPECT_EQ(ShownWindowTitle(), Title(dropped + " 1/2"));
+
+    const EditorRun saved = session.Run(Steps(KeyStep("R"), DropStep(dropped), KeyStep("S"),
+                                              TypeSteps("Amber\r"), TypeSteps("warm\r")));
+    EXPECT_EQ(session.Directory.Read("dropped.dat"),
+              bytes + "#declare Amber = color red 0.81 green 0.50 blue 0.20 // warm QEN designed color\r\n");
     EXPECT_EQ(session.FileBytes(), ThreeColors());
+    EXPECT_EQ(ShownWindowTitle(), Title(dropped + " 3/3"));
 }
 
 TEST(DroppedFile, ThatDoesNotOpenBringsTheInputPrompt) {
