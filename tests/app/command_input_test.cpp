@@ -2,21 +2,11 @@
 
 #include <ostream>
 
-#include <cmath>
 
 #include "tests/app/session.h"
 #include "tests/support/keys.h"
 
 namespace {
-
-// The start column of a centred MessageLine text.
-int MessageColumn(const std::string& text) {
-    return static_cast<int>(std::nearbyint(21.0 - static_cast<double>(text.size()) / 2.0));
-}
-
-std::string MessageShown(const std::string& text) {
-    return ScreenText(12, MessageColumn(text), static_cast<int>(text.size()));
-}
 
 // What one command shows when it starts on Gold (0.8, 0.5, 0.2), the first
 // of Gold, Goldenrod and Sky.
@@ -37,6 +27,12 @@ const CommandCase CommandCases[] = {
     {"Right", RightArrow, -1, 0, "Goldenrod", 0.85f, 0.65f, 0.13f, 2},
     {"Up", UpArrow, 259, 155, "Sky", 0.3f, 0.6f, 1.0f, 3},
     {"Left", LeftArrow, -1, 0, "Sky", 0.3f, 0.6f, 1.0f, 3},
+    {"WheelTowards", WheelDown, -1, 0, "Goldenrod", 0.85f, 0.65f, 0.13f, 2},
+    {"WheelAway", WheelUp, -1, 0, "Sky", 0.3f, 0.6f, 1.0f, 3},
+    {"Home", Home, -1, 0, "Gold", 0.8f, 0.5f, 0.2f, 1},
+    {"End", End, -1, 0, "Sky", 0.3f, 0.6f, 1.0f, 3},
+    {"PgUp", PageUp, -1, 0, "Gold", 0.8f, 0.5f, 0.2f, 1},
+    {"PgDn", PageDown, -1, 0, "Sky", 0.3f, 0.6f, 1.0f, 3},
     {"RaiseRed", "R", 26, 107, "Increasing Red", 0.81f, 0.5f, 0.2f, 1},
     {"LowerRed", "r", 59, 107, "Decreasing Red", 0.79f, 0.5f, 0.2f, 1},
     {"RaiseGreen", "G", 26, 123, "Increasing Green", 0.8f, 0.51f, 0.2f, 1},

@@ -245,8 +245,7 @@ TEST(SaveDialog, NamesTheRayTracerCannotUseAreRefused) {
         const Script refused = Steps(KeyStep("R"), KeyStep("S"), TypeSteps(c.Typed + "\r"));
         const EditorRun run = session.Run(refused);
         ASSERT_TRUE(run.Outcome.ScriptRanOut);
-        const int length = int(c.Message.size());
-        EXPECT_EQ(ScreenText(12, int(std::nearbyint(21.0 - length / 2.0)), length), c.Message);
+        EXPECT_EQ(MessageShown(c.Message), c.Message);
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
         EXPECT_EQ(TimesPlayed(Sound::Chirp), 0);
 
