@@ -233,4 +233,45 @@ TEST(Commands, AClickDuringAKeyboardOnlyWaitIsNotActedOnLater) {
     }
 }
 
+// The wheel steps in the command wait only: in every other wait a notch is
+// no key at all, neither an answer nor a cancel.
+TEST(Commands, TheWheelOutsideTheCommandWaitIsPassedOver) {
+    struct Case {
+        const char* Name;
+        Script Steps;  // the wheel turned in the middle
+        std::string Message;
+        float Red;
+    };
+    const Case cases[] = {
+        {"the Clear question", Steps(KeyStep("C"), KeyStep(WheelDown), KeyStep("W")), "White", 1.0f},
+        {"the Files question", Steps(KeyStep("F"), KeyStep(WheelUp), KeyStep(WheelDown), KeyStep("x")), "Gold",
+         0.8f},
+        {"the clash question", Steps(KeyStep("S"), TypeSteps("Gold\r"), KeyStep(WheelDown), KeyStep("y"),
+                                     TypeSteps("x\r")),
+         "Gold", 0.8f},
+        {"the name entry", Steps(KeyStep("S"), TypeSteps("Te"), KeyStep(WheelDown), TypeSteps("al\r"),
+                                 TypeSteps("x\r")),
+         "Teal", 0.8f},
+        {"the find entry", Steps(KeyStep(CtrlF), KeyStep(WheelDown), KeyStep(Esc)), "Gold", 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Session session(ThreeColors());
+        const EditorRun run = session.Run(Steps(c.Steps, KeyStep("+")));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(run.State->MessageText, c.Message);
+        EXPECT_FLOAT_EQ(run.State->Color.Red, c.Red);
+        EXPECT_EQ(run.State->StepSize, 0.1f) << "the last key was a command";
+        EXPECT_EQ(TimesPlayed(Sound::Buzz), c.Name == std::string("the clash question") ? 1 : 0);
+    }
+}
+
+TEST(Commands, TheWheelAtTheSorryWaitIsPassedOver) {
+    Session session("// no colours here\r\n");
+    session.Run({KeyStep(WheelDown), KeyStep(WheelUp)});
+    EXPECT_EQ(ScreenText(12, 6, 31), "Sorry: No colors found in file.");
+    session.Run({KeyStep(WheelDown), KeyStep("x")});
+    EXPECT_EQ(ScreenText(12, 6, 11), "Input file:");
+}
+
 }  // namespace

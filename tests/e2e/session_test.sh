@@ -136,7 +136,8 @@ key_symbol() {
     Enter) echo Return ;; Esc) echo Escape ;; Tab) echo Tab ;; Backspace) echo BackSpace ;;
     Space) echo space ;; PgUp) echo Prior ;; PgDn) echo Next ;; Ins) echo Insert ;; Del) echo Delete ;;
     Up|Down|Left|Right|Home|End|F[0-9]|F10) echo "$1" ;;
-    Ctrl+C) echo ctrl+c ;; Ctrl+V) echo ctrl+v ;;
+    Ctrl+C) echo ctrl+c ;; Ctrl+V) echo ctrl+v ;; Ctrl+F) echo ctrl+f ;; Ctrl+G) echo ctrl+g ;;
+    Ctrl+Y) echo ctrl+y ;; Ctrl+Z) echo ctrl+z ;; Ctrl+Shift+Z) echo ctrl+shift+z ;;
     [A-Za-z0-9]) echo "$1" ;;
     *) return 1 ;;
   esac
@@ -287,8 +288,8 @@ run_step() {
       memory_steps+=(right)
       driver_click 320 100 3 ;;
     wheel)
-      case "$rest" in up) a=Up b=4 ;; down) a=Down b=5 ;; *) step_fail "the wheel turns up or down" ;; esac
-      memory_steps+=(key "$a")
+      case "$rest" in up) b=4 ;; down) b=5 ;; *) step_fail "the wheel turns up or down" ;; esac
+      memory_steps+=(wheel "$rest")
       turn_wheel "$b" ;;
     drop)
       [ -x "$drop_tool" ] || step_fail "no drop tool"

@@ -16,8 +16,10 @@ struct NamedKey {
     std::string_view Key;
 };
 
-constexpr std::array<NamedKey, 27> NamedKeys = {{
-    {"ctrl+c", CtrlCKey}, {"ctrl+v", CtrlVKey}, {"enter", EnterKey},
+constexpr std::array<NamedKey, 32> NamedKeys = {{
+    {"ctrl+c", CtrlCKey}, {"ctrl+v", CtrlVKey}, {"ctrl+f", CtrlFKey},
+    {"ctrl+g", CtrlGKey}, {"ctrl+y", CtrlYKey}, {"ctrl+z", CtrlZKey},
+    {"ctrl+shift+z", CtrlShiftZKey},            {"enter", EnterKey},
     {"esc", EscKey},      {"tab", TabKey},      {"backspace", BackspaceKey},
     {"space", " "},       {"up", UpKey},        {"down", DownKey},
     {"left", LeftKey},    {"right", RightKey},  {"home", HomeKey},
@@ -107,6 +109,9 @@ std::string ParseStep(Words& words, std::vector<ScriptStep>& script) {
         const std::filesystem::path path = std::filesystem::absolute(word, failed);
         if (failed) return "'drop': no path for '" + word + "'";
         script.push_back(DropStep(path.string()));
+    } else if (step == "wheel") {
+        if (!words.Take(word) || (word != "up" && word != "down")) return "'wheel' needs up or down";
+        script.push_back(KeyStep(std::string(word == "up" ? WheelUpKey : WheelDownKey)));
     } else if (step == "caps") {
         if (!words.Take(word) || (word != "on" && word != "off")) return "'caps' needs on or off";
         script.push_back(CapsStep(word == "on"));
@@ -163,12 +168,14 @@ const char* const ShotUsage =
     "Steps:\n"
     "  key K        one key: a character or Enter Esc Tab Backspace Space Up Down\n"
     "               Left Right Home End PgUp PgDn Ins Del F1 .. F10 Ctrl+C Ctrl+V\n"
+    "               Ctrl+F Ctrl+G Ctrl+Y Ctrl+Z Ctrl+Shift+Z\n"
     "  type TEXT    each character a key; \\r (or TEXT Enter) is Enter\n"
     "  click X Y    left click at screen pixel X, Y\n"
     "  driver H V   left click at mouse driver position H (0-639), V (0-199)\n"
     "  right        right button click\n"
     "  hold X Y N   left button held at pixel X, Y for N mouse reads\n"
     "  caps on|off  Caps Lock\n"
+    "  wheel up|down  one notch of the mouse wheel, away from or towards the user\n"
     "  drop FILE    FILE dropped on the window\n";
 
 std::string KeyTextOfWord(const std::string& word) {
