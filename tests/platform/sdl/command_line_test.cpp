@@ -57,7 +57,8 @@ TEST(CommandLine, ReadsGnuStyle) {
 TEST(CommandLine, HelpNamesTheFileTheVariableAndTheOptions) {
     const std::string help = HelpText();
     EXPECT_EQ(help.rfind("Usage: qen [OPTION]... [FILE]\n", 0), 0u);
-    for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--version", "Esc"}) {
+    for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--version", "Esc", "Home", "End",
+                             "PgUp", "PgDn", "Ctrl+F", " / ", "F3", "Ctrl+G", "Ctrl+Z", "Ctrl+Y"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     std::size_t start = 0;
