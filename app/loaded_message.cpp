@@ -2,4 +2,6 @@
 
 #include "display/message_line.h"
 
-std::string LoadedFileMessage(const std::string& fileName) { return FittedMessage("Loaded ", fileName, true); }
+std::string LoadedFileMessage(const std::string& fileName) {
+    return FittedMessage("Loaded ", fileName, true);
+}

@@ -1,10 +1,14 @@
 #include "app/window_title.h"
 
+#include <algorithm>
+
 #include "platform/screen_services.h"
 
 std::string FilesTitle(const EditorState& state) {
     std::string title = "QEN - " + state.InputFileName;
-    title += " " + std::to_string(state.CurrentIndex) + "/" + std::to_string(state.ColorCount);
+    // Without colours no row is shown, whatever the row number holds.
+    const int row = std::min(state.CurrentIndex, state.ColorCount);
+    title += " " + std::to_string(row) + "/" + std::to_string(state.ColorCount);
     if (state.OutputFileName != state.InputFileName) title += " -> " + state.OutputFileName;
     return title;
 }

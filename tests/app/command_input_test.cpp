@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-
 #include "tests/app/session.h"
 #include "tests/support/keys.h"
 
@@ -244,13 +243,13 @@ TEST(Commands, TheWheelOutsideTheCommandWaitIsPassedOver) {
     };
     const Case cases[] = {
         {"the Clear question", Steps(KeyStep("C"), KeyStep(WheelDown), KeyStep("W")), "White", 1.0f},
-        {"the Files question", Steps(KeyStep("F"), KeyStep(WheelUp), KeyStep(WheelDown), KeyStep("x")), "Gold",
-         0.8f},
-        {"the clash question", Steps(KeyStep("S"), TypeSteps("Gold\r"), KeyStep(WheelDown), KeyStep("y"),
-                                     TypeSteps("x\r")),
+        {"the Files question", Steps(KeyStep("F"), KeyStep(WheelUp), KeyStep(WheelDown), KeyStep("x")),
          "Gold", 0.8f},
-        {"the name entry", Steps(KeyStep("S"), TypeSteps("Te"), KeyStep(WheelDown), TypeSteps("al\r"),
-                                 TypeSteps("x\r")),
+        {"the clash question",
+         Steps(KeyStep("S"), TypeSteps("Gold\r"), KeyStep(WheelDown), KeyStep("y"), TypeSteps("x\r")), "Gold",
+         0.8f},
+        {"the name entry",
+         Steps(KeyStep("S"), TypeSteps("Te"), KeyStep(WheelDown), TypeSteps("al\r"), TypeSteps("x\r")),
          "Teal", 0.8f},
         {"the find entry", Steps(KeyStep(CtrlF), KeyStep(WheelDown), KeyStep(Esc)), "Gold", 0.8f},
     };

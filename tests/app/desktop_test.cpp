@@ -14,8 +14,10 @@ std::string Title(const std::string& files) { return "QEN - " + files; }
 TEST(WindowTitle, NamesTheFileTheRowAndWhereSavesGoAfterEveryFilesAnswer) {
     Session session(ThreeColors(), "colors.dat");
     session.Directory.Write("second.dat", Declaration("Rose", "1", "0.5", "0.5"));
+    session.Directory.Write("empty.dat", "// no colours\r\n");
     const std::string colors = session.Directory.PathOf("colors.dat");
     const std::string second = session.Directory.PathOf("second.dat");
+    const std::string empty = session.Directory.PathOf("empty.dat");
     const std::string other = session.Directory.PathOf("other.dat");
     struct Case {
         const char* Name;
@@ -29,6 +31,8 @@ TEST(WindowTitle, NamesTheFileTheRowAndWhereSavesGoAfterEveryFilesAnswer) {
         {"input elsewhere", Steps(KeyStep("F"), KeyStep("I"), TypeSteps(second + "\r")),
          Title(second + " 1/1 -> " + colors)},
         {"both", Steps(KeyStep("F"), KeyStep("B"), TypeSteps(second + "\r")), Title(second + " 1/1")},
+        {"a file without colours", Steps(KeyStep("F"), KeyStep("B"), TypeSteps(empty + "\r"), KeyStep(End)),
+         Title(empty + " 0/0")},
         {"output back to the input",
          Steps(KeyStep("F"), KeyStep("O"), TypeSteps(other + "\r"), KeyStep("F"), KeyStep("O"),
                TypeSteps(colors + "\r")),
@@ -186,8 +190,8 @@ TEST(DroppedFile, IsOpenedAsFilesBothWouldOpenIt) {
     EXPECT_EQ(run.State->MessageText, LoadedFileMessage(dropped));
     EXPECT_EQ(ShownWindowTitle(), Title(dropped + " 1/2"));
 
-    const EditorRun saved = session.Run(Steps(KeyStep("R"), DropStep(dropped), KeyStep("S"),
-                                              TypeSteps("Amber\r"), TypeSteps("warm\r")));
+    const EditorRun saved = session.Run(
+        Steps(KeyStep("R"), DropStep(dropped), KeyStep("S"), TypeSteps("Amber\r"), TypeSteps("warm\r")));
     EXPECT_EQ(session.Directory.Read("dropped.dat"),
               bytes + "#declare Amber = color red 0.81 green 0.50 blue 0.20 // warm QEN designed color\r\n");
     EXPECT_EQ(session.FileBytes(), ThreeColors());

@@ -268,17 +268,17 @@ TEST(SaveDialog, NamesTheRayTracerCannotUseAreRefused) {
 TEST(SaveDialog, ARefusedNameIsCorrectedInPlaceOrTheSaveLeftByEsc) {
     const struct {
         const char* Label;
-        Script After;  // the keys after the refusal of "Deep-Blue"
+        Script After;       // the keys after the refusal of "Deep-Blue"
         std::string Saved;  // empty: nothing saved
         int Buzzes;
     } cases[] = {
-        {"corrected in the entry", Steps(KeyStep(Enter), KeyStep(LeftArrow), KeyStep(LeftArrow),
-                                         KeyStep(LeftArrow), KeyStep(LeftArrow), KeyStep(Backspace),
-                                         KeyStep(Enter), TypeSteps("c\r")),
+        {"corrected in the entry",
+         Steps(KeyStep(Enter), KeyStep(LeftArrow), KeyStep(LeftArrow), KeyStep(LeftArrow), KeyStep(LeftArrow),
+               KeyStep(Backspace), KeyStep(Enter), TypeSteps("c\r")),
          "DeepBlue", 1},
         {"refused as often as it is given",
-         Steps(KeyStep(Enter), KeyStep(Enter), KeyStep(Enter), KeyStep(Enter), KeyStep(Esc), KeyStep("+")), "",
-         3},
+         Steps(KeyStep(Enter), KeyStep(Enter), KeyStep(Enter), KeyStep(Enter), KeyStep(Esc), KeyStep("+")),
+         "", 3},
         {"refused again, then corrected",
          Steps(KeyStep(Enter), KeyStep(Enter), KeyStep(Enter), KeyStep(Home), KeyStep(RightArrow),
                KeyStep(RightArrow), KeyStep(RightArrow), KeyStep(RightArrow), KeyStep(Delete), KeyStep(Enter),

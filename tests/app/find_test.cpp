@@ -39,13 +39,14 @@ TEST(Find, GoesToTheNextNameHoldingTheTextAndRoundTheFileOnce) {
         {"Ctrl+G as F3", Steps(Find("sky"), KeyStep(CtrlG)), 5, "SkyBlue", 0},
         {"no name holds it", Steps(KeyStep(DownArrow), Find("teal")), 2, "Not found: teal", 1},
         {"F3 after a miss misses again", Steps(Find("teal"), KeyStep(F3)), 1, "Not found: teal", 2},
-        {"a long miss is cut to fit", Find("abcdefghijklmnopqrstuvwxyz"), 1, "Not found: abcdefghijklmnopqrst...", 1},
-        {"Esc cancels", Steps(KeyStep(DownArrow), KeyStep(CtrlF), TypeSteps("sky"), KeyStep(Esc)), 2, "Goldenrod",
-         0},
+        {"a long miss is cut to fit", Find("abcdefghijklmnopqrstuvwxyz"), 1,
+         "Not found: abcdefghijklmnopqrst...", 1},
+        {"Esc cancels", Steps(KeyStep(DownArrow), KeyStep(CtrlF), TypeSteps("sky"), KeyStep(Esc)), 2,
+         "Goldenrod", 0},
         {"Enter on nothing cancels", Steps(KeyStep(CtrlF), KeyStep(Enter)), 1, "Gold", 0},
-        {"the wheel in the entry is no key", Steps(KeyStep(CtrlF), TypeSteps("s"), KeyStep(WheelDown),
-                                                   KeyStep(WheelUp), TypeSteps("kyb\r")),
-         5, "SkyBlue", 0},
+        {"the wheel in the entry is no key",
+         Steps(KeyStep(CtrlF), TypeSteps("s"), KeyStep(WheelDown), KeyStep(WheelUp), TypeSteps("kyb\r")), 5,
+         "SkyBlue", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -83,10 +84,11 @@ TEST(Find, AsksFindOnRowTwelveAndF3AsksWhileNothingWasLookedFor) {
 
 TEST(Find, TheTextIsKeptAcrossALoad) {
     Session session(FiveColors());
-    session.Directory.Write("other.dat", Declaration("Moss", "0.2", "0.4", "0.1") +
-                                             Declaration("DeepSky", "0.1", "0.2", "0.9"));
-    const EditorRun run = session.Run(Steps(Find("sky"), KeyStep("F"), KeyStep("I"),
-                                            TypeSteps(session.Directory.PathOf("other.dat") + "\r"), KeyStep(F3)));
+    session.Directory.Write(
+        "other.dat", Declaration("Moss", "0.2", "0.4", "0.1") + Declaration("DeepSky", "0.1", "0.2", "0.9"));
+    const EditorRun run =
+        session.Run(Steps(Find("sky"), KeyStep("F"), KeyStep("I"),
+                          TypeSteps(session.Directory.PathOf("other.dat") + "\r"), KeyStep(F3)));
     EXPECT_EQ(run.State->CurrentIndex, 2);
     EXPECT_EQ(run.State->MessageText, "DeepSky");
 }
@@ -94,8 +96,8 @@ TEST(Find, TheTextIsKeptAcrossALoad) {
 TEST(Find, WithNoColoursNothingIsFound) {
     Session session(FiveColors());
     session.Directory.Write("empty.dat", "// nothing\r\n");
-    const EditorRun run = session.Run(Steps(KeyStep("F"), KeyStep("I"),
-                                            TypeSteps(session.Directory.PathOf("empty.dat") + "\r"), Find("gold")));
+    const EditorRun run = session.Run(Steps(
+        KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("empty.dat") + "\r"), Find("gold")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->ColorCount, 0);
     EXPECT_EQ(run.State->MessageText, "Not found: gold");

@@ -71,7 +71,9 @@ TEST(Navigation, AfterSavePreviousShowsTheRowBeforeAndNextWraps) {
 // Colours C1 to C25, C n with red n / 100.
 std::string TwentyFiveColors() {
     std::string bytes;
-    for (int n = 1; n <= 25; ++n) bytes += Declaration("C" + std::to_string(n), "0." + std::to_string(n / 10) + std::to_string(n % 10), "0.5", "0.5");
+    for (int n = 1; n <= 25; ++n)
+        bytes += Declaration("C" + std::to_string(n), "0." + std::to_string(n / 10) + std::to_string(n % 10),
+                             "0.5", "0.5");
     return bytes;
 }
 
@@ -91,8 +93,9 @@ TEST(Navigation, HomeEndAndThePageKeysStopAtTheEnds) {
         {"PgDn on the last", {KeyStep(End), KeyStep(PageDown)}, 25},
         {"PgUp stops at the first", {KeyStep(PageUp)}, 1},
         {"PgUp from the last", {KeyStep(End), KeyStep(PageUp)}, 15},
-        {"PgUp from row 5", {KeyStep(End), KeyStep(Home), KeyStep(PageDown), KeyStep(PageUp), KeyStep(DownArrow),
-                             KeyStep(DownArrow), KeyStep(DownArrow), KeyStep(DownArrow), KeyStep(PageUp)},
+        {"PgUp from row 5",
+         {KeyStep(End), KeyStep(Home), KeyStep(PageDown), KeyStep(PageUp), KeyStep(DownArrow),
+          KeyStep(DownArrow), KeyStep(DownArrow), KeyStep(DownArrow), KeyStep(PageUp)},
          1},
         {"End, then Down goes round", {KeyStep(End), KeyStep(DownArrow)}, 1},
     };
@@ -105,7 +108,8 @@ TEST(Navigation, HomeEndAndThePageKeysStopAtTheEnds) {
         EXPECT_EQ(run.State->CurrentIndex, c.Row);
         EXPECT_EQ(run.State->MessageText, name);
         EXPECT_EQ(MessageShown(name), name);
-        EXPECT_FLOAT_EQ(run.State->Color.Red, float(c.Row) / 100.0f) << "the row's colour is the working colour";
+        EXPECT_FLOAT_EQ(run.State->Color.Red, float(c.Row) / 100.0f)
+            << "the row's colour is the working colour";
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 0);
     }
 }

@@ -13,6 +13,8 @@ void ExpectColor(const EditorRun& run, float red, float green, float blue) {
     EXPECT_FLOAT_EQ(run.State->Color.Blue, blue);
 }
 
+Script Undos(int times) { return Script(static_cast<std::size_t>(times), KeyStep(CtrlZ)); }
+
 // Gold is (0.8, 0.5, 0.2), Goldenrod (0.85, 0.65, 0.13).
 TEST(Undo, BringsBackWhatAStepAwayAndBackThrewAway) {
     const Session session(ThreeColors());
@@ -21,32 +23,41 @@ TEST(Undo, BringsBackWhatAStepAwayAndBackThrewAway) {
     struct Case {
         const char* Name;
         Script After;
-        float Red, Green, Blue;
         std::string Message;
-        int Buzzes;
+        EditColor Color;
+        int Buzzes = 0;
     };
     const Case cases[] = {
-        {"the step back", {KeyStep(CtrlZ)}, 0.85f, 0.65f, 0.13f, "Undone: step to Gold", 0},
-        {"and the step away", {KeyStep(CtrlZ), KeyStep(CtrlZ)}, 0.85f, 0.5f, 0.2f, "Undone: step to Goldenrod", 0},
-        {"then a raise", {KeyStep(CtrlZ), KeyStep(CtrlZ), KeyStep(CtrlZ)}, 0.84f, 0.5f, 0.2f, "Undone: raise red", 0},
-        {"redo", {KeyStep(CtrlZ), KeyStep(CtrlZ), KeyStep(CtrlZ), KeyStep(CtrlY)}, 0.85f, 0.5f, 0.2f,
-         "Redone: raise red", 0},
-        {"redo by Ctrl+Shift+Z", {KeyStep(CtrlZ), KeyStep(CtrlZ), KeyStep(CtrlShiftZ)}, 0.85f, 0.65f, 0.13f,
-         "Redone: step to Goldenrod", 0},
-        {"redo everything undone", {KeyStep(CtrlZ), KeyStep(CtrlZ), KeyStep(CtrlY), KeyStep(CtrlY)}, 0.8f, 0.5f,
-         0.2f, "Redone: step to Gold", 0},
-        {"nothing left to redo", {KeyStep(CtrlZ), KeyStep(CtrlY), KeyStep(CtrlY)}, 0.8f, 0.5f, 0.2f,
-         "Nothing to redo", 1},
-        {"a new change ends the redo", {KeyStep(CtrlZ), KeyStep("g"), KeyStep(CtrlY)}, 0.85f, 0.64f, 0.13f,
-         "Nothing to redo", 1},
-        {"every change undone", Script(7, KeyStep(CtrlZ)), 0.8f, 0.5f, 0.2f, "Undone: raise red", 0},
-        {"nothing left to undo", Script(8, KeyStep(CtrlZ)), 0.8f, 0.5f, 0.2f, "Nothing to undo", 1},
+        {"the step back", Undos(1), "Undone: step to Gold", {0.85f, 0.65f, 0.13f}},
+        {"and the step away", Undos(2), "Undone: step to Goldenrod", {0.85f, 0.5f, 0.2f}},
+        {"then a raise", Undos(3), "Undone: raise red", {0.84f, 0.5f, 0.2f}},
+        {"redo", Steps(Undos(3), KeyStep(CtrlY)), "Redone: raise red", {0.85f, 0.5f, 0.2f}},
+        {"redo by Ctrl+Shift+Z",
+         Steps(Undos(2), KeyStep(CtrlShiftZ)),
+         "Redone: step to Goldenrod",
+         {0.85f, 0.65f, 0.13f}},
+        {"redo all undone",
+         Steps(Undos(2), KeyStep(CtrlY), KeyStep(CtrlY)),
+         "Redone: step to Gold",
+         {0.8f, 0.5f, 0.2f}},
+        {"nothing left to redo",
+         Steps(Undos(1), KeyStep(CtrlY), KeyStep(CtrlY)),
+         "Nothing to redo",
+         {0.8f, 0.5f, 0.2f},
+         1},
+        {"a new change ends the redo",
+         Steps(Undos(1), KeyStep("g"), KeyStep(CtrlY)),
+         "Nothing to redo",
+         {0.85f, 0.64f, 0.13f},
+         1},
+        {"every change undone", Undos(7), "Undone: raise red", {0.8f, 0.5f, 0.2f}},
+        {"nothing left to undo", Undos(8), "Nothing to undo", {0.8f, 0.5f, 0.2f}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const EditorRun run = session.Run(Steps(edits, c.After));
         ASSERT_TRUE(run.Outcome.ScriptRanOut);
-        ExpectColor(run, c.Red, c.Green, c.Blue);
+        ExpectColor(run, c.Color.Red, c.Color.Green, c.Color.Blue);
         EXPECT_EQ(run.State->CurrentIndex, 1) << "the row shown stays";
         EXPECT_EQ(run.State->MessageText, c.Message);
         EXPECT_EQ(MessageShown(c.Message), c.Message);
@@ -73,7 +84,8 @@ TEST(Undo, NamesEachKindOfChangeAndPassesOverWhatChangedNothing) {
         {"a raise refused at the limit", {KeyStep("C"), KeyStep("W"), KeyStep("R")}, "Undone: clear"},
         {"a step to the colour already worked on", {KeyStep(Home)}, "Nothing to undo"},
         {"preview, step size, copy and save",
-         Steps(KeyStep("P"), KeyStep("+"), KeyStep(CtrlC), KeyStep("S"), TypeSteps("Teal\r"), TypeSteps("x\r")),
+         Steps(KeyStep("P"), KeyStep("+"), KeyStep(CtrlC), KeyStep("S"), TypeSteps("Teal\r"),
+               TypeSteps("x\r")),
          "Nothing to undo"},
     };
     for (const Case& c : cases) {
@@ -117,12 +129,12 @@ TEST(Undo, KeepsTheLatestThousandChanges) {
     Script greens;
     for (int n = 0; n < 998; ++n) greens.push_back(KeyStep(n % 2 == 0 ? "G" : "g"));
     const Session session(ThreeColors());
-    const EditorRun run = session.Run(Steps(first, greens, Script(1000, KeyStep(CtrlZ))));
+    const EditorRun run = session.Run(Steps(first, greens, Undos(1000)));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->MessageText, "Undone: raise red") << "the oldest kept";
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.3f);
     EXPECT_FLOAT_EQ(run.State->Color.Green, 0.0f);
-    const EditorRun past = session.Run(Steps(first, greens, Script(1001, KeyStep(CtrlZ))));
+    const EditorRun past = session.Run(Steps(first, greens, Undos(1001)));
     EXPECT_EQ(past.State->MessageText, "Nothing to undo");
     EXPECT_FLOAT_EQ(past.State->Color.Red, 0.3f);
 }

@@ -12,7 +12,8 @@ ColorTable Table(std::initializer_list<const char*> names) {
 }
 
 TEST(FindNameHolding, TheNextRowRoundTheTableOnce) {
-    const ColorTable table = Table({"Gold", "Sky", "ZOL Map Index #12", "Cr\xC3\xA8me", "DeepSky", "Rows", "Past"});
+    const ColorTable table =
+        Table({"Gold", "Sky", "ZOL Map Index #12", "Cr\xC3\xA8me", "DeepSky", "Rows", "Past"});
     struct Case {
         const char* Name;
         int Count, After;

@@ -218,7 +218,8 @@ TEST(LineEntryEsc, LeavesAsTheEntryAsks) {
         std::string Result;
     } cases[] = {
         {"when empty, on an empty entry", EscInEntry::LeavesWhenEmpty, Keys(Esc), Esc},
-        {"when empty, over typed text it erases", EscInEntry::LeavesWhenEmpty, Keys("ab", Esc, "c", Enter), "c"},
+        {"when empty, over typed text it erases", EscInEntry::LeavesWhenEmpty, Keys("ab", Esc, "c", Enter),
+         "c"},
         {"when empty, a second Esc leaves", EscInEntry::LeavesWhenEmpty, Keys("ab", Esc, Esc), Esc},
         {"at once, over typed text", EscInEntry::Leaves, Keys("ab", Esc), Esc},
         {"never: it only erases", EscInEntry::Erases, Keys(Esc, "c", Enter), "c"},

@@ -16,19 +16,20 @@ struct NamedKey {
     std::string_view Key;
 };
 
+// Laid out by hand, four keys to a line.
+// clang-format off
 constexpr std::array<NamedKey, 32> NamedKeys = {{
-    {"ctrl+c", CtrlCKey}, {"ctrl+v", CtrlVKey}, {"ctrl+f", CtrlFKey},
-    {"ctrl+g", CtrlGKey}, {"ctrl+y", CtrlYKey}, {"ctrl+z", CtrlZKey},
-    {"ctrl+shift+z", CtrlShiftZKey},            {"enter", EnterKey},
-    {"esc", EscKey},      {"tab", TabKey},      {"backspace", BackspaceKey},
-    {"space", " "},       {"up", UpKey},        {"down", DownKey},
-    {"left", LeftKey},    {"right", RightKey},  {"home", HomeKey},
-    {"end", EndKey},      {"pgup", PageUpKey},  {"pgdn", PageDownKey},
-    {"ins", InsertKey},   {"del", DeleteKey},   {"f1", F1Key},
-    {"f2", F2Key},        {"f3", F3Key},        {"f4", F4Key},
-    {"f5", F5Key},        {"f6", F6Key},        {"f7", F7Key},
-    {"f8", F8Key},        {"f9", F9Key},        {"f10", F10Key},
+    {"ctrl+c", CtrlCKey}, {"ctrl+v", CtrlVKey},   {"ctrl+f", CtrlFKey}, {"ctrl+g", CtrlGKey},
+    {"ctrl+y", CtrlYKey}, {"ctrl+z", CtrlZKey},   {"ctrl+shift+z", CtrlShiftZKey},
+    {"enter", EnterKey},  {"esc", EscKey},        {"tab", TabKey},      {"backspace", BackspaceKey},
+    {"space", " "},       {"up", UpKey},          {"down", DownKey},    {"left", LeftKey},
+    {"right", RightKey},  {"home", HomeKey},      {"end", EndKey},      {"pgup", PageUpKey},
+    {"pgdn", PageDownKey}, {"ins", InsertKey},    {"del", DeleteKey},   {"f1", F1Key},
+    {"f2", F2Key},        {"f3", F3Key},          {"f4", F4Key},        {"f5", F5Key},
+    {"f6", F6Key},        {"f7", F7Key},          {"f8", F8Key},        {"f9", F9Key},
+    {"f10", F10Key},
 }};
+// clang-format on
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

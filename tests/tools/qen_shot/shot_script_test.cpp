@@ -35,10 +35,9 @@ TEST(ShotScriptTest, KeyWordsGiveKeyTexts) {
 TEST(ShotScriptTest, ArgumentsBecomeOptionsAndSteps) {
     ShotRequest request;
     const std::string error = ParseShotArguments(
-        {"--scale", "3",      "--file", "my.dat", "--env", "HLV=a=b.dat", "out.png", "key",    "Esc",
-         "type",    "ab\\rc", "type",   "Enter",  "click", "13",          "101",     "driver", "27",
-         "102",     "right",  "hold",   "20",     "30",    "4",           "caps",    "on",
-         "wheel", "down"},
+        {"--scale", "3",    "--file", "my.dat", "--env", "HLV=a=b.dat", "out.png", "key", "Esc", "type",
+         "ab\\rc",  "type", "Enter",  "click",  "13",    "101",         "driver",  "27",  "102", "right",
+         "hold",    "20",   "30",     "4",      "caps",  "on",          "wheel",   "down"},
         request);
     ASSERT_EQ(error, "");
     EXPECT_EQ(request.Scale, 3);
