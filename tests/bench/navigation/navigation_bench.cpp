@@ -5,6 +5,7 @@
 // Run: navigation_bench [--benchmark_...].
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,28 +39,63 @@ std::unique_ptr<EditorState> ManyColours() {
 // A text no name holds: every name is looked at.
 const std::string Missing = "mandarin";
 
+int FindMissing(const EditorState& state) {
+    return FindNameHolding(state.Table, state.ColorCount, 1, Missing);
+}
+
+// The reference: the same names, each searched with std::string::find.
+int PlainLoop(const EditorState& state) {
+    int found = 0;
+    for (const ColorRecord& record : state.Table.Rows) {
+        if (record.Name.find(Missing) != std::string::npos) ++found;
+    }
+    return found;
+}
+
 void BM_FindOverAllNames(benchmark::State& run) {
     const auto state = ManyColours();
-    for (auto _ : run) {
-        benchmark::DoNotOptimize(FindNameHolding(state->Table, state->ColorCount, 1, Missing));
-    }
+    for (auto _ : run) benchmark::DoNotOptimize(FindMissing(*state));
     run.SetItemsProcessed(run.iterations() * Colours);
 }
 BENCHMARK(BM_FindOverAllNames)->Unit(benchmark::kMillisecond);
 
-// The reference: the same names, each searched with std::string::find.
 void BM_PlainLoopOverAllNames(benchmark::State& run) {
     const auto state = ManyColours();
-    for (auto _ : run) {
-        int found = 0;
-        for (const ColorRecord& record : state->Table.Rows) {
-            if (record.Name.find(Missing) != std::string::npos) ++found;
-        }
-        benchmark::DoNotOptimize(found);
-    }
+    for (auto _ : run) benchmark::DoNotOptimize(PlainLoop(*state));
     run.SetItemsProcessed(run.iterations() * Colours);
 }
 BENCHMARK(BM_PlainLoopOverAllNames)->Unit(benchmark::kMillisecond);
+
+// The two by turns, each first every other time, so a drift of the
+// machine's speed and the caches each leaves warm fall on both alike: the
+// counter find_over_plain_loop is the ratio of their summed times.
+void BM_FindBesidePlainLoop(benchmark::State& run) {
+    using Clock = std::chrono::steady_clock;
+    const auto state = ManyColours();
+    Clock::duration find{};
+    Clock::duration plain{};
+    const auto time = [](Clock::duration& sum, auto&& search) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(search());
+        sum += Clock::now() - start;
+    };
+    bool findFirst = true;
+    for (auto _ : run) {
+        const auto timeFind = [&] { time(find, [&] { return FindMissing(*state); }); };
+        const auto timePlain = [&] { time(plain, [&] { return PlainLoop(*state); }); };
+        if (findFirst) {
+            timeFind();
+            timePlain();
+        } else {
+            timePlain();
+            timeFind();
+        }
+        findFirst = !findFirst;
+    }
+    run.counters["find_over_plain_loop"] =
+        std::chrono::duration<double>(find).count() / std::chrono::duration<double>(plain).count();
+}
+BENCHMARK(BM_FindBesidePlainLoop)->Unit(benchmark::kMillisecond);
 
 // One command turn without its wait: the command, then the redraw and the
 // conversion the present makes.
@@ -81,6 +117,15 @@ struct Turn {
         VideoToRgb(Video(), Rgb.data());
         benchmark::DoNotOptimize(Rgb.data());
     }
+
+    // The two keys by turns, one a turn.
+    void RunByTurns(benchmark::State& run, std::string_view first, std::string_view second) {
+        bool odd = false;
+        for (auto _ : run) {
+            Run(odd ? second : first);
+            odd = !odd;
+        }
+    }
 };
 
 // The floor: a turn whose command does nothing.
@@ -97,25 +142,17 @@ void BM_TurnStep(benchmark::State& run) {
 }
 BENCHMARK(BM_TurnStep)->Unit(benchmark::kMicrosecond);
 
-void BM_TurnPageAndEnd(benchmark::State& run) {
+void BM_TurnHomeAndEnd(benchmark::State& run) {
     Turn turn;
-    bool atEnd = false;
-    for (auto _ : run) {
-        turn.Run(atEnd ? HomeKey : EndKey);
-        atEnd = !atEnd;
-    }
+    turn.RunByTurns(run, EndKey, HomeKey);
 }
-BENCHMARK(BM_TurnPageAndEnd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnHomeAndEnd)->Unit(benchmark::kMicrosecond);
 
 // Undo and redo in turn, over a full history of steps.
 void BM_TurnUndoRedo(benchmark::State& run) {
     Turn turn;
     for (int n = 0; n < 1000; ++n) turn.Run(DownKey);
-    bool undone = false;
-    for (auto _ : run) {
-        turn.Run(undone ? CtrlYKey : CtrlZKey);
-        undone = !undone;
-    }
+    turn.RunByTurns(run, CtrlZKey, CtrlYKey);
 }
 BENCHMARK(BM_TurnUndoRedo)->Unit(benchmark::kMicrosecond);
 
