@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/clipboard_color.h"
+#include "app/find_command.h"
 #include "app/loaded_message.h"
 #include "colors/color_file_reader.h"
 #include "colors/save_names.h"
@@ -514,7 +515,10 @@ TEST(Messages, EveryMessageTheEditorComposesFitsTheClearedPartOfRowTwelve) {
         LoadedFileMessage("/a/very/long/folder/name/and/a/long/file/name.dat"),
         "Sorry: No colors found in file.",
         "Name already exits. OK?   ",
-        "[I]nput or [O]utput or [B]oth?"};
+        "[I]nput or [O]utput or [B]oth?",
+        NotFoundMessage(std::string(300, 'x')),
+        "Nothing to undo",
+        "Nothing to redo"};
     for (NameCheck check : {NameCheck::BadCharacter, NameCheck::LeadingDigit, NameCheck::ReservedWord}) {
         messages.push_back(RefusalMessage(check));
     }

@@ -99,6 +99,14 @@ TEST(Undo, NamesEachKindOfChangeAndPassesOverWhatChangedNothing) {
     }
 }
 
+TEST(Undo, ALongNameIsCutToFitTheMessageLine) {
+    const std::string name(60, 'N');
+    const Session session(ThreeColors() + Declaration(name, "0.1", "0.1", "0.1"));
+    const EditorRun run = session.Run({KeyStep(End), KeyStep(CtrlZ)});
+    EXPECT_EQ(run.State->MessageText, "Undone: step to " + std::string(15, 'N') + "...");
+    EXPECT_EQ(MessageShown(run.State->MessageText), run.State->MessageText);
+}
+
 TEST(Undo, ALoadOrADropStartsANewHistoryAndKeepsTheWorkingColour) {
     Session session(ThreeColors());
     session.Directory.Write("other.dat", Declaration("Moss", "0.2", "0.4", "0.1"));
