@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "app/clipboard_color.h"
+#include "app/color_look.h"
 #include "app/color_commands.h"
 #include "app/command_input.h"
 #include "app/file_dialogs.h"
@@ -25,6 +26,7 @@ enum class Command {
     Save,
     Preview,
     Files,
+    SwitchLook,
     CopyColor,
     PasteColor,
     LoadDroppedFile,
@@ -68,6 +70,8 @@ constexpr CommandEntry CommandTable[] = {
     {"f", Command::Files},
     {"I", Command::Files},
     {"i", Command::Files},
+    {"A", Command::SwitchLook},
+    {"a", Command::SwitchLook},
     {CtrlCKey, Command::CopyColor},
     {CtrlVKey, Command::PasteColor},
     {DroppedFileKey, Command::LoadDroppedFile},
@@ -107,6 +111,7 @@ void RunCommand(EditorState& state, Command what) {
         case Command::Save: SaveDialog(state); break;
         case Command::Preview: PreviewCommand(state); break;
         case Command::Files: FilesDialog(state); break;
+        case Command::SwitchLook: SwitchLookCommand(state); break;
         case Command::CopyColor: CopyColorCommand(state); break;
         case Command::PasteColor: PasteColorCommand(state); break;
         case Command::LoadDroppedFile: LoadDroppedFileCommand(state); break;

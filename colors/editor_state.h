@@ -9,6 +9,7 @@
 #include <string>
 
 #include "colors/color_table.h"
+#include "platform/screen_services.h"
 
 // ButtonState entries, in this order.
 enum ButtonId : int {
@@ -64,6 +65,12 @@ struct EditorState {
     // "QEN" reads declaration lines, "ZOL" palette map lines.
     std::string FileDialect = "QEN";
     CapsIndicatorState Caps;
+    // How colours reach the screen. Each load sets it from the file until
+    // the user chooses one (the look key or --look): LookChosen.
+    ColorLook Look = ColorLook::Rendered;
+    bool LookChosen = false;
+    // The colour the preview sphere shows, which only Preview changes.
+    EditColor PreviewColor;
 };
 
 // Start values: every button raised except Speed, StepSize 0.01, no colours.

@@ -95,8 +95,8 @@ TEST(Navigation, WithAnEmptyTableNextLoadsWhatRowOneStillHolds) {
     EXPECT_EQ(run.State->MessageText, "Gold");
 }
 
-std::array<std::int32_t, 238> ShadeRamp() {
-    std::array<std::int32_t, 238> ramp{};
+std::array<PaletteColor, 238> ShadeRamp() {
+    std::array<PaletteColor, 238> ramp{};
     std::copy(Video().Palette.begin() + 18, Video().Palette.end(), ramp.begin());
     return ramp;
 }

@@ -8,6 +8,7 @@
 #include "display/preview_picture.h"
 #include "platform/screen_services.h"
 #include "tests/display/screen_probe.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 
@@ -125,27 +126,27 @@ TEST_F(ShadeRampTest, RampExamples) {
         {0.5f, 0.5f, 0.5f, 255, 55, 55, 55}, {1.0f, 0.0f, 0.0f, 255, 63, 16, 16},
     };
     for (const Probe& p : probes) {
-        BuildShadeRamp(p.Red, p.Green, p.Blue);
-        EXPECT_EQ(Video().Palette[p.Entry], Packed(p.R, p.G, p.B))
+        BuildShadeRamp(p.Red, p.Green, p.Blue, ColorLook::Written);
+        EXPECT_EQ(EntryLevel(p.Entry), Packed(p.R, p.G, p.B))
             << p.Red << " " << p.Green << " " << p.Blue << " entry " << p.Entry;
     }
 }
 
 TEST_F(ShadeRampTest, EveryEntryForBlackWhiteAndPureRed) {
-    BuildShadeRamp(0.0f, 0.0f, 0.0f);
-    for (int i = 18; i <= 255; ++i) EXPECT_EQ(Video().Palette[i], Packed(16, 16, 16)) << i;
-    BuildShadeRamp(1.0f, 1.0f, 1.0f);
+    BuildShadeRamp(0.0f, 0.0f, 0.0f, ColorLook::Written);
+    for (int i = 18; i <= 255; ++i) EXPECT_EQ(EntryLevel(i), Packed(16, 16, 16)) << i;
+    BuildShadeRamp(1.0f, 1.0f, 1.0f, ColorLook::Written);
     for (int i = 18; i <= 255; ++i) {
         if (i < 118) {
-            EXPECT_LT(Level(Video().Palette[i], 0), 63) << i;
+            EXPECT_LT(Level(EntryLevel(i), 0), 63) << i;
         } else {
-            EXPECT_EQ(Video().Palette[i], Packed(63, 63, 63)) << i;
+            EXPECT_EQ(EntryLevel(i), Packed(63, 63, 63)) << i;
         }
     }
-    BuildShadeRamp(1.0f, 0.0f, 0.0f);
+    BuildShadeRamp(1.0f, 0.0f, 0.0f, ColorLook::Written);
     int previous = 0;
     for (int i = 18; i <= 255; ++i) {
-        const std::int32_t v = Video().Palette[i];
+        const std::int32_t v = EntryLevel(i);
         EXPECT_EQ(Level(v, 1), 16) << i;
         EXPECT_EQ(Level(v, 2), 16) << i;
         EXPECT_GE(Level(v, 0), previous) << i;
@@ -154,27 +155,27 @@ TEST_F(ShadeRampTest, EveryEntryForBlackWhiteAndPureRed) {
 }
 
 TEST_F(ShadeRampTest, WritesOnlyEntriesEighteenToTheEnd) {
-    BuildShadeRamp(0.3f, 0.6f, 0.9f);
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(Video().Palette[i], DefaultVgaPalette[i]) << i;
+    BuildShadeRamp(0.3f, 0.6f, 0.9f, ColorLook::Written);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(EntryLevel(i), DefaultVgaPalette[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(ShadeRampTest, ComponentsOutsideTheRangeStillGiveValidLevels) {
-    BuildShadeRamp(1.5f, -0.3f, 3e38f);
+    BuildShadeRamp(1.5f, -0.3f, 3e38f, ColorLook::Written);
     for (int i = 18; i <= 255; ++i) {
-        const std::int32_t v = Video().Palette[i];
+        const std::int32_t v = EntryLevel(i);
         EXPECT_EQ(v >> 24, 0) << i;
         for (int c = 0; c < 3; ++c) EXPECT_LE(Level(v, c), 63) << i;
         EXPECT_EQ(Level(v, 2), 63) << i;
     }
-    EXPECT_EQ(Level(Video().Palette[255], 0), 63);
+    EXPECT_EQ(Level(EntryLevel(255), 0), 63);
 }
 
 TEST_F(ShadeRampTest, PreparePreviewDrawsTheFrameAndBuildsTheRamp) {
     FillBox(81, 102, 239, 160, 5);
-    PreparePreview(0.5f, 0.5f, 0.5f);
+    PreparePreview(0.5f, 0.5f, 0.5f, ColorLook::Written);
     EXPECT_TRUE(OutlineIs({80, 101, 240, 161}, Look::Sunken));
     EXPECT_TRUE(FilledWith({81, 102, 239, 160}, 5));
-    EXPECT_EQ(Video().Palette[255], Packed(55, 55, 55));
+    EXPECT_EQ(EntryLevel(255), Packed(55, 55, 55));
 }
 
 }  // namespace

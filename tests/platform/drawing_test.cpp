@@ -10,6 +10,7 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 
@@ -163,10 +164,10 @@ TEST_F(DrawingTest, GraphicsModeStartsFromTheVgaPalette) {
     MoveCursor(4, 5);
     SetGraphicsMode();
     for (const Entry& e : entries) {
-        EXPECT_EQ(Video().Palette[static_cast<std::size_t>(e.Index)], e.Red + 256 * e.Green + 65536 * e.Blue)
+        EXPECT_EQ(EntryLevel(e.Index), e.Red + 256 * e.Green + 65536 * e.Blue)
             << "entry " << e.Index;
     }
-    EXPECT_EQ(Video().Palette, DefaultVgaPalette);
+    EXPECT_EQ(PaletteLevels(), DefaultVgaPalette);
     EXPECT_EQ(ReadPixel(0, 0), 0);
     EXPECT_EQ(TextColor(), 15);
     EXPECT_EQ(CursorRow(), 1);
@@ -177,7 +178,7 @@ TEST_F(DrawingTest, GraphicsModeStartsFromTheVgaPalette) {
 TEST_F(DrawingTest, PaletteEntriesChangeOnlyInRange) {
     const auto before = Video().Generation;
     SetPaletteEntry(1, 42 + 256 * 21 + 65536 * 63);
-    EXPECT_EQ(Video().Palette[1], 42 + 256 * 21 + 65536 * 63);
+    EXPECT_EQ(EntryLevel(1), 42 + 256 * 21 + 65536 * 63);
     EXPECT_GT(Video().Generation, before);
     const auto palette = Video().Palette;
     SetPaletteEntry(-1, 63);
