@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string Title(const std::string& files) { return "QEN - " + files; }
+// The test files are of the older style (no ";"), so they open as written.
+std::string Title(const std::string& files) { return "QEN - " + files + " - as written"; }
 
 TEST(WindowTitle, NamesTheFileAndWhereSavesGoAfterEveryFilesAnswer) {
     Session session(ThreeColors(), "colors.dat");

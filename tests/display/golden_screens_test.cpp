@@ -4,6 +4,7 @@
 // QEN_UPDATE_GOLDEN=1 writes the screens as the new pictures instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,7 @@ const std::string ActualDirectory = QEN_GOLDEN_ACTUAL_DIR;
 struct GoldenState {
     std::string Name;      // the test's name too
     std::string ListedAs;  // the name as the list has it
-    std::vector<std::string> Steps;
+    std::vector<std::string> Steps;  // its qen-shot options first
 };
 
 void PrintTo(const GoldenState& state, std::ostream* out) { *out << state.ListedAs; }
@@ -71,10 +72,15 @@ bool Updating() {
     return value != nullptr && std::string(value) == "1";
 }
 
-// The state's steps for the editor on COLORS.DAT; an error names a bad step.
+// The state's options and steps for the editor on COLORS.DAT; an error names
+// a bad one.
 MachineSetup SetupOf(const GoldenState& state, std::string& error) {
-    std::vector<std::string> arguments = {"--file", "COLORS.DAT", state.Name + ".png"};
-    arguments.insert(arguments.end(), state.Steps.begin(), state.Steps.end());
+    const auto steps = std::find_if(state.Steps.begin(), state.Steps.end(),
+                                    [](const std::string& word) { return word.rfind("--", 0) != 0; });
+    std::vector<std::string> arguments = {"--file", "COLORS.DAT"};
+    arguments.insert(arguments.end(), state.Steps.begin(), steps);
+    arguments.push_back(state.Name + ".png");
+    arguments.insert(arguments.end(), steps, state.Steps.end());
     ShotRequest request;
     error = ParseShotArguments(arguments, request);
     return request.Setup;
