@@ -1,8 +1,8 @@
 #include <string_view>
 
 #include "app/clipboard_color.h"
-#include "app/color_look.h"
 #include "app/color_commands.h"
+#include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/file_dialogs.h"
 #include "app/navigation.h"

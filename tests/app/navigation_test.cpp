@@ -5,6 +5,7 @@
 
 #include "tests/app/session.h"
 #include "tests/support/keys.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 

@@ -26,8 +26,8 @@ const std::string GoldenDirectory = QEN_SOURCE_DIR "/tests/golden";
 const std::string ActualDirectory = QEN_GOLDEN_ACTUAL_DIR;
 
 struct GoldenState {
-    std::string Name;      // the test's name too
-    std::string ListedAs;  // the name as the list has it
+    std::string Name;                // the test's name too
+    std::string ListedAs;            // the name as the list has it
     std::vector<std::string> Steps;  // its qen-shot options first
 };
 
@@ -126,6 +126,26 @@ TEST_P(GoldenScreens, TheScreenIsItsPicture) {
     EXPECT_TRUE(difference.empty()) << difference << "\nThe screen is in " << actual << ", its picture is "
                                     << golden
                                     << " (QEN_UPDATE_GOLDEN=1 remakes it when the change is meant).";
+}
+
+// The example file without its declarations of the newer style (the ones
+// ended by ";") is of the older style: it opens as written, on the very
+// screen of the golden start picture, with no option given.
+TEST(GoldenScreensOlderStyle, AnOlderStyleFileOpensAsWrittenOnTheStartPicture) {
+    const std::string example = ReadFile(QEN_SOURCE_DIR "/examples/COLORS.DAT");
+    const std::size_t newer = example.find("// Newer scenes");
+    ASSERT_NE(newer, std::string::npos);
+    ScratchDirectory scratch;
+    scratch.Write("COLORS.DAT", example.substr(0, newer));
+    scratch.Enter();
+    MachineSetup setup;
+    setup.CommandTail = "COLORS.DAT";
+    const EditorRun run = RunEditor(setup);
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(run.State->Look, ColorLook::Written);
+    const std::string actual = scratch.PathOf("start.png");
+    ASSERT_TRUE(WriteScreenPng(actual));
+    EXPECT_EQ(DifferenceFromGolden(GoldenDirectory + "/start.png", actual), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenScreens, testing::ValuesIn(ReadStates()),

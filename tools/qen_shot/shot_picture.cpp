@@ -49,10 +49,12 @@ bool WriteLevelsPpm(const std::string& path) {
     const bool eightBit = ShowsEightBitEntries(video);
     std::fprintf(file.get(), "P6\n%d %d\n%d\n", ScreenWidth, ScreenHeight, eightBit ? 255 : 63);
     std::array<PpmPixel, PaletteSize> entries{};
-    for (int i = 0; i < PaletteSize; ++i) entries[static_cast<std::size_t>(i)] = PpmValues(video, i, eightBit);
+    for (int i = 0; i < PaletteSize; ++i)
+        entries[static_cast<std::size_t>(i)] = PpmValues(video, i, eightBit);
     std::vector<unsigned char> values;
     values.reserve(video.Pixels.size() * 3);
-    for (const std::uint8_t index : video.Pixels) values.insert(values.end(), entries[index].begin(), entries[index].end());
+    for (const std::uint8_t index : video.Pixels)
+        values.insert(values.end(), entries[index].begin(), entries[index].end());
     const bool written = std::fwrite(values.data(), 1, values.size(), file.get()) == values.size();
     return Finish(std::move(file), written);
 }

@@ -10,8 +10,8 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
-#include "tests/support/palette_levels.h"
 #include "tests/support/keys.h"
+#include "tests/support/palette_levels.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
