@@ -66,8 +66,9 @@ struct EditorState {
     std::string FileDialect = "QEN";
     CapsIndicatorState Caps;
     // How colours reach the screen. Each load sets it from the file until
-    // the user chooses one (the look key or --look): LookChosen.
-    ColorLook Look = ColorLook::Rendered;
+    // the user chooses one (the look key or --look): LookChosen. Before the
+    // first load the screen is the written one, as it always was.
+    ColorLook Look = ColorLook::Written;
     bool LookChosen = false;
     // The colour the preview sphere shows, which only Preview changes.
     EditColor PreviewColor;
