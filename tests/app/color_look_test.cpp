@@ -53,28 +53,34 @@ std::vector<Seen> SwatchAtEveryWait(Session& session, const Script& script) {
 // from the editor, from the single-precision numbers the file gives).
 struct SwatchCase {
     const char* Name;
-    const char* Rgb;
+    const char* Colour;  // as the file gives it
     float Red, Green, Blue;
     PaletteColor Rendered;
 };
 
 const SwatchCase SwatchTable[] = {
-    {"black", "0, 0, 0", 0.0f, 0.0f, 0.0f, {0, 0, 0}},
-    {"white", "1, 1, 1", 1.0f, 1.0f, 1.0f, {255, 255, 255}},
-    {"0.5 (187.516)", "0.5, 0.5, 0.5", 0.5f, 0.5f, 0.5f, {188, 188, 188}},
-    {"0.51, one step above 0.5", "0.51, 0.51, 0.51", 0.51f, 0.51f, 0.51f, {189, 189, 189}},
-    {"below, at and above the knee", "0.0031, 0.0031308, 0.0032", 0.0031f, 0.0031308f, 0.0032f, {10, 10, 11}},
-    {"a light orange", "0.92, 0.47, 0.17", 0.92f, 0.47f, 0.17f, {246, 182, 115}},
-    {"a dark slate", "0.04, 0.05, 0.06", 0.04f, 0.05f, 0.06f, {56, 63, 69}},
-    {"random 1", "0.123456, 0.7071, 0.333", 0.123456f, 0.7071f, 0.333f, {99, 219, 156}},
-    {"random 2", "0.01, 0.99, 0.25", 0.01f, 0.99f, 0.25f, {25, 254, 137}},
-    {"random 3", "0.001, 0.2, 0.8", 0.001f, 0.2f, 0.8f, {3, 124, 231}},
-    {"outside 0 to 1, clamped", "1.5, -0.2, 0.5", 1.5f, -0.2f, 0.5f, {255, 0, 188}},
+    {"black", "rgb 0", 0.0f, 0.0f, 0.0f, {0, 0, 0}},
+    {"white", "rgb 1", 1.0f, 1.0f, 1.0f, {255, 255, 255}},
+    {"0.5 (187.516)", "rgb 0.5", 0.5f, 0.5f, 0.5f, {188, 188, 188}},
+    {"0.51, one step above 0.5", "rgb 0.51", 0.51f, 0.51f, 0.51f, {189, 189, 189}},
+    {"below, at and above the knee",
+     "rgb <0.0031, 0.0031308, 0.0032>",
+     0.0031f,
+     0.0031308f,
+     0.0032f,
+     {10, 10, 11}},
+    {"a light orange", "color red 0.92 green 0.47 blue 0.17", 0.92f, 0.47f, 0.17f, {246, 182, 115}},
+    {"a dark slate", "rgb <0.04, 0.05, 0.06>", 0.04f, 0.05f, 0.06f, {56, 63, 69}},
+    {"random 1", "rgb <0.123456, 0.7071, 0.333>", 0.123456f, 0.7071f, 0.333f, {99, 219, 156}},
+    {"random 2", "rgb <0.01, 0.99, 0.25>", 0.01f, 0.99f, 0.25f, {25, 254, 137}},
+    {"random 3", "rgb <0.001, 0.2, 0.8>", 0.001f, 0.2f, 0.8f, {3, 124, 231}},
+    {"outside 0 to 1, clamped", "rgb <1.5, -0.2, 0.5>", 1.5f, -0.2f, 0.5f, {255, 0, 188}},
+    {"srgb shows its own numbers", "srgb <0.2, 0.6, 1>", 0.0331047662f, 0.318546772f, 1.0f, {51, 153, 255}},
 };
 
 std::string SwatchTableFile() {
     std::string bytes;
-    for (const SwatchCase& c : SwatchTable) bytes += NewDeclaration("Row", c.Rgb);
+    for (const SwatchCase& c : SwatchTable) bytes += "#declare Row = " + std::string(c.Colour) + ";\r\n";
     return bytes;
 }
 
