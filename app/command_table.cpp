@@ -2,6 +2,7 @@
 
 #include "app/clipboard_color.h"
 #include "app/color_commands.h"
+#include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/file_dialogs.h"
 #include "app/find_command.h"
@@ -34,6 +35,7 @@ enum class Command {
     Save,
     Preview,
     Files,
+    SwitchLook,
     CopyColor,
     PasteColor,
     Undo,
@@ -95,6 +97,8 @@ constexpr CommandEntry CommandTable[] = {
     {"f", Command::Files},
     {"I", Command::Files},
     {"i", Command::Files},
+    {"A", Command::SwitchLook},
+    {"a", Command::SwitchLook},
     {CtrlCKey, Command::CopyColor},
     {CtrlVKey, Command::PasteColor, "paste"},
     {CtrlZKey, Command::Undo},
@@ -149,6 +153,7 @@ void RunCommand(EditorState& state, Command what) {
         case Command::Save: SaveDialog(state); break;
         case Command::Preview: PreviewCommand(state); break;
         case Command::Files: FilesDialog(state); break;
+        case Command::SwitchLook: SwitchLookCommand(state); break;
         case Command::CopyColor: CopyColorCommand(state); break;
         case Command::PasteColor: PasteColorCommand(state); break;
         case Command::Undo: UndoCommand(state); break;

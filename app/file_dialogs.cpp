@@ -1,6 +1,7 @@
 #include "app/file_dialogs.h"
 
 #include "app/color_commands.h"
+#include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/endings.h"
 #include "app/loaded_message.h"
@@ -93,6 +94,7 @@ std::string LoadInputFile(EditorState& state, const std::string& fileName) {
     state.MessageText.clear();
     ReadColorFile(state);
     ClearHistory(state.History);
+    if (TakeLookOfFile(state)) ShowLook(state);
     ClearMessage(MessageRow);
     // A note the reader leaves wins: it tells of colours not loaded.
     return state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText;

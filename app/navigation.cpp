@@ -75,7 +75,8 @@ void PreviewCommand(EditorState& state) {
     state.ButtonState[PreviewButton] = -1;
     RedrawPanel(state);
     // The picture changes through its palette entries alone.
-    BuildShadeRamp(state.Color.Red, state.Color.Green, state.Color.Blue);
+    state.PreviewColor = state.Color;
+    BuildShadeRamp(state.Color.Red, state.Color.Green, state.Color.Blue, state.Look);
     state.MessageText = CurrentName(state);
     ClearMessage(MessageRow);
 }

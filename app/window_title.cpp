@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/look_names.h"
 #include "platform/screen_services.h"
 
 std::string FilesTitle(const EditorState& state) {
@@ -10,7 +11,7 @@ std::string FilesTitle(const EditorState& state) {
     const int row = std::min(state.CurrentIndex, state.ColorCount);
     title += " " + std::to_string(row) + "/" + std::to_string(state.ColorCount);
     if (state.OutputFileName != state.InputFileName) title += " -> " + state.OutputFileName;
-    return title;
+    return title + " - " + std::string(LookTitle(state.Look));
 }
 
 void ShowFilesInTitle(const EditorState& state) { SetWindowTitle(FilesTitle(state)); }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "colors/color_table.h"
+#include "platform/screen_services.h"
 
 // ButtonState entries, in this order.
 enum ButtonId : int {
@@ -82,6 +83,13 @@ struct EditorState {
     ColorHistory History;
     // What the last find looked for; F3 looks for it again.
     std::string FindText;
+    // How colours reach the screen. Each load sets it from the file until
+    // the user chooses one (the look key or --look): LookChosen. Before the
+    // first load the screen is the written one, as it always was.
+    ColorLook Look = ColorLook::Written;
+    bool LookChosen = false;
+    // The colour the preview sphere shows, which only Preview changes.
+    EditColor PreviewColor;
 };
 
 // Start values: every button raised except Speed, StepSize 0.01, no colours.

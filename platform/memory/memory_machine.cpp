@@ -346,6 +346,8 @@ std::string TakeDroppedFile() { return std::exchange(State.DroppedFile, std::str
 
 std::string CommandTail() { return State.Setup.CommandTail; }
 
+const StartOptions& GivenOptions() { return State.Setup.Options; }
+
 std::string EnvironmentValue(const std::string& name) {
     const auto found = State.Setup.Environment.find(name);
     return found == State.Setup.Environment.end() ? "" : found->second;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/screen_services.h"
+
 struct ScriptStep {
     enum class Kind { Keys, Mouse, Caps, Close, Drop };
     Kind What = Kind::Keys;
@@ -43,6 +45,7 @@ ScriptStep DropStep(const std::string& fileName);
 
 struct MachineSetup {
     std::string CommandTail;
+    StartOptions Options;  // what GivenOptions returns
     std::map<std::string, std::string> Environment;
     std::vector<ScriptStep> Script;
     bool HasMouse = true;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/look_names.h"
+
 #ifndef QEN_VERSION
 #error "QEN_VERSION comes from the project version in CMakeLists.txt"
 #endif
@@ -20,7 +22,34 @@ constexpr std::array<Option, 3> Options = {{
     {"--version", StartAction::Version},
 }};
 
-StartRequest Refused(const std::string& error) { return {StartAction::Refuse, {}, "qen: " + error}; }
+constexpr std::string_view LookOption = "--look";
+
+StartRequest Refused(const std::string& error) { return {StartAction::Refuse, {}, {}, "qen: " + error}; }
+
+// "--look=LOOK", or "--look" with LOOK the next argument.
+bool IsLookOption(std::string_view argument) {
+    return argument.substr(0, LookOption.size()) == LookOption &&
+           (argument.size() == LookOption.size() || argument[LookOption.size()] == '=');
+}
+
+// Takes the look from the option (and the argument after it); an error when
+// it names none.
+std::string ReadLook(std::string_view argument, int argc, const char* const* argv, int& i,
+                     StartOptions& options) {
+    std::string_view value;
+    if (argument.size() > LookOption.size()) {
+        value = argument.substr(LookOption.size() + 1);
+    } else if (i + 1 < argc) {
+        value = argv[++i];
+    } else {
+        return "option '--look' needs rendered or written";
+    }
+    if (const std::optional<ColorLook> look = LookOfOptionValue(value)) {
+        options.Look = look;
+        return "";
+    }
+    return "unknown look '" + std::string(value) + "' (--look=rendered or --look=written)";
+}
 
 bool LooksLikeOption(std::string_view argument) {
     // "-" alone is a file name, as it is for other programs.
@@ -42,6 +71,11 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
             optionsEnded = true;
             continue;
         }
+        if (!optionsEnded && IsLookOption(argument)) {
+            const std::string wrong = ReadLook(argument, argc, argv, i, request.Options);
+            if (error.empty()) error = wrong;
+            continue;
+        }
         if (!optionsEnded && LooksLikeOption(argument)) {
             bool known = false;
             for (const Option& option : Options) {
@@ -58,7 +92,7 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
             error = "more than one file given ('" + request.FileName + "', '" + std::string(argument) + "')";
         }
     }
-    if (request.Action != StartAction::Run) return {request.Action, {}, {}};
+    if (request.Action != StartAction::Run) return {request.Action, {}, {}, {}};
     if (!error.empty()) return Refused(error);
     return request;
 }
@@ -77,14 +111,21 @@ std::string HelpText() {
            "Ctrl+F or / finds a colour by a part of its name, F3 or Ctrl+G the next;\n"
            "R G B raise and r g b lower red, green and blue; + switches the step\n"
            "between 0.01 and 0.1; L lightens, D darkens, C clears, V previews;\n"
-           "Ctrl+Z undoes a change of the colour, Ctrl+Y redoes it; S saves, F\n"
-           "chooses files; Ctrl+C and Ctrl+V copy and paste the colour; F11 or\n"
-           "Alt+Enter toggles full screen; Esc quits. A colour file dropped on the\n"
-           "window is opened: later saves go into it.\n"
+           "A switches the look between as rendered and as written; Ctrl+Z\n"
+           "undoes a change of the colour, Ctrl+Y redoes it; S saves, F chooses\n"
+           "files; Ctrl+C and Ctrl+V copy and paste the colour; F11 or Alt+Enter\n"
+           "toggles full screen; Esc quits. A colour file dropped on the window is\n"
+           "opened: later saves go into it.\n"
            "\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
-           "      --         end the options: the next argument is FILE\n"
+           "As rendered, a colour shows as the ray tracer renders it in a scene with\n"
+           "assumed_gamma 1.0 (sRGB, 8 bits); as written, its numbers show straight\n"
+           "as 6-bit levels. A file whose declarations end without ';' (the older\n"
+           "style) opens as written, any other as rendered.\n"
+           "\n"
+           "  -h, --help       show this help and exit\n"
+           "      --look=LOOK  rendered or written: the look for the whole run\n"
+           "      --version    show the version and exit\n"
+           "      --           end the options: the next argument is FILE\n"
            "\n"
            "See qen(1) for the whole story.\n";
 }

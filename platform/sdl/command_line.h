@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/screen_services.h"
+
 enum class StartAction {
     Run,      // edit FileName (empty: HLV, then the default name)
     Help,     // print HelpText() to standard output, status 0
@@ -13,6 +15,7 @@ enum class StartAction {
 struct StartRequest {
     StartAction Action = StartAction::Run;
     std::string FileName;
+    StartOptions Options;
     std::string Error;  // one line, without the line end
 };
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
-// Keeps the file named on the command line (empty for none), opens the
-// window and the sound. False, with the reason, when no window can be opened
-// (no display, for one).
-bool OpenMachine(const std::string& fileName, std::string& error);
+#include "platform/screen_services.h"
+
+// Keeps the file named on the command line (empty for none) and the start
+// options, opens the window and the sound. False, with the reason, when no
+// window can be opened (no display, for one).
+bool OpenMachine(const std::string& fileName, const StartOptions& options, std::string& error);

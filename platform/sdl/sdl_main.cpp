@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     const StartRequest request = ReadCommandLine(argc, argv);
     if (request.Action != StartAction::Run) return Answer(request);
     std::string error;
-    if (!OpenMachine(request.FileName, error)) {
+    if (!OpenMachine(request.FileName, request.Options, error)) {
         // The reason may carry a driver name from the environment.
         std::fprintf(stderr, "qen: cannot open a window: %s\n", TerminalSafe(error).c_str());
         return 1;

@@ -17,6 +17,7 @@
 namespace {
 
 std::string commandTail;
+StartOptions startOptions;
 
 void WriteTextScreen(std::FILE* stream) {
     const VideoMemory& video = Video();
@@ -58,9 +59,10 @@ void IgnoreFileSignals() {
 
 }  // namespace
 
-bool OpenMachine(const std::string& fileName, std::string& error) {
+bool OpenMachine(const std::string& fileName, const StartOptions& options, std::string& error) {
     IgnoreFileSignals();
     commandTail = fileName;
+    startOptions = options;
     if (!StartVideo(error)) return false;
     if (!OpenWindow(error)) {
         SDL_Quit();
@@ -71,6 +73,8 @@ bool OpenMachine(const std::string& fileName, std::string& error) {
 }
 
 std::string CommandTail() { return commandTail; }
+
+const StartOptions& GivenOptions() { return startOptions; }
 
 std::string EnvironmentValue(const std::string& name) {
     const char* value = std::getenv(name.c_str());

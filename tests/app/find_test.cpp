@@ -111,7 +111,7 @@ TEST(Find, AHundredThousandColoursAreSearchedRoundToTheRowBeforeTheCurrent) {
     const EditorRun run = session.Run(Steps(KeyStep(End), KeyStep(UpArrow), Find("c100000"), Find("C99999")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->CurrentIndex, 99999) << "round the whole file";
-    EXPECT_EQ(ShownWindowTitle(), "QEN - " + session.Directory.PathOf("colors.dat") + " 99999/100000");
+    EXPECT_EQ(ShownWindowTitle(), "QEN - " + session.Directory.PathOf("colors.dat") + " 99999/100000 - as written");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "tests/app/session.h"
 #include "tests/support/keys.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 
@@ -164,8 +165,8 @@ TEST(Navigation, WithAnEmptyTableNextLoadsWhatRowOneStillHolds) {
     EXPECT_EQ(run.State->MessageText, "Gold");
 }
 
-std::array<std::int32_t, 238> ShadeRamp() {
-    std::array<std::int32_t, 238> ramp{};
+std::array<PaletteColor, 238> ShadeRamp() {
+    std::array<PaletteColor, 238> ramp{};
     std::copy(Video().Palette.begin() + 18, Video().Palette.end(), ramp.begin());
     return ramp;
 }

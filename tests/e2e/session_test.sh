@@ -13,7 +13,8 @@
 #     sdl NAME=VALUE     an environment variable of the window process only
 #     clipboard TEXT     what the desktop's clipboard holds
 #     wm                 run a window manager
-#     start [ARGS...]    start the editor with this command line
+#     start [ARGS...]    start the editor with this command line (--look=...
+#                        goes to qen-shot as an option, the rest as its file)
 #   Editor steps, each checked against the in-memory machine's screen, which
 #   must change (a step that leaves it as it was gives nothing to wait for):
 #     key K              a key by qen-shot's key word (R, r, +, Enter, Esc, Up ...)
@@ -38,6 +39,7 @@
 #     title PATTERN      the window's title matches the shell pattern
 #     icon               the window has its 32 x 32 icon
 #     copied TEXT        the clipboard holds TEXT
+#     swatch R G B       the window shows the swatch in these 8-bit values
 #   Endings and files:
 #     ends STATUS        the editor ends with STATUS; what it leaves on standard
 #                        output (0) or error (else) is the in-memory text screen
@@ -194,6 +196,14 @@ offer_clipboard() {
   poll_until 10 clipboard_holds "$1" || step_fail "the clipboard did not take the text"
 }
 
+# The window's swatch, read back from the screen reduced from the last
+# screenshot (a PPM with a 15-byte header) at screen pixel (160, 48).
+swatch_is() {
+  local got
+  got="$(od -An -tu1 -j $((15 + (48 * 320 + 160) * 3)) -N 3 "$work/reduced.ppm" | xargs)"
+  [ "$got" = "$1" ] || step_fail "the window's swatch is $got"
+}
+
 window_title() {
   xprop -id "$wid" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
 }
@@ -267,7 +277,11 @@ run_step() {
     clipboard) clipboard_text=$rest; memory_options+=(--clipboard "$rest") ;;
     start)
       read -ra qen_args <<<"$rest"
-      [ -z "$rest" ] || memory_options+=(--file "$rest")
+      b=()
+      for a in "${qen_args[@]}"; do
+        if [[ $a == --look=* ]]; then memory_options+=("$a"); else b+=("$a"); fi
+      done
+      [ ${#b[@]} = 0 ] || memory_options+=(--file "${b[*]}")
       cp -a "$work/fixture/." "$work/win/"
       start_editor ;;
     key)
@@ -300,6 +314,7 @@ run_step() {
       # shellcheck disable=SC2053
       [[ "$a" == $rest ]] || step_fail "the title is '$a'" ;;
     icon) has_icon ;;
+    swatch) swatch_is "$rest" ;;
     copied)
       a="$(xclip -o -selection clipboard 2>/dev/null || true)"
       [ "$a" = "$rest" ] || step_fail "the clipboard holds '$a'" ;;

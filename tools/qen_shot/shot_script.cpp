@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/key_texts.h"
+#include "platform/look_names.h"
 
 namespace {
 
@@ -130,8 +131,17 @@ std::string ParseOption(Words& words, ShotRequest& request) {
         request.Aspect = true;
         return "";
     }
-    if (!words.Take(value)) return option + " needs a value";
-    if (option == "--scale") {
+    // As the editor takes it: --look=LOOK or --look LOOK.
+    if (option.rfind("--look=", 0) == 0) {
+        value = option.substr(option.find('=') + 1);
+        option = "--look";
+    } else if (!words.Take(value)) {
+        return option + " needs a value";
+    }
+    if (option == "--look") {
+        request.Setup.Options.Look = LookOfOptionValue(value);
+        if (!request.Setup.Options.Look) return "--look takes rendered or written";
+    } else if (option == "--scale") {
         if (!ParseInt(value, 1, 16, request.Scale)) return "--scale takes 1 to 16";
     } else if (option == "--levels") {
         request.LevelsPath = value;
@@ -163,8 +173,11 @@ const char* const ShotUsage =
     "  --file NAME      the command line\n"
     "  --env NAME=VALUE an environment variable\n"
     "  --clipboard TEXT what the desktop's clipboard holds\n"
-    "  --levels FILE    also the graphics screen's 6-bit levels: PPM, maxval 63\n"
-    "                   (none once the editor has ended)\n"
+    "  --look=LOOK      rendered or written, as the editor's --look\n"
+    "  --levels FILE    also the graphics screen's colours as a PPM: 6-bit levels\n"
+    "                   (maxval 63) while every pixel shows an entry set from\n"
+    "                   levels, else 8-bit values (maxval 255); none once the\n"
+    "                   editor has ended\n"
     "  --text FILE      also the text screen as plain lines (after the editor ended)\n"
     "Steps:\n"
     "  key K        one key: a character or Enter Esc Tab Backspace Space Up Down\n"
