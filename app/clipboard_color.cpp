@@ -6,6 +6,7 @@
 #include "colors/color_declarations.h"
 #include "colors/color_file_writer.h"
 #include "colors/color_table.h"
+#include "colors/srgb_transfer.h"
 #include "display/message_line.h"
 #include "platform/number_field.h"
 #include "platform/screen_services.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr float LevelTop = 255.0f;
+constexpr double LevelTop = 255.0;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -29,8 +30,14 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+// A picker's hex colour is sRGB, as the rendered image is.
+float ComponentOfLevel(int level, ColorLook look) {
+    const double encoded = level / LevelTop;
+    return ToSingle(look == ColorLook::Rendered ? LinearFromSrgb(encoded) : encoded);
+}
+
 // "#RRGGBB", or "#RGB" where each digit stands twice (#F80 is #FF8800).
-std::optional<EditColor> ColorFromHex(const std::string& text) {
+std::optional<EditColor> ColorFromHex(const std::string& text, ColorLook look) {
     if (text.size() != 7 && text.size() != 4) return std::nullopt;
     if (text[0] != '#') return std::nullopt;
     const std::size_t digitsEach = (text.size() - 1) / 3;
@@ -43,7 +50,7 @@ std::optional<EditColor> ColorFromHex(const std::string& text) {
             level = level * 16 + digit;
         }
         if (digitsEach == 1) level *= 17;
-        levels[component] = static_cast<float>(level) / LevelTop;
+        levels[component] = ComponentOfLevel(level, look);
     }
     return EditColor{levels[0], levels[1], levels[2]};
 }
@@ -60,12 +67,12 @@ std::string CopiedMessage(const std::string& text) {
     return message.size() <= MessageCells ? message : "Color copied to the clipboard";
 }
 
-std::optional<EditColor> ColorFromClipboardText(const std::string& text) {
+std::optional<EditColor> ColorFromClipboardText(const std::string& text, ColorLook look) {
     const std::string trimmed = Trimmed(text);
     if (const auto parts = ReadOneColor(trimmed)) {
         return EditColor{ToSingle((*parts)[0]), ToSingle((*parts)[1]), ToSingle((*parts)[2])};
     }
-    return ColorFromHex(trimmed);
+    return ColorFromHex(trimmed, look);
 }
 
 void CopyColorCommand(EditorState& state) {
@@ -77,7 +84,7 @@ void CopyColorCommand(EditorState& state) {
 
 void PasteColorCommand(EditorState& state) {
     ClearMessage(MessageRow);
-    const std::optional<EditColor> color = ColorFromClipboardText(ReadClipboard());
+    const std::optional<EditColor> color = ColorFromClipboardText(ReadClipboard(), state.Look);
     if (!color) {
         BuzzSound();
         state.MessageText = "No color in the clipboard";

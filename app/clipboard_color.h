@@ -10,9 +10,10 @@
 std::string ColorClipboardText(const EditColor& color);
 // A colour from clipboard text: any colour form of the colour files
 // ("rgb <...>", "color red ...", a whole declaration), or "#RRGGBB" or "#RGB"
-// (levels of 255); blanks and line ends around it allowed. Nothing for any
-// other text.
-std::optional<EditColor> ColorFromClipboardText(const std::string& text);
+// (levels of 255: sRGB taken to linear light as rendered, level / 255 as
+// written); blanks and line ends around it allowed. Nothing for any other
+// text.
+std::optional<EditColor> ColorFromClipboardText(const std::string& text, ColorLook look);
 
 // "Copied " and the text, or a shorter note where that would not fit row 12.
 std::string CopiedMessage(const std::string& text);

@@ -22,11 +22,18 @@ void TakeClick(EditorState& state, std::span<const ClickArea> areas, double x, d
     }
 }
 
+// Outside the command wait a wheel notch is no answer.
+std::string ReadKeyWithoutWheel() {
+    std::string key = ReadKey();
+    if (IsWheelKey(key)) key.clear();
+    return key;
+}
+
 }  // namespace
 
 std::string WaitForKeyboard() {
     std::string key;
-    while (key.empty()) key = ReadKey();
+    while (key.empty()) key = ReadKeyWithoutWheel();
     return key;
 }
 
@@ -64,7 +71,7 @@ std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas) {
     for (;;) {
         // Here the key comes before the buttons.
         const MouseReading mouse = ReadMouse();
-        state.CommandKey = ReadKey();
+        state.CommandKey = ReadKeyWithoutWheel();
         if (!state.CommandKey.empty()) break;
         if (mouse.Buttons == LeftButtonOnly) {
             TakeClick(state, areas, mouse.Horizontal, mouse.Vertical);

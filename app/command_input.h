@@ -15,6 +15,6 @@ std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas);
 // The key with the letters a to z changed to A to Z; nothing else changes.
 std::string UpperCaseKey(std::string key);
 
-// Polls the keyboard alone until a key arrives; the Caps Lock indicator is
-// left as it is.
+// Polls the keyboard alone until a key arrives, passing over the wheel's
+// notches; the Caps Lock indicator is left as it is.
 std::string WaitForKeyboard();

@@ -2,10 +2,14 @@
 
 #include "app/clipboard_color.h"
 #include "app/color_commands.h"
+#include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/file_dialogs.h"
+#include "app/find_command.h"
 #include "app/navigation.h"
+#include "app/undo_commands.h"
 #include "app/window_title.h"
+#include "colors/color_history.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/key_texts.h"
@@ -17,6 +21,12 @@ namespace {
 enum class Command {
     NextColor,
     PreviousColor,
+    FirstColor,
+    LastColor,
+    PageBack,
+    PageOn,
+    Find,
+    FindAgain,
     SwitchStep,
     AdjustComponent,
     Lighten,
@@ -25,8 +35,11 @@ enum class Command {
     Save,
     Preview,
     Files,
+    SwitchLook,
     CopyColor,
     PasteColor,
+    Undo,
+    Redo,
     LoadDroppedFile,
     SwitchSounds,
     Quit,  // runs nothing; the end of the turn ends the program
@@ -35,28 +48,44 @@ enum class Command {
 struct CommandEntry {
     std::string_view Key;
     Command What;
+    // What a change of the working colour the command makes is called in
+    // the undo history; empty for a command that never changes it.
+    std::string_view Change = {};
 };
+
+// A step to another row: the change is named with the row's name.
+constexpr std::string_view StepTo = "step to ";
 
 // Compared with CommandKey in this order, exactly; the first match runs.
 constexpr CommandEntry CommandTable[] = {
-    {DownKey, Command::NextColor},
-    {RightKey, Command::NextColor},
-    {UpKey, Command::PreviousColor},
-    {LeftKey, Command::PreviousColor},
+    {DownKey, Command::NextColor, StepTo},
+    {RightKey, Command::NextColor, StepTo},
+    {WheelDownKey, Command::NextColor, StepTo},
+    {UpKey, Command::PreviousColor, StepTo},
+    {LeftKey, Command::PreviousColor, StepTo},
+    {WheelUpKey, Command::PreviousColor, StepTo},
+    {HomeKey, Command::FirstColor, StepTo},
+    {EndKey, Command::LastColor, StepTo},
+    {PageUpKey, Command::PageBack, StepTo},
+    {PageDownKey, Command::PageOn, StepTo},
+    {CtrlFKey, Command::Find, StepTo},
+    {"/", Command::Find, StepTo},
+    {F3Key, Command::FindAgain, StepTo},
+    {CtrlGKey, Command::FindAgain, StepTo},
     {"+", Command::SwitchStep},
     {"=", Command::SwitchStep},
-    {"R", Command::AdjustComponent},
-    {"r", Command::AdjustComponent},
-    {"G", Command::AdjustComponent},
-    {"g", Command::AdjustComponent},
-    {"B", Command::AdjustComponent},
-    {"b", Command::AdjustComponent},
-    {"L", Command::Lighten},
-    {"l", Command::Lighten},
-    {"D", Command::Darken},
-    {"d", Command::Darken},
-    {"C", Command::Clear},
-    {"c", Command::Clear},
+    {"R", Command::AdjustComponent, "raise red"},
+    {"r", Command::AdjustComponent, "lower red"},
+    {"G", Command::AdjustComponent, "raise green"},
+    {"g", Command::AdjustComponent, "lower green"},
+    {"B", Command::AdjustComponent, "raise blue"},
+    {"b", Command::AdjustComponent, "lower blue"},
+    {"L", Command::Lighten, "lighten"},
+    {"l", Command::Lighten, "lighten"},
+    {"D", Command::Darken, "darken"},
+    {"d", Command::Darken, "darken"},
+    {"C", Command::Clear, "clear"},
+    {"c", Command::Clear, "clear"},
     {"S", Command::Save},
     {"s", Command::Save},
     {"W", Command::Save},
@@ -71,8 +100,13 @@ constexpr CommandEntry CommandTable[] = {
     {"i", Command::Files},
     {"M", Command::SwitchSounds},
     {"m", Command::SwitchSounds},
+    {"A", Command::SwitchLook},
+    {"a", Command::SwitchLook},
     {CtrlCKey, Command::CopyColor},
-    {CtrlVKey, Command::PasteColor},
+    {CtrlVKey, Command::PasteColor, "paste"},
+    {CtrlZKey, Command::Undo},
+    {CtrlYKey, Command::Redo},
+    {CtrlShiftZKey, Command::Redo},
     {DroppedFileKey, Command::LoadDroppedFile},
     {EscKey, Command::Quit},
 };
@@ -84,6 +118,11 @@ const CommandEntry* FindCommand(const std::string& key) {
     return nullptr;
 }
 
+std::string ChangeName(const CommandEntry& entry, const EditorState& state) {
+    if (entry.Change != StepTo) return std::string(entry.Change);
+    return FittedMessage(std::string(StepTo), TableRow(state.Table, state.CurrentIndex).Name);
+}
+
 void InvalidKey(EditorState& state) {
     ClearMessage(MessageRow);
     state.MessageText = "Invalid keypress";
@@ -91,10 +130,11 @@ void InvalidKey(EditorState& state) {
     RedrawPanel(state);
 }
 
-// Loaded as Files, Input loads a typed name.
+// Loaded as Files, Both loads a typed name: later saves go into it.
 void LoadDroppedFileCommand(EditorState& state) {
     ClearMessage(MessageRow);
     state.MessageText = LoadInputFile(state, TakeDroppedFile());
+    state.OutputFileName = state.InputFileName;
     ShowFilesInTitle(state);
 }
 
@@ -109,6 +149,12 @@ void RunCommand(EditorState& state, Command what) {
     switch (what) {
         case Command::NextColor: NextColorCommand(state); break;
         case Command::PreviousColor: PreviousColorCommand(state); break;
+        case Command::FirstColor: FirstColorCommand(state); break;
+        case Command::LastColor: LastColorCommand(state); break;
+        case Command::PageBack: PageBackCommand(state); break;
+        case Command::PageOn: PageOnCommand(state); break;
+        case Command::Find: FindCommand(state); break;
+        case Command::FindAgain: FindAgainCommand(state); break;
         case Command::SwitchStep: SwitchStepCommand(state); break;
         case Command::AdjustComponent: AdjustComponentCommand(state, state.CommandKey[0]); break;
         case Command::Lighten: LightenCommand(state); break;
@@ -117,8 +163,11 @@ void RunCommand(EditorState& state, Command what) {
         case Command::Save: SaveDialog(state); break;
         case Command::Preview: PreviewCommand(state); break;
         case Command::Files: FilesDialog(state); break;
+        case Command::SwitchLook: SwitchLookCommand(state); break;
         case Command::CopyColor: CopyColorCommand(state); break;
         case Command::PasteColor: PasteColorCommand(state); break;
+        case Command::Undo: UndoCommand(state); break;
+        case Command::Redo: RedoCommand(state); break;
         case Command::LoadDroppedFile: LoadDroppedFileCommand(state); break;
         case Command::SwitchSounds: SwitchSoundsCommand(state); break;
         case Command::Quit: break;
@@ -133,5 +182,9 @@ void DispatchCommand(EditorState& state) {
         InvalidKey(state);
         return;
     }
+    const EditColor before = state.Color;
     RunCommand(state, entry->What);
+    if (!entry->Change.empty() && state.Color != before) {
+        RecordChange(state.History, before, state.Color, ChangeName(*entry, state));
+    }
 }

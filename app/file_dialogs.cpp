@@ -1,6 +1,7 @@
 #include "app/file_dialogs.h"
 
 #include "app/color_commands.h"
+#include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/endings.h"
 #include "app/loaded_message.h"
@@ -8,6 +9,7 @@
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
+#include "colors/color_history.h"
 #include "colors/save_names.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
@@ -23,13 +25,6 @@ constexpr int DialogTextColor = 8;
 // Light, so the hint never reads as typed.
 constexpr int HintColor = 15;
 const std::string MapDialect = "ZOL";
-
-// Shows the prompt, then moves the cursor back over its trailing blanks so
-// the typed text starts right after the words.
-void ShowPrompt(const std::string& words, int blanks) {
-    ShowMessage(MessageRow, words + std::string(static_cast<std::size_t>(blanks), ' '));
-    MoveCursor(CursorRow(), CursorColumn() - blanks);
-}
 
 // The clash question with N shown as the default; the key itself is not shown.
 std::string AskOverClash() {
@@ -71,11 +66,39 @@ FileNameEntry FileNamePrompt() {
     return how;
 }
 
-void AskOutputFile(EditorState& state) {
+// False when Esc on an empty entry kept the output file as it was.
+bool AskOutputFile(EditorState& state) {
     state.ButtonState[FilesButton] = -1;
     ShowPrompt("Output file:", 20);
-    state.OutputFileName = ReadFileName(FileNamePrompt());
+    FileNameEntry how = FileNamePrompt();
+    how.Esc = EscInEntry::LeavesWhenEmpty;
+    const std::string typed = ReadFileName(how);
     ClearMessage(MessageRow);
+    if (typed == EscKey) return false;
+    state.OutputFileName = typed;
+    return true;
+}
+
+bool Refused(NameCheck check) { return check != NameCheck::Usable && check != NameCheck::Empty; }
+
+// The name as typed, asked again after each refusal with what was typed in
+// the entry. The refusal stands until a key; Esc then, or in the entry,
+// gives the text Esc: no save.
+std::string AskColorName() {
+    ShowPrompt("Color name:", 20);
+    std::string typed = ReadLine();
+    for (;;) {
+        const NameCheck check = CheckSavedName(SavedName(typed));
+        if (!Refused(check)) return typed;
+        BuzzSound();
+        ClearMessage(MessageRow);
+        ShowMessage(MessageRow, RefusalMessage(check));
+        if (WaitForKeyboard() == EscKey) return std::string(EscKey);
+        ClearMessage(MessageRow);
+        ShowPrompt("Color name:", 20);
+        typed = ReadLine(EscInEntry::Leaves, typed);
+        if (typed == EscKey) return typed;
+    }
 }
 
 // Why the input-file prompt asks, where the user has not said what to open:
@@ -94,6 +117,8 @@ std::string LoadInputFile(EditorState& state, const std::string& fileName) {
     state.CurrentIndex = 0;
     state.MessageText.clear();
     ReadColorFile(state);
+    ClearHistory(state.History);
+    if (TakeLookOfFile(state)) ShowLook(state);
     ClearMessage(MessageRow);
     // A note the reader leaves wins: it tells of colours not loaded.
     return state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText;
@@ -112,15 +137,13 @@ void SaveDialog(EditorState& state) {
     state.MessageText.clear();
     RedrawPanel(state);
 
-    ShowPrompt("Color name:", 20);
-    std::string name = SavedName(ReadLine());
-    const NameCheck check = CheckSavedName(name);
-    if (check != NameCheck::Usable && check != NameCheck::Empty) {
-        BuzzSound();
+    const std::string typed = AskColorName();
+    if (typed == EscKey) {
         ClearMessage(MessageRow);
-        state.MessageText = RefusalMessage(check);
+        state.MessageText = remembered;
         return;
     }
+    std::string name = SavedName(typed);
     const bool clash = FindColorName(state.Table, state.ColorCount, name) != 0;
     const std::string answer = clash ? AskOverClash() : "Y";
     if (UpperCaseKey(answer) != "Y") return;
@@ -146,7 +169,7 @@ void FilesDialog(EditorState& state) {
     if (answer == "I") {
         shownAfter = LoadNamedInputFile(state);
     } else if (answer == "O") {
-        AskOutputFile(state);
+        if (!AskOutputFile(state)) shownAfter = remembered;
     } else if (answer == "B") {
         shownAfter = LoadNamedInputFile(state);
         state.OutputFileName = state.InputFileName;
@@ -174,7 +197,7 @@ void InputFilePrompt(EditorState& state) {
     ShowPrompt("Input file:", 20);
     FileNameEntry how = FileNamePrompt();
     // Esc on an empty entry is the way out, also while editing.
-    how.EscLeavesWhenEmpty = true;
+    how.Esc = EscInEntry::LeavesWhenEmpty;
     how.Hint = hint;
     how.HintColour = HintColor;
     state.InputFileName = ReadFileName(how);

@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include <algorithm>
+
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
@@ -14,7 +16,34 @@ std::string CurrentName(const EditorState& state) {
     return TableRow(state.Table, state.CurrentIndex).Name;
 }
 
+// Page steps go this many rows.
+constexpr int PageRows = 10;
+
+// Moves to the row, clamped to the table, as Next and Previous show theirs.
+// An empty table has no row to go to: nothing changes.
+void MoveToRow(EditorState& state, int row, ButtonId pressed) {
+    if (state.ColorCount < 1) return;
+    ShowRow(state, std::clamp(row, 1, state.ColorCount), pressed);
+}
+
 }  // namespace
+
+void ShowRow(EditorState& state, int row, ButtonId pressed) {
+    ClearMessage(MessageRow);
+    state.CurrentIndex = row;
+    LoadEditColor(state);
+    state.MessageText = CurrentName(state);
+    state.ButtonState[pressed] = -1;
+    RedrawPanel(state);
+}
+
+void FirstColorCommand(EditorState& state) { MoveToRow(state, 1, PreviousButton); }
+
+void LastColorCommand(EditorState& state) { MoveToRow(state, state.ColorCount, NextButton); }
+
+void PageBackCommand(EditorState& state) { MoveToRow(state, state.CurrentIndex - PageRows, PreviousButton); }
+
+void PageOnCommand(EditorState& state) { MoveToRow(state, state.CurrentIndex + PageRows, NextButton); }
 
 void LoadEditColor(EditorState& state) {
     if (!RowInTable(state, state.CurrentIndex)) return;
@@ -25,13 +54,8 @@ void LoadEditColor(EditorState& state) {
 }
 
 void NextColorCommand(EditorState& state) {
-    ClearMessage(MessageRow);
-    state.CurrentIndex = state.CurrentIndex + 1;
-    if (state.CurrentIndex > state.ColorCount) state.CurrentIndex = 1;
-    LoadEditColor(state);
-    state.MessageText = CurrentName(state);
-    state.ButtonState[NextButton] = -1;
-    RedrawPanel(state);
+    const int row = state.CurrentIndex + 1;
+    ShowRow(state, row > state.ColorCount ? 1 : row, NextButton);
 }
 
 void PreviousColorCommand(EditorState& state) {
@@ -51,7 +75,8 @@ void PreviewCommand(EditorState& state) {
     state.ButtonState[PreviewButton] = -1;
     RedrawPanel(state);
     // The picture changes through its palette entries alone.
-    BuildShadeRamp(state.Color.Red, state.Color.Green, state.Color.Blue);
+    state.PreviewColor = state.Color;
+    BuildShadeRamp(state.Color.Red, state.Color.Green, state.Color.Blue, state.Look);
     state.MessageText = CurrentName(state);
     ClearMessage(MessageRow);
 }

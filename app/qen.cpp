@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/endings.h"
 #include "app/file_dialogs.h"
@@ -43,7 +44,8 @@ void PrepareEditing(EditorState& state) {
     const std::string loadNote = state.MessageText;
 
     ShowMessage(MessageRow, "Setting palette...");
-    PreparePreview(MiddleGray, MiddleGray, MiddleGray);
+    state.PreviewColor = {MiddleGray, MiddleGray, MiddleGray};
+    PreparePreview(MiddleGray, MiddleGray, MiddleGray, state.Look);
     DrawPreviewPicture(state.Picture);
     ClearMessage(MessageRow);
 
@@ -73,15 +75,19 @@ std::string StartFileName(const std::string& commandTail, const std::string& hlv
 void RunQen(EditorState& state) {
     ResetEditorState(state);
     SetSoundsOn(!GivenOptions().Quiet);
+    TakeGivenLook(state);
     state.InputFileName = StartFileName(CommandTail(), EnvironmentValue("HLV"));
     state.OutputFileName = state.InputFileName;
     FillPictureBuffer(state.Picture);
 
     LoadFirstFile(state);
+    TakeLookOfFile(state);
     ShowFilesInTitle(state);
     PrepareEditing(state);
 
     for (;;) {
+        // Every step, load and save moves the row or the count.
+        ShowFilesInTitle(state);
         RedrawPanel(state);
         DiscardWaitingKeys();
         UpdateCapsIndicator(state.Caps);

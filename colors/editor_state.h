@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "colors/color_table.h"
+#include "platform/screen_services.h"
 
 // ButtonState entries, in this order.
 enum ButtonId : int {
@@ -32,9 +34,23 @@ enum ButtonId : int {
 
 // The working colour: a copy of a row that only Save stores.
 struct EditColor {
+    bool operator==(const EditColor&) const = default;
     float Red = 0.0f;
     float Green = 0.0f;
     float Blue = 0.0f;
+};
+
+// One change of the working colour, kept for undo and redo.
+struct ColorChange {
+    EditColor Before;
+    EditColor After;
+    std::string What;  // what the change was, as a message names it
+};
+
+// The changes since the file was loaded (colors/color_history.h).
+struct ColorHistory {
+    std::deque<ColorChange> Undone;  // may be redone, the next one last
+    std::deque<ColorChange> Done;    // may be undone, the latest last
 };
 
 // The preview rectangle (80, 101) to (240, 161) sized: 4 + 161 * 61 bytes as
@@ -64,6 +80,16 @@ struct EditorState {
     // "QEN" reads declaration lines, "ZOL" palette map lines.
     std::string FileDialect = "QEN";
     CapsIndicatorState Caps;
+    ColorHistory History;
+    // What the last find looked for; F3 looks for it again.
+    std::string FindText;
+    // How colours reach the screen. Each load sets it from the file until
+    // the user chooses one (the look key or --look): LookChosen. Before the
+    // first load the screen is the written one, as it always was.
+    ColorLook Look = ColorLook::Written;
+    bool LookChosen = false;
+    // The colour the preview sphere shows, which only Preview changes.
+    EditColor PreviewColor;
 };
 
 // Start values: every button raised except Speed, StepSize 0.01, no colours.

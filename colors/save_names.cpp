@@ -37,7 +37,7 @@ NameCheck CheckSavedName(const std::string& name) {
 
 std::string RefusalMessage(NameCheck check) {
     switch (check) {
-        case NameCheck::BadCharacter: return "Use only letters, digits and _.";
+        case NameCheck::BadCharacter: return "Use only A-Z, a-z, 0-9 and _.";
         case NameCheck::LeadingDigit: return "A name can't begin with a digit.";
         case NameCheck::ReservedWord: return "That name is a reserved word.";
         default: return {};

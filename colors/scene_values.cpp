@@ -14,6 +14,7 @@
 
 #include "colors/color_table.h"
 #include "colors/language_words.h"
+#include "colors/srgb_transfer.h"
 
 namespace {
 
@@ -122,8 +123,6 @@ bool ReadVector(Reader& reader, SceneValue& value) {
         Advance(reader.Scanner);
     }
 }
-
-double LinearFromSrgb(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 // rgb, rgbf, ... srgbft applied to a float or a vector.
 SceneValue RgbColor(const LanguageWord& form, const SceneValue& given) {

@@ -1,6 +1,7 @@
 #include "display/caps_indicator.h"
 
 #include "display/bevel_box.h"
+#include "platform/key_texts.h"
 #include "platform/screen_services.h"
 
 namespace {
@@ -32,6 +33,6 @@ std::string WaitForKey(CapsIndicatorState& caps) {
     for (;;) {
         std::string key = ReadKey();
         UpdateCapsIndicator(caps);
-        if (!key.empty()) return key;
+        if (!key.empty() && !IsWheelKey(key)) return key;
     }
 }

@@ -9,5 +9,6 @@
 // Redraws the indicator when Caps Lock changed since the last call, or when it
 // was never drawn.
 void UpdateCapsIndicator(CapsIndicatorState& caps);
-// Polls until a key arrives, updating the indicator on every poll.
+// Polls until a key arrives, updating the indicator on every poll; the
+// wheel's notches are passed over.
 std::string WaitForKey(CapsIndicatorState& caps);

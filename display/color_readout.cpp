@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/rendered_color.h"
 #include "display/rounding.h"
 #include "platform/number_field.h"
 #include "platform/screen_services.h"
@@ -63,8 +64,8 @@ std::int32_t PaletteValue(float red, float green, float blue) {
     return Level(red) + 256 * Level(green) + 65536 * Level(blue);
 }
 
-void ShowColorReadout(float red, float green, float blue) {
-    SetPaletteEntry(SwatchIndex, PaletteValue(red, green, blue));
+void ShowColorReadout(float red, float green, float blue, ColorLook look) {
+    SetColorEntry(SwatchIndex, red, green, blue, look);
     FillBox(SwatchLeft, SwatchTop, SwatchRight, SwatchBottom, SwatchIndex);
     const std::array<float, 3> values{red, green, blue};
     for (std::size_t i = 0; i < ReadoutFields.size(); ++i)

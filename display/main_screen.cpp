@@ -67,6 +67,11 @@ void ShowSpeed(EditorState& state) {
     }
 }
 
+void ShowLookMark(ColorLook look) {
+    SetTextColor(DarkText);
+    PrintAt(LookMarkRow, LookMarkColumn, look == ColorLook::Rendered ? LookMarkText : NoLookMarkText);
+}
+
 }  // namespace
 
 void SetUpScreen() {
@@ -102,6 +107,7 @@ void RedrawPanel(EditorState& state) {
     for (PanelButtonId id : AdjustmentButtons) DrawButton(state, id);
     SetTextColor(DarkText);
     for (PanelButtonId id : CommandButtons) DrawButton(state, id);
+    ShowLookMark(state.Look);
     SetTextColor(GrayText);
-    ShowColorReadout(state.Color.Red, state.Color.Green, state.Color.Blue);
+    ShowColorReadout(state.Color.Red, state.Color.Green, state.Color.Blue, state.Look);
 }

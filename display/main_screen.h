@@ -7,6 +7,6 @@
 // Leaves the text colour at 7.
 void SetUpScreen();
 void DrawPreviewFrame();
-// Title, every button by ButtonState, the MessageLine and the read-out.
-// Leaves the text colour at 8.
+// Title, every button by ButtonState, the MessageLine, the look's mark and
+// the read-out in the look. Leaves the text colour at 8.
 void RedrawPanel(EditorState& state);

@@ -44,3 +44,20 @@ void ClearMessage(int row) {
     MoveCursor(row, ClearedColumn);
     PrintText(std::string(ClearedCells, ' '), false);
 }
+
+void ShowPrompt(const std::string& words, int blanks) {
+    ShowMessage(MessageRow, words + std::string(static_cast<std::size_t>(blanks), ' '));
+    MoveCursor(CursorRow(), CursorColumn() - blanks);
+}
+
+std::string FittedMessage(const std::string& lead, const std::string& text, bool keepEnd) {
+    static const std::u32string Cut = U"...";
+    const std::u32string head = DecodeText(lead);
+    std::u32string tail = DecodeText(text);
+    const std::size_t room = MessageCells > head.size() ? MessageCells - head.size() : 0;
+    if (tail.size() > room) {
+        const std::size_t kept = room > Cut.size() ? room - Cut.size() : 0;
+        tail = keepEnd ? Cut + tail.substr(tail.size() - kept) : tail.substr(0, kept) + Cut;
+    }
+    return EncodeUtf8(head + tail);
+}

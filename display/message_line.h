@@ -16,3 +16,11 @@ void ClearMessage(int row);
 // The pixel rows a message's box on this row takes.
 int MessageBoxTop(int row);
 int MessageBoxBottom(int row);
+
+// A prompt on row 12: the words and that many blanks, with the cursor moved
+// back over the blanks so the typed text starts right after the words.
+void ShowPrompt(const std::string& words, int blanks);
+
+// lead and text within the MessageCells; a text too long for them keeps its
+// start (or, with keepEnd, its end) and "..." stands for the rest.
+std::string FittedMessage(const std::string& lead, const std::string& text, bool keepEnd = false);

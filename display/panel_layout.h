@@ -131,6 +131,13 @@ constexpr int TitleColumn = 11;
 // right from x = 246 to 273 - 4k.
 constexpr std::array<int, 3> TitleLineColors{4, 2, 3};
 
+// The mark of the "as rendered" look, in the bottom strip between Quit and
+// Speed; as written its cells are blank, as they always were.
+constexpr std::string_view LookMarkText = "sRGB";
+constexpr std::string_view NoLookMarkText = "    ";
+constexpr int LookMarkRow = 24;
+constexpr int LookMarkColumn = 31;
+
 constexpr float FastStep = 0.1f;
 constexpr float SlowStep = 0.01f;
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of docs/ with qen-shot: the editor on the in-memory
-# machine, in the states start, preview and save of tests/golden/states (the
-# list the golden screens are kept from), each screen pixel a 5 x 6 block so
-# the pictures have the 4:3 shape of the window.
+# machine, in the states rendered_start, rendered_preview, preview and save of
+# tests/golden/states (the list the golden screens are kept from), each screen
+# pixel a 5 x 6 block so the pictures have the 4:3 shape of the window.
 #   docs/make_pictures.sh [BUILD_DIR [OUT_DIR]]     (default: build docs)
 # Relative folders are taken from the current directory.
 set -euo pipefail
@@ -31,11 +31,18 @@ done < "$root/tests/golden/states"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The steps are words of the list: split on blanks, never globbed.
+# The steps are words of the list: split on blanks, never globbed. A state's
+# options (words that begin with --) go before the picture's name.
 set -f
-for name in start preview save; do
+for name in rendered_start rendered_preview preview save; do
   [ -n "${steps[$name]+set}" ] || { echo "no state $name in tests/golden/states" >&2; exit 1; }
+  # shellcheck disable=SC2206
+  words=(${steps[$name]})
+  options=()
+  while [ ${#words[@]} -gt 0 ] && [[ ${words[0]} == --* ]]; do
+    options+=("${words[0]}")
+    words=("${words[@]:1}")
+  done
   cp "$root/examples/COLORS.DAT" "$work/COLORS.DAT"
-  # shellcheck disable=SC2086
-  (cd "$work" && "$shot" --aspect --file COLORS.DAT "$out/$name.png" ${steps[$name]})
+  (cd "$work" && "$shot" --aspect --file COLORS.DAT "${options[@]}" "$out/$name.png" "${words[@]}")
 done

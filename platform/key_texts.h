@@ -11,6 +11,10 @@ inline constexpr std::string_view BackspaceKey = "\b";
 inline constexpr std::string_view TabKey = "\t";
 inline constexpr std::string_view CtrlCKey = "\x03";
 inline constexpr std::string_view CtrlVKey = "\x16";
+inline constexpr std::string_view CtrlFKey = "\x06";
+inline constexpr std::string_view CtrlGKey = "\x07";
+inline constexpr std::string_view CtrlYKey = "\x19";
+inline constexpr std::string_view CtrlZKey = "\x1a";
 
 inline constexpr std::string_view UpKey{"\0\x48", 2};
 inline constexpr std::string_view DownKey{"\0\x50", 2};
@@ -36,6 +40,15 @@ inline constexpr std::string_view F8Key{"\0\x42", 2};
 inline constexpr std::string_view F9Key{"\0\x43", 2};
 inline constexpr std::string_view F10Key{"\0\x44", 2};
 
-// Not a key: the command key of a turn that takes a file dropped on the
-// window (no PC key has scan code 254).
+// Texts no PC key gives (no PC key has scan codes 250 to 254).
+// Ctrl+Shift+Z, which the PC gives as Ctrl+Z.
+inline constexpr std::string_view CtrlShiftZKey{"\0\xfd", 2};
+// A notch of the mouse wheel, away from the user and towards them. It goes
+// into the key buffer among the keys, so it keeps its place, but it is a
+// step in the command wait only; every other wait passes over it.
+inline constexpr std::string_view WheelUpKey{"\0\xfb", 2};
+inline constexpr std::string_view WheelDownKey{"\0\xfa", 2};
+// The command key of a turn that takes a file dropped on the window.
 inline constexpr std::string_view DroppedFileKey{"\0\xfe", 2};
+
+constexpr bool IsWheelKey(std::string_view key) { return key == WheelUpKey || key == WheelDownKey; }

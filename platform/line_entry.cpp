@@ -61,6 +61,8 @@ constexpr EditKey EditKeys[] = {
     {InsertKey, Edit::ToggleInsert},
     {UpKey, Edit::Ignore},
     {DownKey, Edit::Ignore},
+    {WheelUpKey, Edit::Ignore},
+    {WheelDownKey, Edit::Ignore},
 };
 
 // Pixels kept to be put back as they were.
@@ -374,14 +376,21 @@ int StartCell() {
     return std::min((row - 1) * TextColumns + column - 1, ScreenCells - 1);
 }
 
-std::string RunEntry(Entry& entry, bool escLeavesWhenEmpty) {
+bool EscLeaves(EscInEntry esc, const Entry& entry) {
+    return esc == EscInEntry::Leaves || (esc == EscInEntry::LeavesWhenEmpty && entry.Text.empty());
+}
+
+std::string RunEntry(Entry& entry, EscInEntry esc, const std::string& start) {
     entry.Origin = StartCell();
+    entry.Text = DecodeText(start).substr(0, MaxLength);
+    ShowFrom(entry, 0, 0);
+    entry.Position = entry.Text.size();
     for (;;) {
         const std::string key = NextKey(entry);
         entry.TabsInARow = key == TabKey ? entry.TabsInARow + 1 : 0;
         const Edit edit = EditFor(key);
         if (edit == Edit::Finish) break;
-        if (edit == Edit::Erase && escLeavesWhenEmpty && entry.Text.empty()) {
+        if (edit == Edit::Erase && EscLeaves(esc, entry)) {
             LeaveEntry(entry);
             return key;
         }
@@ -397,9 +406,9 @@ std::string RunEntry(Entry& entry, bool escLeavesWhenEmpty) {
 
 }  // namespace
 
-std::string ReadLine(bool escLeavesWhenEmpty) {
+std::string ReadLine(EscInEntry esc, const std::string& start) {
     Entry entry;
-    return RunEntry(entry, escLeavesWhenEmpty);
+    return RunEntry(entry, esc, start);
 }
 
 std::string ReadFileName(const FileNameEntry& how) {
@@ -411,5 +420,5 @@ std::string ReadFileName(const FileNameEntry& how) {
     entry.ListWidth = how.ListWidth;
     entry.ListTop = how.ListTop;
     entry.ListBottom = how.ListBottom;
-    return RunEntry(entry, how.EscLeavesWhenEmpty);
+    return RunEntry(entry, how.Esc, {});
 }

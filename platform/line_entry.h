@@ -3,14 +3,22 @@
 
 #include <string>
 
+// What Esc does in the entry. Typed text never holds the Esc character, so
+// the text Esc returned means the entry was left.
+enum class EscInEntry {
+    Erases,           // erases the entry, which goes on
+    LeavesWhenEmpty,  // erases it; on an empty entry returns the text Esc
+    Leaves,           // returns the text Esc at once
+};
+
 // Returns the typed text at Enter, as UTF-8, blanks included, possibly empty; the
-// cursor then goes to column 1 of the next row. Esc erases the entry, except
-// that with escLeavesWhenEmpty an Esc on an empty entry returns the text Esc.
-std::string ReadLine(bool escLeavesWhenEmpty = false);
+// cursor then goes to column 1 of the next row. The entry starts holding
+// start, shown, with the cursor after it, ready to be corrected.
+std::string ReadLine(EscInEntry esc = EscInEntry::Erases, const std::string& start = {});
 
 // How a file name is asked for.
 struct FileNameEntry {
-    bool EscLeavesWhenEmpty = false;
+    EscInEntry Esc = EscInEntry::Erases;
     // Stands in place of the empty entry, in its own colour.
     std::string Hint;
     int HintColour = 15;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,10 +23,22 @@ constexpr int PaletteSize = 256;
 constexpr int TextRows = 25;
 constexpr int TextColumns = 40;
 
+// One palette entry as the screen shows it: 8 bits a component.
+struct PaletteColor {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    bool operator==(const PaletteColor&) const = default;
+};
+
 // Every pixel 0, the VGA default palette, text colour 15, cursor at (1, 1).
 void SetGraphicsMode();
-// value = red + 256 * green + 65536 * blue, each level 0 to 63.
+// value = red + 256 * green + 65536 * blue, each level 0 to 63. The entry
+// shows each level as the 8-bit value round(level * 255 / 63), as it always
+// has: the panel and the "as written" look.
 void SetPaletteEntry(int index, std::int32_t value);
+// The entry with 8-bit components as they are: the "as rendered" look.
+void SetPaletteColor(int index, PaletteColor color);
 // Both ends included; clipped to the screen.
 void DrawLine(int x1, int y1, int x2, int y2, int colour);
 void FillBox(int x1, int y1, int x2, int y2, int colour);
@@ -98,8 +111,16 @@ std::string TakeDroppedFile();
 
 // ---- Process ------------------------------------------------------------------
 
+// How a colour's numbers reach the screen. Rendered: as the ray tracer writes
+// the colour into an image of a scene with assumed_gamma 1.0 (linear light,
+// sRGB-encoded, 8 bits). Written: the numbers straight as 6-bit levels.
+enum class ColorLook { Rendered, Written };
+
 // What the editor is told at its start besides the file name.
 struct StartOptions {
+    // --look=rendered|written: the look for the whole run; empty: each
+    // loaded file chooses.
+    std::optional<ColorLook> Look;
     // -q, --quiet: no tone at all, until the sound key turns them on.
     bool Quiet = false;
 };

@@ -76,9 +76,15 @@ std::array<std::array<char32_t, TextScreenColumns>, TextScreenRows> BlankCells()
     return cells;
 }
 
+std::array<PaletteColor, 256> ShownVgaPalette() {
+    std::array<PaletteColor, 256> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = ColorOfLevels(VgaPalette[i]);
+    return shown;
+}
+
 VideoMemory PowerOn() {
     VideoMemory video;
-    video.Palette = VgaPalette;
+    video.Palette = ShownVgaPalette();
     video.TextCells = BlankCells();
     return video;
 }
@@ -191,13 +197,33 @@ std::uint8_t LevelToByte(int level) {
     return static_cast<std::uint8_t>((v * 255 + 31) / 63);
 }
 
+PaletteColor ColorOfLevels(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    const auto shown = [bits](int shift) { return LevelToByte(static_cast<int>((bits >> shift) & 63)); };
+    return {shown(0), shown(8), shown(16)};
+}
+
+// LevelToByte is one to one, so the nearest level is the one it came from.
+std::optional<std::int32_t> EntryLevels(const VideoMemory& video, int index) {
+    if (index < 0 || index >= PaletteSize) return std::nullopt;
+    const auto i = static_cast<std::size_t>(index);
+    if (video.EightBitEntries[i]) return std::nullopt;
+    const auto level = [](std::uint8_t byte) { return (byte * 63 + 127) / 255; };
+    const PaletteColor& color = video.Palette[i];
+    return Pack(level(color.Red), level(color.Green), level(color.Blue));
+}
+
+bool ShowsEightBitEntries(const VideoMemory& video) {
+    if (video.EightBitEntries.none()) return false;
+    return std::any_of(video.Pixels.begin(), video.Pixels.end(),
+                       [&video](std::uint8_t index) { return video.EightBitEntries[index]; });
+}
+
 void VideoToRgb(const VideoMemory& video, std::uint32_t* out) {
     std::array<std::uint32_t, 256> rgb{};
     for (std::size_t i = 0; i < rgb.size(); ++i) {
-        const auto value = static_cast<std::uint32_t>(video.Palette[i]);
-        rgb[i] = (std::uint32_t{LevelToByte(value & 63)} << 16) |
-                 (std::uint32_t{LevelToByte((value >> 8) & 63)} << 8) |
-                 std::uint32_t{LevelToByte((value >> 16) & 63)};
+        const PaletteColor& color = video.Palette[i];
+        rgb[i] = (std::uint32_t{color.Red} << 16) | (std::uint32_t{color.Green} << 8) | color.Blue;
     }
     for (std::size_t i = 0; i < video.Pixels.size(); ++i) out[i] = rgb[video.Pixels[i]];
 }
@@ -225,7 +251,8 @@ std::string TextScreenForTerminal(const VideoMemory& video) {
 void SetGraphicsMode() {
     Screen.TextMode = false;
     Screen.Pixels.fill(0);
-    Screen.Palette = VgaPalette;
+    Screen.Palette = ShownVgaPalette();
+    Screen.EightBitEntries.reset();
     Screen.TextColour = 15;
     Screen.CursorRow = 1;
     Screen.CursorColumn = 1;
@@ -234,9 +261,15 @@ void SetGraphicsMode() {
 
 void SetPaletteEntry(int index, std::int32_t value) {
     if (index < 0 || index >= PaletteSize) return;
-    const auto bits = static_cast<std::uint32_t>(value);
-    const auto level = [bits](int shift) { return static_cast<int>((bits >> shift) & 63); };
-    Screen.Palette[static_cast<std::size_t>(index)] = Pack(level(0), level(8), level(16));
+    Screen.Palette[static_cast<std::size_t>(index)] = ColorOfLevels(value);
+    Screen.EightBitEntries.reset(static_cast<std::size_t>(index));
+    Changed();
+}
+
+void SetPaletteColor(int index, PaletteColor color) {
+    if (index < 0 || index >= PaletteSize) return;
+    Screen.Palette[static_cast<std::size_t>(index)] = color;
+    Screen.EightBitEntries.set(static_cast<std::size_t>(index));
     Changed();
 }
 

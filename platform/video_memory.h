@@ -5,8 +5,12 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/screen_services.h"
 
 constexpr int TextScreenRows = 25;
 constexpr int TextScreenColumns = 80;
@@ -14,7 +18,9 @@ constexpr int TextScreenColumns = 80;
 struct VideoMemory {
     bool TextMode = false;
     std::array<std::uint8_t, 320 * 200> Pixels{};  // row by row
-    std::array<std::int32_t, 256> Palette{};       // packed 6-bit levels
+    std::array<PaletteColor, 256> Palette{};       // as shown, 8 bits a component
+    // Entries set with 8-bit components; the others were set from 6-bit levels.
+    std::bitset<256> EightBitEntries;
     int TextColour = 15;
     int CursorRow = 1;
     int CursorColumn = 1;
@@ -28,11 +34,18 @@ struct VideoMemory {
 
 const VideoMemory& Video();
 
-// The standard VGA default 256-colour palette, packed.
+// The standard VGA default 256-colour palette, packed 6-bit levels.
 extern const std::array<std::int32_t, 256> DefaultVgaPalette;
 
 // A 6-bit level shown as 8 bits: round(v * 255 / 63).
 std::uint8_t LevelToByte(int level);
+// Packed 6-bit levels as the entry shows them.
+PaletteColor ColorOfLevels(std::int32_t value);
+// The packed 6-bit levels of an entry set from levels; nothing for an entry
+// set with 8-bit components.
+std::optional<std::int32_t> EntryLevels(const VideoMemory& video, int index);
+// Whether a pixel of the screen shows an entry set with 8-bit components.
+bool ShowsEightBitEntries(const VideoMemory& video);
 // The screen as 0xRRGGBB per pixel, row by row.
 void VideoToRgb(const VideoMemory& video, std::uint32_t* out);
 

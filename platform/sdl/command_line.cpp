@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/look_names.h"
+
 #ifndef QEN_VERSION
 #error "QEN_VERSION comes from the project version in CMakeLists.txt"
 #endif
@@ -31,6 +33,8 @@ constexpr std::array<Flag, 2> Flags = {{
     {"-q", &StartOptions::Quiet},
 }};
 
+constexpr std::string_view LookOption = "--look";
+
 StartRequest Refused(const std::string& error) { return {StartAction::Refuse, {}, {}, "qen: " + error}; }
 
 bool TakeFlag(std::string_view argument, StartOptions& options) {
@@ -40,6 +44,31 @@ bool TakeFlag(std::string_view argument, StartOptions& options) {
         return true;
     }
     return false;
+}
+
+// "--look=LOOK", or "--look" with LOOK the next argument.
+bool IsLookOption(std::string_view argument) {
+    return argument.substr(0, LookOption.size()) == LookOption &&
+           (argument.size() == LookOption.size() || argument[LookOption.size()] == '=');
+}
+
+// Takes the look from the option (and the argument after it); an error when
+// it names none.
+std::string ReadLook(std::string_view argument, int argc, const char* const* argv, int& i,
+                     StartOptions& options) {
+    std::string_view value;
+    if (argument.size() > LookOption.size()) {
+        value = argument.substr(LookOption.size() + 1);
+    } else if (i + 1 < argc) {
+        value = argv[++i];
+    } else {
+        return "option '--look' needs rendered or written";
+    }
+    if (const std::optional<ColorLook> look = LookOfOptionValue(value)) {
+        options.Look = look;
+        return "";
+    }
+    return "unknown look '" + std::string(value) + "' (--look=rendered or --look=written)";
 }
 
 bool LooksLikeOption(std::string_view argument) {
@@ -60,6 +89,11 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
         const std::string_view argument(argv[i]);
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && IsLookOption(argument)) {
+            const std::string wrong = ReadLook(argument, argc, argv, i, request.Options);
+            if (error.empty()) error = wrong;
             continue;
         }
         if (!optionsEnded && LooksLikeOption(argument)) {
@@ -93,17 +127,27 @@ std::string HelpText() {
            "Saved colours are appended to FILE, or to the file chosen with Files,\n"
            "Output; the window's title shows both. No line is ever changed or removed.\n"
            "\n"
-           "Keys: Up and Down (or the mouse wheel) step through the colours;\n"
+           "Keys: Up and Down (or the mouse wheel) step through the colours, Home\n"
+           "and End go to the first and the last, PgUp and PgDn ten back and on;\n"
+           "Ctrl+F or / finds a colour by a part of its name, F3 or Ctrl+G the next;\n"
            "R G B raise and r g b lower red, green and blue; + switches the step\n"
            "between 0.01 and 0.1; L lightens, D darkens, C clears, V previews;\n"
-           "S saves, F chooses files; Ctrl+C and Ctrl+V copy and paste the colour;\n"
-           "F11 or Alt+Enter toggles full screen; Esc quits. A colour file dropped\n"
-           "on the window is loaded.\n"
+           "A switches the look between as rendered and as written; Ctrl+Z\n"
+           "undoes a change of the colour, Ctrl+Y redoes it; S saves, F chooses\n"
+           "files; Ctrl+C and Ctrl+V copy and paste the colour; F11 or Alt+Enter\n"
+           "toggles full screen; M turns the sounds off and on; Esc quits. A colour\n"
+           "file dropped on the window is opened: later saves go into it.\n"
            "\n"
-           "  -h, --help     show this help and exit\n"
-           "  -q, --quiet    play no sound (M turns the sounds on and off)\n"
-           "      --version  show the version and exit\n"
-           "      --         end the options: the next argument is FILE\n"
+           "As rendered, a colour shows as the ray tracer renders it in a scene with\n"
+           "assumed_gamma 1.0 (sRGB, 8 bits); as written, its numbers show straight\n"
+           "as 6-bit levels. A file whose declarations end without ';' (the older\n"
+           "style) opens as written, any other as rendered.\n"
+           "\n"
+           "  -h, --help       show this help and exit\n"
+           "      --look=LOOK  rendered or written: the look for the whole run\n"
+           "  -q, --quiet      play no sound (M turns the sounds on and off)\n"
+           "      --version    show the version and exit\n"
+           "      --           end the options: the next argument is FILE\n"
            "\n"
            "See qen(1) for the whole story.\n";
 }

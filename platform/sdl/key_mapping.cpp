@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -96,13 +97,34 @@ SDL_Keycode KeypadAsCursor(SDL_Keycode key, Uint16 mod) {
 
 KeyDownResult Delivered(std::string text) { return {KeyAction::Deliver, std::move(text), true}; }
 
+// Ctrl+Shift+letter keys that differ from Ctrl+letter (the PC gives both alike).
+struct ShiftedControlKey {
+    SDL_Keycode Key;
+    std::string_view Text;
+};
+
+constexpr std::array<ShiftedControlKey, 1> ShiftedControlKeys = {{
+    {SDLK_z, CtrlShiftZKey},
+}};
+
+std::optional<std::string> ShiftedControl(SDL_Keycode key, Uint16 mod) {
+    if ((mod & KMOD_SHIFT) == 0) return std::nullopt;
+    for (const ShiftedControlKey& k : ShiftedControlKeys) {
+        if (k.Key == key) return std::string(k.Text);
+    }
+    return std::nullopt;
+}
+
 // Ctrl+letter, Alt+letter and Alt+digit; anything else with Ctrl or the left
 // Alt types nothing.
 KeyDownResult ModifiedCharacter(SDL_Keycode key, Uint16 mod) {
     const bool ctrl = (mod & KMOD_CTRL) != 0;
     const bool alt = (mod & KMOD_LALT) != 0;
     const bool letter = key >= SDLK_a && key <= SDLK_z;
-    if (ctrl && !alt && letter) return Delivered(std::string(1, static_cast<char>(key - SDLK_a + 1)));
+    if (ctrl && !alt && letter) {
+        if (auto shifted = ShiftedControl(key, mod)) return Delivered(std::move(*shifted));
+        return Delivered(std::string(1, static_cast<char>(key - SDLK_a + 1)));
+    }
     if (alt && !ctrl && letter) return Delivered(Extended(LetterScanCodes[key - SDLK_a]));
     if (alt && !ctrl && key >= SDLK_1 && key <= SDLK_9) return Delivered(Extended(120 + (key - SDLK_1)));
     if (alt && !ctrl && key == SDLK_0) return Delivered(Extended(129));
@@ -153,7 +175,7 @@ std::vector<std::string> TextInputKeys(const char* utf8) {
 
 std::string WheelKey(int steps, bool flipped) {
     if (flipped) steps = -steps;
-    if (steps > 0) return std::string(UpKey);
-    if (steps < 0) return std::string(DownKey);
+    if (steps > 0) return std::string(WheelUpKey);
+    if (steps < 0) return std::string(WheelDownKey);
     return "";
 }

@@ -23,9 +23,10 @@ struct KeyDownResult {
 
 KeyDownResult MapKeyDown(SDL_Keycode key, Uint16 modifiers);
 
-// The mouse wheel as the keys of the previous (away from the user) and next
-// colour: Up and Down. Empty for a sideways turn. flipped: the system turns
-// the wheel's sense round ("natural scrolling").
+// A notch of the mouse wheel as its key text: WheelUpKey away from the user
+// (the previous colour), WheelDownKey towards them; empty for a sideways
+// turn. flipped: the system turns the wheel's sense round ("natural
+// scrolling").
 std::string WheelKey(int steps, bool flipped);
 
 // UTF-8 text from the system's text input as key texts: each character its

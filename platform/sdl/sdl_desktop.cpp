@@ -30,8 +30,12 @@ void TakeDrop(const SDL_DropEvent& drop) {
 }
 
 void SetWindowTitle(const std::string& title) {
+    if (WindowHandle() == nullptr) return;
     // Names read from files may be any bytes; the desktop wants UTF-8.
-    if (WindowHandle() != nullptr) SDL_SetWindowTitle(WindowHandle(), ValidUtf8(title).c_str());
+    const std::string shown = ValidUtf8(title);
+    // The editor sets it at every command turn; the desktop hears of changes only.
+    if (shown == SDL_GetWindowTitle(WindowHandle())) return;
+    SDL_SetWindowTitle(WindowHandle(), shown.c_str());
 }
 
 std::string ReadClipboard() {

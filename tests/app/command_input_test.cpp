@@ -2,21 +2,10 @@
 
 #include <ostream>
 
-#include <cmath>
-
 #include "tests/app/session.h"
 #include "tests/support/keys.h"
 
 namespace {
-
-// The start column of a centred MessageLine text.
-int MessageColumn(const std::string& text) {
-    return static_cast<int>(std::nearbyint(21.0 - static_cast<double>(text.size()) / 2.0));
-}
-
-std::string MessageShown(const std::string& text) {
-    return ScreenText(12, MessageColumn(text), static_cast<int>(text.size()));
-}
 
 // What one command shows when it starts on Gold (0.8, 0.5, 0.2), the first
 // of Gold, Goldenrod and Sky.
@@ -37,6 +26,12 @@ const CommandCase CommandCases[] = {
     {"Right", RightArrow, -1, 0, "Goldenrod", 0.85f, 0.65f, 0.13f, 2},
     {"Up", UpArrow, 259, 155, "Sky", 0.3f, 0.6f, 1.0f, 3},
     {"Left", LeftArrow, -1, 0, "Sky", 0.3f, 0.6f, 1.0f, 3},
+    {"WheelTowards", WheelDown, -1, 0, "Goldenrod", 0.85f, 0.65f, 0.13f, 2},
+    {"WheelAway", WheelUp, -1, 0, "Sky", 0.3f, 0.6f, 1.0f, 3},
+    {"Home", Home, -1, 0, "Gold", 0.8f, 0.5f, 0.2f, 1},
+    {"End", End, -1, 0, "Sky", 0.3f, 0.6f, 1.0f, 3},
+    {"PgUp", PageUp, -1, 0, "Gold", 0.8f, 0.5f, 0.2f, 1},
+    {"PgDn", PageDown, -1, 0, "Sky", 0.3f, 0.6f, 1.0f, 3},
     {"RaiseRed", "R", 26, 107, "Increasing Red", 0.81f, 0.5f, 0.2f, 1},
     {"LowerRed", "r", 59, 107, "Decreasing Red", 0.79f, 0.5f, 0.2f, 1},
     {"RaiseGreen", "G", 26, 123, "Increasing Green", 0.8f, 0.51f, 0.2f, 1},
@@ -235,6 +230,47 @@ TEST(Commands, AClickDuringAKeyboardOnlyWaitIsNotActedOnLater) {
                   c.SavedGold);
         EXPECT_EQ(run.State->StepSize, 0.1f) << "the last key was a command";
     }
+}
+
+// The wheel steps in the command wait only: in every other wait a notch is
+// no key at all, neither an answer nor a cancel.
+TEST(Commands, TheWheelOutsideTheCommandWaitIsPassedOver) {
+    struct Case {
+        const char* Name;
+        Script Steps;  // the wheel turned in the middle
+        std::string Message;
+        float Red;
+    };
+    const Case cases[] = {
+        {"the Clear question", Steps(KeyStep("C"), KeyStep(WheelDown), KeyStep("W")), "White", 1.0f},
+        {"the Files question", Steps(KeyStep("F"), KeyStep(WheelUp), KeyStep(WheelDown), KeyStep("x")),
+         "Gold", 0.8f},
+        {"the clash question",
+         Steps(KeyStep("S"), TypeSteps("Gold\r"), KeyStep(WheelDown), KeyStep("y"), TypeSteps("x\r")), "Gold",
+         0.8f},
+        {"the name entry",
+         Steps(KeyStep("S"), TypeSteps("Te"), KeyStep(WheelDown), TypeSteps("al\r"), TypeSteps("x\r")),
+         "Teal", 0.8f},
+        {"the find entry", Steps(KeyStep(CtrlF), KeyStep(WheelDown), KeyStep(Esc)), "Gold", 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Session session(ThreeColors());
+        const EditorRun run = session.Run(Steps(c.Steps, KeyStep("+")));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(run.State->MessageText, c.Message);
+        EXPECT_FLOAT_EQ(run.State->Color.Red, c.Red);
+        EXPECT_EQ(run.State->StepSize, 0.1f) << "the last key was a command";
+        EXPECT_EQ(TimesPlayed(Sound::Buzz), c.Name == std::string("the clash question") ? 1 : 0);
+    }
+}
+
+TEST(Commands, TheWheelAtTheSorryWaitIsPassedOver) {
+    Session session("// no colours here\r\n");
+    session.Run({KeyStep(WheelDown), KeyStep(WheelUp)});
+    EXPECT_EQ(ScreenText(12, 6, 31), "Sorry: No colors found in file.");
+    session.Run({KeyStep(WheelDown), KeyStep("x")});
+    EXPECT_EQ(ScreenText(12, 6, 11), "Input file:");
 }
 
 }  // namespace

@@ -6,16 +6,22 @@
 #include "app/loaded_message.h"
 #include "tests/app/session.h"
 #include "tests/support/keys.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 
-std::string Title(const std::string& files) { return "QEN - " + files; }
+// The test files are of the older style (no ";"), so they open as written.
+std::string Title(const std::string& files, const char* look = "as written") {
+    return "QEN - " + files + " - " + look;
+}
 
-TEST(WindowTitle, NamesTheFileAndWhereSavesGoAfterEveryFilesAnswer) {
+TEST(WindowTitle, NamesTheFileTheRowAndWhereSavesGoAfterEveryFilesAnswer) {
     Session session(ThreeColors(), "colors.dat");
     session.Directory.Write("second.dat", Declaration("Rose", "1", "0.5", "0.5"));
+    session.Directory.Write("empty.dat", "// no colours\r\n");
     const std::string colors = session.Directory.PathOf("colors.dat");
     const std::string second = session.Directory.PathOf("second.dat");
+    const std::string empty = session.Directory.PathOf("empty.dat");
     const std::string other = session.Directory.PathOf("other.dat");
     struct Case {
         const char* Name;
@@ -23,22 +29,52 @@ TEST(WindowTitle, NamesTheFileAndWhereSavesGoAfterEveryFilesAnswer) {
         std::string Title;
     };
     const Case cases[] = {
-        {"at the start", {}, Title(colors)},
+        {"at the start", {}, Title(colors + " 1/3")},
         {"output elsewhere", Steps(KeyStep("F"), KeyStep("O"), TypeSteps(other + "\r")),
-         Title(colors + " -> " + other)},
+         Title(colors + " 1/3 -> " + other)},
         {"input elsewhere", Steps(KeyStep("F"), KeyStep("I"), TypeSteps(second + "\r")),
-         Title(second + " -> " + colors)},
-        {"both", Steps(KeyStep("F"), KeyStep("B"), TypeSteps(second + "\r")), Title(second)},
+         Title(second + " 1/1 -> " + colors)},
+        {"both", Steps(KeyStep("F"), KeyStep("B"), TypeSteps(second + "\r")), Title(second + " 1/1")},
+        {"a file without colours", Steps(KeyStep("F"), KeyStep("B"), TypeSteps(empty + "\r"), KeyStep(End)),
+         Title(empty + " 0/0", "as rendered")},
         {"output back to the input",
          Steps(KeyStep("F"), KeyStep("O"), TypeSteps(other + "\r"), KeyStep("F"), KeyStep("O"),
                TypeSteps(colors + "\r")),
-         Title(colors)},
+         Title(colors + " 1/3")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const EditorRun run = session.Run(c.Steps);
         ASSERT_TRUE(run.Outcome.ScriptRanOut);
         EXPECT_EQ(ShownWindowTitle(), c.Title);
+    }
+}
+
+TEST(WindowTitle, FollowsEveryStepFindUndoAndSave) {
+    const Session session(ThreeColors(), "colors.dat");
+    const std::string colors = session.Directory.PathOf("colors.dat");
+    struct Case {
+        const char* Name;
+        Script Steps;
+        std::string Where;
+    };
+    const Case cases[] = {
+        {"a step", Steps(KeyStep(DownArrow)), "2/3"},
+        {"round the end", Steps(KeyStep(UpArrow)), "3/3"},
+        {"the last", Steps(KeyStep(End)), "3/3"},
+        {"the wheel", Steps(KeyStep(WheelDown), KeyStep(WheelDown)), "3/3"},
+        {"a find", Steps(KeyStep(CtrlF), TypeSteps("sky\r")), "3/3"},
+        {"an undo keeps the row", Steps(KeyStep(DownArrow), KeyStep(CtrlZ)), "2/3"},
+        {"while a prompt asks", Steps(KeyStep(DownArrow), KeyStep("S")), "2/3"},
+        // Last: it adds a colour to the file the others start on.
+        {"a save adds the row and goes to it", Steps(KeyStep("S"), TypeSteps("Teal\r"), TypeSteps("x\r")),
+         "4/4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const EditorRun run = session.Run(c.Steps);
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(ShownWindowTitle(), Title(colors + " " + c.Where));
     }
 }
 
@@ -87,32 +123,61 @@ TEST(Clipboard, CtrlCCopiesTheWorkingColour) {
     EXPECT_EQ(ScreenText(12, 6, 29), "Copied rgb <0.81, 0.50, 0.20>");
 }
 
+// A hex colour is what a picker shows on the screen: sRGB as rendered, taken
+// to the linear numbers the file holds; level / 255 as written. The colour
+// forms of the files are linear numbers in either look.
 TEST(Clipboard, CtrlVTakesAColourInHexOrAnyFormOfTheColourFiles) {
+    constexpr ColorLook Written = ColorLook::Written;
+    constexpr ColorLook Rendered = ColorLook::Rendered;
     struct Case {
         const char* Name;
+        ColorLook Look;
         std::string Clipboard;
         EditColor Color;
         std::string Red;
     };
     const Case cases[] = {
-        {"six digits", "#336699", {0.2f, 0.4f, 0.6f}, "Red: 0.20"},
-        {"three digits stand twice", "#F80", {1.0f, 136.0f / 255.0f, 0.0f}, "Red: 1.00"},
+        {"six digits", Written, "#336699", {0.2f, 0.4f, 0.6f}, "Red: 0.20"},
+        {"six digits, sRGB", Rendered, "#336699", {0.0331047662f, 0.13286832f, 0.318546772f}, "Red: 0.03"},
+        {"three digits stand twice", Written, "#F80", {1.0f, 136.0f / 255.0f, 0.0f}, "Red: 1.00"},
+        {"three digits, sRGB", Rendered, "#F80", {1.0f, 0.246201321f, 0.0f}, "Red: 1.00"},
         {"lower case, blanks and a line end around",
+         Written,
          "  #cc8033\r\n",
          {0.8f, 128.0f / 255.0f, 0.2f},
          "Red: 0.80"},
-        {"black", "#000", {0.0f, 0.0f, 0.0f}, "Red: 0.00"},
-        {"what Ctrl+C writes", "rgb <0.80, 0.50, 0.20>", {0.8f, 0.5f, 0.2f}, "Red: 0.80"},
-        {"component words, one missing", "color green 0.6 red 0.3", {0.3f, 0.6f, 0.0f}, "Red: 0.30"},
+        {"lower case, sRGB", Rendered, "#cc8033", {0.603827357f, 0.215860501f, 0.0331047662f}, "Red: 0.60"},
+        {"black", Written, "#000", {0.0f, 0.0f, 0.0f}, "Red: 0.00"},
+        {"black, sRGB", Rendered, "#000000", {0.0f, 0.0f, 0.0f}, "Red: 0.00"},
+        {"white, sRGB", Rendered, "#fff", {1.0f, 1.0f, 1.0f}, "Red: 1.00"},
+        {"either side of the knee, sRGB",
+         Rendered,
+         "#0a0b0a",
+         {0.00303526991f, 0.00334653584f, 0.00303526991f},
+         "Red: 0.00"},
+        {"what Ctrl+C writes", Written, "rgb <0.80, 0.50, 0.20>", {0.8f, 0.5f, 0.2f}, "Red: 0.80"},
+        {"what Ctrl+C writes, as rendered",
+         Rendered,
+         "rgb <0.80, 0.50, 0.20>",
+         {0.8f, 0.5f, 0.2f},
+         "Red: 0.80"},
+        {"component words, one missing", Written, "color green 0.6 red 0.3", {0.3f, 0.6f, 0.0f}, "Red: 0.30"},
         {"a whole declaration line",
+         Rendered,
          "#declare Gold = color rgb <0.8, 0.5, 0.2>; // warm\n",
          {0.8f, 0.5f, 0.2f},
          "Red: 0.80"},
-        {"sRGB taken to linear", "srgb <1, 0.5, 0>", {1.0f, 0.21404114f, 0.0f}, "Red: 1.00"},
+        {"sRGB taken to linear", Written, "srgb <1, 0.5, 0>", {1.0f, 0.21404114f, 0.0f}, "Red: 1.00"},
+        {"sRGB taken to linear, as rendered",
+         Rendered,
+         "srgb <1, 0.5, 0>",
+         {1.0f, 0.21404114f, 0.0f},
+         "Red: 1.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Session session(ThreeColors());
+        session.Setup.Options.Look = c.Look;
         session.Setup.Clipboard = c.Clipboard;
         const EditorRun run = session.Run({KeyStep(CtrlV)});
         EXPECT_EQ(run.State->Color.Red, c.Color.Red);
@@ -121,6 +186,31 @@ TEST(Clipboard, CtrlVTakesAColourInHexOrAnyFormOfTheColourFiles) {
         EXPECT_EQ(ScreenText(2, 3, 9, 4), c.Red) << "the read-out shows it at once";
         EXPECT_EQ(run.State->MessageText, "Color taken from the clipboard");
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 0);
+    }
+}
+
+// As rendered the swatch shows a pasted hex colour as the picker did, and
+// Ctrl+C copies the linear numbers the file would hold.
+TEST(Clipboard, AHexColourPastedAsRenderedShowsItselfAndCopiesAsLinearNumbers) {
+    struct Case {
+        std::string Hex;
+        PaletteColor Swatch;
+        std::string Copied;
+    };
+    const Case cases[] = {
+        {"#ff8800", {255, 136, 0}, "rgb <1.00, 0.25, 0.00>"},
+        {"#336699", {0x33, 0x66, 0x99}, "rgb <0.03, 0.13, 0.32>"},
+        {"#0a0b0c", {10, 11, 12}, "rgb <0.00, 0.00, 0.00>"},
+        {"#808080", {128, 128, 128}, "rgb <0.22, 0.22, 0.22>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Hex);
+        Session session(ThreeColors());
+        session.Setup.Options.Look = ColorLook::Rendered;
+        session.Setup.Clipboard = c.Hex;
+        session.Run({KeyStep(CtrlV), KeyStep(CtrlC)});
+        EXPECT_EQ(Video().Palette[1], c.Swatch);
+        EXPECT_EQ(ClipboardText(), c.Copied);
     }
 }
 
@@ -142,22 +232,28 @@ TEST(Clipboard, CtrlVRefusesAnythingElseAndChangesNothing) {
     }
 }
 
-TEST(DroppedFile, IsLoadedAsFilesInputWouldLoadIt) {
+TEST(DroppedFile, IsOpenedAsFilesBothWouldOpenIt) {
     Session session(ThreeColors());
-    session.Directory.Write(
-        "dropped.dat", Declaration("Rose", "1", "0.5", "0.5") + Declaration("Moss", "0.2", "0.4", "0.1"));
+    const std::string bytes =
+        Declaration("Rose", "1", "0.5", "0.5") + Declaration("Moss", "0.2", "0.4", "0.1");
+    session.Directory.Write("dropped.dat", bytes);
     const std::string dropped = session.Directory.PathOf("dropped.dat");
     const EditorRun run = session.Run({KeyStep("R"), DropStep(dropped)});
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->InputFileName, dropped);
-    EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"))
-        << "saves go where they went";
+    EXPECT_EQ(run.State->OutputFileName, dropped) << "saves go into the dropped file";
     EXPECT_EQ(run.State->ColorCount, 2);
     EXPECT_EQ(run.State->CurrentIndex, 1);
-    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour stays, as after Files, Input";
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour stays, as after Files, Both";
     EXPECT_EQ(run.State->MessageText, LoadedFileMessage(dropped));
-    EXPECT_EQ(ShownWindowTitle(), Title(dropped + " -> " + session.Directory.PathOf("colors.dat")));
+    EXPECT_EQ(ShownWindowTitle(), Title(dropped + " 1/2"));
+
+    const EditorRun saved = session.Run(
+        Steps(KeyStep("R"), DropStep(dropped), KeyStep("S"), TypeSteps("Amber\r"), TypeSteps("warm\r")));
+    EXPECT_EQ(session.Directory.Read("dropped.dat"),
+              bytes + "#declare Amber = color red 0.81 green 0.50 blue 0.20 // warm QEN designed color\r\n");
     EXPECT_EQ(session.FileBytes(), ThreeColors());
+    EXPECT_EQ(ShownWindowTitle(), Title(dropped + " 3/3"));
 }
 
 TEST(DroppedFile, ThatDoesNotOpenBringsTheInputPrompt) {

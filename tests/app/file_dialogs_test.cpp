@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/clipboard_color.h"
+#include "app/find_command.h"
 #include "app/loaded_message.h"
 #include "colors/color_file_reader.h"
 #include "colors/save_names.h"
@@ -230,9 +231,9 @@ TEST(SaveDialog, NamesTheRayTracerCannotUseAreRefused) {
         std::string Typed;
         std::string Message;
     } cases[] = {
-        {"a sign", "Deep-Blue", "Use only letters, digits and _."},
-        {"an equals sign", "A=B", "Use only letters, digits and _."},
-        {"a letter from beyond ASCII", "Gr\x81n", "Use only letters, digits and _."},
+        {"a sign", "Deep-Blue", "Use only A-Z, a-z, 0-9 and _."},
+        {"an equals sign", "A=B", "Use only A-Z, a-z, 0-9 and _."},
+        {"a letter from beyond ASCII", "Gr\x81n", "Use only A-Z, a-z, 0-9 and _."},
         {"a leading digit", "2Tone", "A name can't begin with a digit."},
         {"a colour word", "red", "That name is a reserved word."},
         {"a colour word in capitals", "RGB", "That name is a reserved word."},
@@ -242,18 +243,66 @@ TEST(SaveDialog, NamesTheRayTracerCannotUseAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
         const Session session(BaseFile);
-        const EditorRun run =
-            session.Run(Steps(KeyStep("R"), KeyStep("S"), TypeSteps(c.Typed + "\r"), KeyStep("+")));
+        const Script refused = Steps(KeyStep("R"), KeyStep("S"), TypeSteps(c.Typed + "\r"));
+        const EditorRun run = session.Run(refused);
         ASSERT_TRUE(run.Outcome.ScriptRanOut);
-        EXPECT_EQ(session.FileBytes(), BaseFile);
-        EXPECT_EQ(run.State->MessageText, c.Message);
-        const int length = int(c.Message.size());
-        EXPECT_EQ(ScreenText(12, int(std::nearbyint(21.0 - length / 2.0)), length), c.Message);
+        EXPECT_EQ(MessageShown(c.Message), c.Message);
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
         EXPECT_EQ(TimesPlayed(Sound::Chirp), 0);
-        EXPECT_EQ(run.State->ColorCount, 2);
-        EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour is kept";
-        EXPECT_EQ(run.State->StepSize, 0.1f) << "back at editing";
+
+        // Any key then asks again, with the name as typed ready to correct;
+        // Esc there ends the save and editing goes on.
+        const EditorRun asked = session.Run(Steps(refused, KeyStep("x")));
+        EXPECT_EQ(ScreenText(12, 6, 11), "Color name:");
+        EXPECT_EQ(ScreenText(12, 17, int(c.Typed.size())), c.Typed);
+        const EditorRun left = session.Run(Steps(refused, KeyStep("x"), KeyStep(Esc), KeyStep("+")));
+        ASSERT_TRUE(left.Outcome.ScriptRanOut);
+        EXPECT_EQ(session.FileBytes(), BaseFile);
+        EXPECT_EQ(left.State->MessageText, "Increasing Red") << "the message from before the save";
+        EXPECT_EQ(left.State->ColorCount, 2);
+        EXPECT_FLOAT_EQ(left.State->Color.Red, 0.81f) << "the working colour is kept";
+        EXPECT_EQ(left.State->StepSize, 0.1f) << "back at editing";
+        EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
+    }
+}
+
+TEST(SaveDialog, ARefusedNameIsCorrectedInPlaceOrTheSaveLeftByEsc) {
+    const struct {
+        const char* Label;
+        Script After;       // the keys after the refusal of "Deep-Blue"
+        std::string Saved;  // empty: nothing saved
+        int Buzzes;
+    } cases[] = {
+        {"corrected in the entry",
+         Steps(KeyStep(Enter), KeyStep(LeftArrow), KeyStep(LeftArrow), KeyStep(LeftArrow), KeyStep(LeftArrow),
+               KeyStep(Backspace), KeyStep(Enter), TypeSteps("c\r")),
+         "DeepBlue", 1},
+        {"refused as often as it is given",
+         Steps(KeyStep(Enter), KeyStep(Enter), KeyStep(Enter), KeyStep(Enter), KeyStep(Esc), KeyStep("+")),
+         "", 3},
+        {"refused again, then corrected",
+         Steps(KeyStep(Enter), KeyStep(Enter), KeyStep(Enter), KeyStep(Home), KeyStep(RightArrow),
+               KeyStep(RightArrow), KeyStep(RightArrow), KeyStep(RightArrow), KeyStep(Delete), KeyStep(Enter),
+               TypeSteps("c\r")),
+         "DeepBlue", 2},
+        {"Esc at the message", Steps(KeyStep(Esc), KeyStep("+")), "", 1},
+        {"the wheel at the message is no key", Steps(KeyStep(WheelDown), KeyStep(Esc), KeyStep("+")), "", 1},
+        {"Esc in the entry over the name", Steps(KeyStep(Enter), KeyStep(Esc), KeyStep("+")), "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const Session session(BaseFile);
+        const EditorRun run = session.Run(Steps(KeyStep("S"), TypeSteps("Deep-Blue\r"), c.After));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(TimesPlayed(Sound::Buzz), c.Buzzes) << ToneText();
+        if (c.Saved.empty()) {
+            EXPECT_EQ(session.FileBytes(), BaseFile);
+            EXPECT_EQ(run.State->MessageText, "Base");
+            EXPECT_EQ(run.State->StepSize, 0.1f) << "back at editing";
+        } else {
+            EXPECT_EQ(session.FileBytes(), BaseFile + SavedLine(c.Saved, BaseNumbers, "c"));
+            EXPECT_EQ(run.State->MessageText, c.Saved);
+        }
     }
 }
 
@@ -339,6 +388,31 @@ TEST(FilesDialog, OutputTakesTheNameAsTyped) {
     EXPECT_EQ(session.Directory.Read("saved here.dat"), SavedLine("Teal", BaseNumbers, "x", ";"));
     EXPECT_EQ(session.FileBytes(), BaseFile);
     EXPECT_EQ(run.State->ColorCount, 3);
+}
+
+TEST(FilesDialog, EscOnAnEmptyOutputEntryKeepsTheOutputFile) {
+    const struct {
+        const char* Label;
+        Script Typed;
+        std::string Output;  // relative to the scratch directory; empty: as it was
+    } cases[] = {
+        {"Esc at once", Steps(KeyStep(Esc)), ""},
+        {"Esc erases, a second leaves", Steps(TypeSteps("x.dat"), KeyStep(Esc), KeyStep(Esc)), ""},
+        {"Esc erases, then a name", Steps(TypeSteps("x.dat"), KeyStep(Esc), TypeSteps("y.dat\r")), "y.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const Session session(BaseFile);
+        const EditorRun run = session.Run(Steps(KeyStep("F"), KeyStep("O"), c.Typed, KeyStep("+")));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(run.State->StepSize, 0.1f) << "back at editing";
+        if (c.Output.empty()) {
+            EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"));
+            EXPECT_EQ(run.State->MessageText, "Base") << "as after a cancelled question";
+        } else {
+            EXPECT_EQ(run.State->OutputFileName, c.Output);
+        }
+    }
 }
 
 TEST(FilesDialog, BothLoadsAndSavesGoToTheLoadedFile) {
@@ -441,7 +515,10 @@ TEST(Messages, EveryMessageTheEditorComposesFitsTheClearedPartOfRowTwelve) {
         LoadedFileMessage("/a/very/long/folder/name/and/a/long/file/name.dat"),
         "Sorry: No colors found in file.",
         "Name already exits. OK?   ",
-        "[I]nput or [O]utput or [B]oth?"};
+        "[I]nput or [O]utput or [B]oth?",
+        NotFoundMessage(std::string(300, 'x')),
+        "Nothing to undo",
+        "Nothing to redo"};
     for (NameCheck check : {NameCheck::BadCharacter, NameCheck::LeadingDigit, NameCheck::ReservedWord}) {
         messages.push_back(RefusalMessage(check));
     }

@@ -5,6 +5,7 @@
 
 #include "tests/app/session.h"
 #include "tests/support/keys.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 
@@ -68,6 +69,61 @@ TEST(Navigation, AfterSavePreviousShowsTheRowBeforeAndNextWraps) {
     }
 }
 
+// Colours C1 to C25, C n with red n / 100.
+std::string TwentyFiveColors() {
+    std::string bytes;
+    for (int n = 1; n <= 25; ++n)
+        bytes += Declaration("C" + std::to_string(n), "0." + std::to_string(n / 10) + std::to_string(n % 10),
+                             "0.5", "0.5");
+    return bytes;
+}
+
+TEST(Navigation, HomeEndAndThePageKeysStopAtTheEnds) {
+    struct Case {
+        const char* Name;
+        Script Keys;
+        int Row;
+    };
+    const Case cases[] = {
+        {"End", {KeyStep(End)}, 25},
+        {"Home after steps", {KeyStep(DownArrow), KeyStep(DownArrow), KeyStep(Home)}, 1},
+        {"Home on the first row", {KeyStep(Home)}, 1},
+        {"PgDn", {KeyStep(PageDown)}, 11},
+        {"PgDn twice", {KeyStep(PageDown), KeyStep(PageDown)}, 21},
+        {"PgDn stops at the last", {KeyStep(PageDown), KeyStep(PageDown), KeyStep(PageDown)}, 25},
+        {"PgDn on the last", {KeyStep(End), KeyStep(PageDown)}, 25},
+        {"PgUp stops at the first", {KeyStep(PageUp)}, 1},
+        {"PgUp from the last", {KeyStep(End), KeyStep(PageUp)}, 15},
+        {"PgUp from row 5",
+         {KeyStep(End), KeyStep(Home), KeyStep(PageDown), KeyStep(PageUp), KeyStep(DownArrow),
+          KeyStep(DownArrow), KeyStep(DownArrow), KeyStep(DownArrow), KeyStep(PageUp)},
+         1},
+        {"End, then Down goes round", {KeyStep(End), KeyStep(DownArrow)}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Session session(TwentyFiveColors());
+        const EditorRun run = session.Run(c.Keys);
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        const std::string name = "C" + std::to_string(c.Row);
+        EXPECT_EQ(run.State->CurrentIndex, c.Row);
+        EXPECT_EQ(run.State->MessageText, name);
+        EXPECT_EQ(MessageShown(name), name);
+        EXPECT_FLOAT_EQ(run.State->Color.Red, float(c.Row) / 100.0f)
+            << "the row's colour is the working colour";
+        EXPECT_EQ(TimesPlayed(Sound::Buzz), 0);
+    }
+}
+
+TEST(Navigation, HomeEndAndThePageKeysDropEditsAsEveryStepDoes) {
+    const Session session(TwentyFiveColors());
+    for (const std::string& key : {Home, End, PageUp, PageDown}) {
+        SCOPED_TRACE(testing::PrintToString(key));
+        const EditorRun run = session.Run({KeyStep("R"), KeyStep(key)});
+        EXPECT_FLOAT_EQ(run.State->Color.Red, float(run.State->CurrentIndex) / 100.0f);
+    }
+}
+
 // Files, Input, a file without colours: the table is empty but row 1 still
 // holds Gold.
 Script LoadEmptyFile(const Session& session) {
@@ -86,6 +142,20 @@ TEST(Navigation, WithAnEmptyTablePreviousLoadsNothing) {
     EXPECT_EQ(run.State->MessageText, "Increasing Red");
 }
 
+TEST(Navigation, WithAnEmptyTableHomeEndAndThePageKeysChangeNothing) {
+    Session session(ThreeColors());
+    session.Directory.Write("empty.dat", "");
+    for (const std::string& key : {Home, End, PageUp, PageDown}) {
+        SCOPED_TRACE(testing::PrintToString(key));
+        const EditorRun run = session.Run(Steps(LoadEmptyFile(session), KeyStep("R"), KeyStep(key)));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(run.State->CurrentIndex, 1) << "where the load left it";
+        EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
+        EXPECT_EQ(run.State->MessageText, "Increasing Red");
+        EXPECT_EQ(TimesPlayed(Sound::Buzz), 0);
+    }
+}
+
 TEST(Navigation, WithAnEmptyTableNextLoadsWhatRowOneStillHolds) {
     Session session(ThreeColors());
     session.Directory.Write("empty.dat", "");
@@ -95,8 +165,8 @@ TEST(Navigation, WithAnEmptyTableNextLoadsWhatRowOneStillHolds) {
     EXPECT_EQ(run.State->MessageText, "Gold");
 }
 
-std::array<std::int32_t, 238> ShadeRamp() {
-    std::array<std::int32_t, 238> ramp{};
+std::array<PaletteColor, 238> ShadeRamp() {
+    std::array<PaletteColor, 238> ramp{};
     std::copy(Video().Palette.begin() + 18, Video().Palette.end(), ramp.begin());
     return ramp;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/font_8x8.h"
@@ -101,6 +102,11 @@ std::string ScreenText(int row, int column, int length, int colour) {
         text += PrintedCell(row, c, colour) ? Decode(CellPattern(row, c, colour)) : '?';
     }
     return text;
+}
+
+std::string MessageShown(const std::string& text) {
+    const int length = static_cast<int>(text.size());
+    return ScreenText(12, static_cast<int>(std::nearbyint(21.0 - length / 2.0)), length);
 }
 
 int TimesPlayed(Sound sound) { return sound == Sound::Chirp ? Count(ChirpTones) : Count(BuzzTones); }

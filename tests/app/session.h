@@ -50,6 +50,10 @@ std::string ThreeColors();
 // the colour show their glyph, anything else reads as '?'.
 std::string ScreenText(int row, int column, int length, int colour = 8);
 
+// What row 12 shows where the MessageLine centres a text as long as this
+// one (of one-byte characters).
+std::string MessageShown(const std::string& text);
+
 enum class Sound { Chirp, Buzz };
 // How many times the sound's tones stand in the log, one after another.
 int TimesPlayed(Sound sound);

@@ -8,6 +8,7 @@
 #include "display/main_screen.h"
 #include "platform/screen_services.h"
 #include "tests/display/screen_probe.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST_F(ReadoutTest, SwatchAndNumbers) {
     for (const ReadoutCase& c : cases) {
         SCOPED_TRACE(c.RedText + " " + c.GreenText + " " + c.BlueText);
         SetGraphicsMode();
-        ShowColorReadout(c.Red, c.Green, c.Blue);
-        EXPECT_EQ(Video().Palette[1], c.Entry);
+        ShowColorReadout(c.Red, c.Green, c.Blue, ColorLook::Written);
+        EXPECT_EQ(EntryLevel(1), c.Entry);
         EXPECT_TRUE(FilledWith({7, 26, 313, 70}, 1));
         // One pixel in from the swatch well's outline, which stays as it was.
         EXPECT_TRUE(FilledWith({6, 25, 314, 25}, 0));
@@ -74,7 +75,7 @@ TEST_F(ReadoutTest, SwatchAndNumbers) {
 TEST_F(ReadoutTest, WideNumbersFromAFileStopInsideTheBar) {
     SetGraphicsMode();
     const ScreenPixels before = ScreenNow();
-    ShowColorReadout(0.5f, 0.5f, 100.0f);
+    ShowColorReadout(0.5f, 0.5f, 100.0f, ColorLook::Written);
     EXPECT_TRUE(TextShown(2, 29, "Blue: %100.", 3));
     // Column 40 holds the bar's right outline.
     for (int y = 8; y < 16; ++y) {
@@ -111,11 +112,11 @@ TEST_F(ReadoutTest, ARedrawLeavesOnlyTheCurrentTexts) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.Label);
         SetUpScreen();
-        ShowColorReadout(change.After[0], change.After[1], change.After[2]);
+        ShowColorReadout(change.After[0], change.After[1], change.After[2], ColorLook::Written);
         const ScreenPixels fresh = ScreenNow();
         SetUpScreen();
-        ShowColorReadout(change.Before[0], change.Before[1], change.Before[2]);
-        ShowColorReadout(change.After[0], change.After[1], change.After[2]);
+        ShowColorReadout(change.Before[0], change.Before[1], change.Before[2], ColorLook::Written);
+        ShowColorReadout(change.After[0], change.After[1], change.After[2], ColorLook::Written);
         EXPECT_TRUE(ScreenEquals(fresh));
     }
 }

@@ -4,6 +4,7 @@
 // QEN_UPDATE_GOLDEN=1 writes the screens as the new pictures instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -25,9 +26,9 @@ const std::string GoldenDirectory = QEN_SOURCE_DIR "/tests/golden";
 const std::string ActualDirectory = QEN_GOLDEN_ACTUAL_DIR;
 
 struct GoldenState {
-    std::string Name;      // the test's name too
-    std::string ListedAs;  // the name as the list has it
-    std::vector<std::string> Steps;
+    std::string Name;                // the test's name too
+    std::string ListedAs;            // the name as the list has it
+    std::vector<std::string> Steps;  // its qen-shot options first
 };
 
 void PrintTo(const GoldenState& state, std::ostream* out) { *out << state.ListedAs; }
@@ -71,10 +72,15 @@ bool Updating() {
     return value != nullptr && std::string(value) == "1";
 }
 
-// The state's steps for the editor on COLORS.DAT; an error names a bad step.
+// The state's options and steps for the editor on COLORS.DAT; an error names
+// a bad one.
 MachineSetup SetupOf(const GoldenState& state, std::string& error) {
-    std::vector<std::string> arguments = {"--file", "COLORS.DAT", state.Name + ".png"};
-    arguments.insert(arguments.end(), state.Steps.begin(), state.Steps.end());
+    const auto steps = std::find_if(state.Steps.begin(), state.Steps.end(),
+                                    [](const std::string& word) { return word.rfind("--", 0) != 0; });
+    std::vector<std::string> arguments = {"--file", "COLORS.DAT"};
+    arguments.insert(arguments.end(), state.Steps.begin(), steps);
+    arguments.push_back(state.Name + ".png");
+    arguments.insert(arguments.end(), steps, state.Steps.end());
     ShotRequest request;
     error = ParseShotArguments(arguments, request);
     return request.Setup;
@@ -120,6 +126,26 @@ TEST_P(GoldenScreens, TheScreenIsItsPicture) {
     EXPECT_TRUE(difference.empty()) << difference << "\nThe screen is in " << actual << ", its picture is "
                                     << golden
                                     << " (QEN_UPDATE_GOLDEN=1 remakes it when the change is meant).";
+}
+
+// The example file without its declarations of the newer style (the ones
+// ended by ";") is of the older style: it opens as written, on the very
+// screen of the golden start picture, with no option given.
+TEST(GoldenScreensOlderStyle, AnOlderStyleFileOpensAsWrittenOnTheStartPicture) {
+    const std::string example = ReadFile(QEN_SOURCE_DIR "/examples/COLORS.DAT");
+    const std::size_t newer = example.find("// Newer scenes");
+    ASSERT_NE(newer, std::string::npos);
+    ScratchDirectory scratch;
+    scratch.Write("COLORS.DAT", example.substr(0, newer));
+    scratch.Enter();
+    MachineSetup setup;
+    setup.CommandTail = "COLORS.DAT";
+    const EditorRun run = RunEditor(setup);
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(run.State->Look, ColorLook::Written);
+    const std::string actual = scratch.PathOf("start.png");
+    ASSERT_TRUE(WriteScreenPng(actual));
+    EXPECT_EQ(DifferenceFromGolden(GoldenDirectory + "/start.png", actual), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenScreens, testing::ValuesIn(ReadStates()),

@@ -9,6 +9,7 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
 #include "tests/display/screen_probe.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 
@@ -53,13 +54,14 @@ protected:
         SetUpScreen();
         state->ButtonState.fill(1);
         state->ButtonState[SpeedButton] = -1;
+        state->Look = ColorLook::Written;
     }
     std::unique_ptr<EditorState> state = std::make_unique<EditorState>();
 };
 
 TEST_F(MainScreenTest, StartScreenIsPanelGrayWithOnlyTheFixedOutlines) {
-    EXPECT_EQ(Video().Palette[0], PanelGray);
-    EXPECT_EQ(Video().Palette[7], Video().Palette[0]);
+    EXPECT_EQ(EntryLevel(0), PanelGray);
+    EXPECT_EQ(EntryLevel(7), EntryLevel(0));
     ScreenPixels expected{};
     PaintOutline(expected, {1, 1, 319, 198}, Look::Raised);
     PaintOutline(expected, {6, 5, 314, 18}, Look::Sunken);
@@ -162,7 +164,7 @@ TEST_F(MainScreenTest, RedrawLeavesPreviewCapsAreaAndRampAlone) {
             EXPECT_EQ(Video().Palette[i], paletteBefore[i]) << i;
         }
     }
-    EXPECT_EQ(Video().Palette[1], Packed(32, 16, 63));
+    EXPECT_EQ(EntryLevel(1), Packed(32, 16, 63));
 }
 
 TEST_F(MainScreenTest, MessageTextIsShownAndAnEmptyOneClears) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "display/preview_picture.h"
 #include "platform/screen_services.h"
 #include "tests/display/screen_probe.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 
@@ -125,27 +128,27 @@ TEST_F(ShadeRampTest, RampExamples) {
         {0.5f, 0.5f, 0.5f, 255, 55, 55, 55}, {1.0f, 0.0f, 0.0f, 255, 63, 16, 16},
     };
     for (const Probe& p : probes) {
-        BuildShadeRamp(p.Red, p.Green, p.Blue);
-        EXPECT_EQ(Video().Palette[p.Entry], Packed(p.R, p.G, p.B))
+        BuildShadeRamp(p.Red, p.Green, p.Blue, ColorLook::Written);
+        EXPECT_EQ(EntryLevel(p.Entry), Packed(p.R, p.G, p.B))
             << p.Red << " " << p.Green << " " << p.Blue << " entry " << p.Entry;
     }
 }
 
 TEST_F(ShadeRampTest, EveryEntryForBlackWhiteAndPureRed) {
-    BuildShadeRamp(0.0f, 0.0f, 0.0f);
-    for (int i = 18; i <= 255; ++i) EXPECT_EQ(Video().Palette[i], Packed(16, 16, 16)) << i;
-    BuildShadeRamp(1.0f, 1.0f, 1.0f);
+    BuildShadeRamp(0.0f, 0.0f, 0.0f, ColorLook::Written);
+    for (int i = 18; i <= 255; ++i) EXPECT_EQ(EntryLevel(i), Packed(16, 16, 16)) << i;
+    BuildShadeRamp(1.0f, 1.0f, 1.0f, ColorLook::Written);
     for (int i = 18; i <= 255; ++i) {
         if (i < 118) {
-            EXPECT_LT(Level(Video().Palette[i], 0), 63) << i;
+            EXPECT_LT(Level(EntryLevel(i), 0), 63) << i;
         } else {
-            EXPECT_EQ(Video().Palette[i], Packed(63, 63, 63)) << i;
+            EXPECT_EQ(EntryLevel(i), Packed(63, 63, 63)) << i;
         }
     }
-    BuildShadeRamp(1.0f, 0.0f, 0.0f);
+    BuildShadeRamp(1.0f, 0.0f, 0.0f, ColorLook::Written);
     int previous = 0;
     for (int i = 18; i <= 255; ++i) {
-        const std::int32_t v = Video().Palette[i];
+        const std::int32_t v = EntryLevel(i);
         EXPECT_EQ(Level(v, 1), 16) << i;
         EXPECT_EQ(Level(v, 2), 16) << i;
         EXPECT_GE(Level(v, 0), previous) << i;
@@ -154,27 +157,154 @@ TEST_F(ShadeRampTest, EveryEntryForBlackWhiteAndPureRed) {
 }
 
 TEST_F(ShadeRampTest, WritesOnlyEntriesEighteenToTheEnd) {
-    BuildShadeRamp(0.3f, 0.6f, 0.9f);
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(Video().Palette[i], DefaultVgaPalette[i]) << i;
+    BuildShadeRamp(0.3f, 0.6f, 0.9f, ColorLook::Written);
+    for (int i = 0; i < 18; ++i)
+        EXPECT_EQ(EntryLevel(i), DefaultVgaPalette[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(ShadeRampTest, ComponentsOutsideTheRangeStillGiveValidLevels) {
-    BuildShadeRamp(1.5f, -0.3f, 3e38f);
+    BuildShadeRamp(1.5f, -0.3f, 3e38f, ColorLook::Written);
     for (int i = 18; i <= 255; ++i) {
-        const std::int32_t v = Video().Palette[i];
+        const std::int32_t v = EntryLevel(i);
         EXPECT_EQ(v >> 24, 0) << i;
         for (int c = 0; c < 3; ++c) EXPECT_LE(Level(v, c), 63) << i;
         EXPECT_EQ(Level(v, 2), 63) << i;
     }
-    EXPECT_EQ(Level(Video().Palette[255], 0), 63);
+    EXPECT_EQ(Level(EntryLevel(255), 0), 63);
+}
+
+// ---- As rendered: the colour in linear light under each entry's level,
+// sRGB-encoded at 8 bits.
+
+struct HueAndSaturation {
+    double Hue = 0;  // degrees; 0 for a gray
+    double Saturation = 0;
+};
+
+HueAndSaturation HsvOf(const PaletteColor& c) {
+    const double r = c.Red, g = c.Green, b = c.Blue;
+    const double top = std::max({r, g, b});
+    const double chroma = top - std::min({r, g, b});
+    HueAndSaturation hs;
+    hs.Saturation = top == 0 ? 0 : chroma / top;
+    if (chroma == 0) return hs;
+    double sector = top == r ? (g - b) / chroma : top == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+    if (sector < 0) sector += 6;
+    hs.Hue = 60 * sector;
+    return hs;
+}
+
+class RenderedRampTest : public PictureTest {
+protected:
+    static PaletteColor Shown(int x, int y) { return Video().Palette[static_cast<std::size_t>(At(x, y))]; }
+};
+
+// The lit middle of the sphere: the pixels around the point turned to the
+// light (64, 20), levels 160 to 175 of the picture, short of the highlight.
+constexpr int LitLeft = 62, LitRight = 64, LitTop = 18, LitBottom = 20;
+
+// The hue and saturation of the lit middle are the swatch's: the sphere
+// shows the colour itself there, with no gray mixed in. The written ramp's
+// gray base fails this.
+TEST_F(RenderedRampTest, TheLitMiddleHasTheSwatchsHueAndSaturation) {
+    const std::vector<std::array<float, 3>> saturated{
+        {1.0f, 0.0f, 0.0f}, {0.9f, 0.2f, 0.05f}, {0.1f, 0.3f, 1.0f}, {1.0f, 0.5f, 0.0f}, {0.05f, 0.6f, 0.1f},
+    };
+    const auto litMiddleMatches = [](const std::array<float, 3>& c, ColorLook look) {
+        ShowColorReadout(c[0], c[1], c[2], look);
+        BuildShadeRamp(c[0], c[1], c[2], look);
+        const HueAndSaturation swatch = HsvOf(Video().Palette[1]);
+        bool matches = true;
+        for (int y = LitTop; y <= LitBottom; ++y) {
+            for (int x = LitLeft; x <= LitRight; ++x) {
+                const HueAndSaturation lit = HsvOf(Shown(x, y));
+                matches = matches && std::abs(lit.Hue - swatch.Hue) < 0.5 &&
+                          std::abs(lit.Saturation - swatch.Saturation) < 0.005;
+            }
+        }
+        return matches;
+    };
+    for (const auto& c : saturated) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_TRUE(litMiddleMatches(c, ColorLook::Rendered));
+        EXPECT_FALSE(litMiddleMatches(c, ColorLook::Written)) << "the written ramp adds a gray base";
+    }
+}
+
+TEST_F(RenderedRampTest, BlackWhiteAndOneComponentColours) {
+    struct Point {
+        int X, Y;
+    };
+    constexpr Point LitFace{64, 20};
+    constexpr Point Highlight{69, 23};
+    constexpr Point DarkSide{99, 27};
+    const auto at = [](const Point& p) { return Shown(p.X, p.Y); };
+
+    // Black stays black; only the highlight adds white.
+    BuildShadeRamp(0.0f, 0.0f, 0.0f, ColorLook::Rendered);
+    for (const Point& p : {LitFace, DarkSide}) EXPECT_EQ(at(p), (PaletteColor{0, 0, 0}));
+    EXPECT_EQ(Shown(20, 5), (PaletteColor{0, 0, 0})) << "the sky";
+    const PaletteColor shine = at(Highlight);
+    EXPECT_GT(shine.Red, 100);
+    EXPECT_TRUE(shine.Red == shine.Green && shine.Green == shine.Blue);
+
+    // White: grays, white on the lit face.
+    BuildShadeRamp(1.0f, 1.0f, 1.0f, ColorLook::Rendered);
+    for (int entry = 17; entry <= 255; ++entry) {
+        const PaletteColor c = Video().Palette[static_cast<std::size_t>(entry)];
+        EXPECT_TRUE(c.Red == c.Green && c.Green == c.Blue) << entry;
+    }
+    EXPECT_EQ(at(LitFace), (PaletteColor{255, 255, 255}));
+
+    // One component: the others stay 0 everywhere short of the highlight.
+    for (int component = 0; component < 3; ++component) {
+        SCOPED_TRACE(component);
+        std::array<float, 3> c{};
+        c[static_cast<std::size_t>(component)] = 0.6f;
+        BuildShadeRamp(c[0], c[1], c[2], ColorLook::Rendered);
+        const auto part = [component](const PaletteColor& p) {
+            return component == 0 ? p.Red : component == 1 ? p.Green : p.Blue;
+        };
+        for (const Point& p : {LitFace, DarkSide}) {
+            const PaletteColor shown = at(p);
+            EXPECT_EQ(int{shown.Red} + shown.Green + shown.Blue, part(shown)) << "only the one component";
+        }
+        EXPECT_EQ(part(at(LitFace)), 203) << "0.6 itself, as the swatch shows it";
+        EXPECT_LT(part(at(DarkSide)), part(at(LitFace)));
+    }
+}
+
+TEST_F(RenderedRampTest, EveryComponentRisesWithTheLevelAndOnlyTheRampEntriesChange) {
+    for (const std::array<float, 3>& c :
+         {std::array<float, 3>{0.8f, 0.5f, 0.2f}, {0.0f, 0.3f, 1.0f}, {2.0f, -1.0f, 0.5f}}) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        BuildShadeRamp(c[0], c[1], c[2], ColorLook::Rendered);
+        for (int i = 0; i < 17; ++i)
+            EXPECT_EQ(EntryLevel(i), DefaultVgaPalette[static_cast<std::size_t>(i)]) << i;
+        for (int entry = 18; entry <= 255; ++entry) {
+            const PaletteColor& now = Video().Palette[static_cast<std::size_t>(entry)];
+            const PaletteColor& below = Video().Palette[static_cast<std::size_t>(entry - 1)];
+            EXPECT_TRUE(now.Red >= below.Red && now.Green >= below.Green && now.Blue >= below.Blue) << entry;
+        }
+    }
+}
+
+// Back as written the sphere's darkest entry gets its gray again.
+TEST_F(ShadeRampTest, TheWrittenRampAfterTheRenderedOneIsTheWrittenRamp) {
+    BuildShadeRamp(0.3f, 0.6f, 0.9f, ColorLook::Written);
+    const auto written = Video().Palette;
+    BuildShadeRamp(0.3f, 0.6f, 0.9f, ColorLook::Rendered);
+    BuildShadeRamp(0.3f, 0.6f, 0.9f, ColorLook::Written);
+    EXPECT_EQ(Video().Palette, written);
+    EXPECT_TRUE(Video().EightBitEntries.none());
 }
 
 TEST_F(ShadeRampTest, PreparePreviewDrawsTheFrameAndBuildsTheRamp) {
     FillBox(81, 102, 239, 160, 5);
-    PreparePreview(0.5f, 0.5f, 0.5f);
+    PreparePreview(0.5f, 0.5f, 0.5f, ColorLook::Written);
     EXPECT_TRUE(OutlineIs({80, 101, 240, 161}, Look::Sunken));
     EXPECT_TRUE(FilledWith({81, 102, 239, 160}, 5));
-    EXPECT_EQ(Video().Palette[255], Packed(55, 55, 55));
+    EXPECT_EQ(EntryLevel(255), Packed(55, 55, 55));
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ refused() {
 }
 refused "qen: more than one file given ('a.dat', 'b.dat')" a.dat b.dat
 refused "qen: unknown option '-x'" -x COLORS.DAT
+refused "qen: unknown look 'blue' (--look=rendered or --look=written)" --look=blue COLORS.DAT
+refused "qen: option '--look' needs rendered or written" COLORS.DAT --look
 
 # A file named after an option, given after "--", is a file: without a
 # display the editor gets as far as the window.

@@ -1,16 +1,17 @@
 // Compares a screenshot of the editor's window with the 320 x 200 screen
 // that the in-memory machine shows after the same steps.
 //   qen_screen_compare [--find] WINDOW.png EXPECTED.ppm [REDUCED.ppm]
+// EXPECTED holds 6-bit levels (maxval 63, each shown as the 8-bit value
+// round(v * 255 / 63)) or 8-bit values (maxval 255). The screen must stand in
+// the largest 4:3 rectangle that fits the window, centred, the rest black.
+// Each screen pixel is read at the centre of its block; every window pixel
+// inside the rectangle must be an exact copy of a screen pixel it covers
+// (nearest-neighbour scaling, no smoothing). Exit status 0 when all holds, 1
+// when not, 2 on bad input. REDUCED, when named, receives the 8-bit values
+// read from the window (maxval 255).
 // --find: the picture is the whole desktop (a Wayland compositor's output);
 // the window's inside is found in it first, printed as "found WxH+X+Y", and
 // compared.
-// The screen must stand in the largest 4:3 rectangle that fits the window,
-// centred, the rest black. Each screen pixel is read at the centre of its
-// block and its 8-bit channels are taken back to 6-bit levels (v shows as
-// round(v * 255 / 63)); every window pixel inside the rectangle must be an
-// exact copy of a screen pixel it covers (nearest-neighbour scaling, no
-// smoothing). Exit status 0 when all holds, 1 when not, 2 on bad input.
-// REDUCED, when named, receives the levels read from the window.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -61,30 +62,35 @@ std::optional<Picture> ReadPng(const char* path) {
     return picture;
 }
 
-// A binary PPM of the screen's levels (maxval 63).
-std::optional<Picture> ReadLevels(const char* path) {
+// A 6-bit level as the window shows it.
+int ByteOfLevel(int level) { return (level * 255 + 31) / 63; }
+
+// A binary PPM of the screen (maxval 63 or 255), as 8-bit values.
+std::optional<Picture> ReadExpected(const char* path) {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) return std::nullopt;
     int width = 0;
     int height = 0;
     int maxval = 0;
     const bool header = std::fscanf(file, "P6 %d %d %d", &width, &height, &maxval) == 3 &&
-                        std::fgetc(file) == '\n' && width == Width && height == Height && maxval == 63;
+                        std::fgetc(file) == '\n' && width == Width && height == Height &&
+                        (maxval == 63 || maxval == 255);
     Picture picture{width, height, {}};
     std::vector<unsigned char> bytes(static_cast<std::size_t>(Width * Height * 3));
     const bool read = header && std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::fclose(file);
     if (!read) return std::nullopt;
+    const auto shown = [maxval](unsigned char v) { return maxval == 63 ? ByteOfLevel(v) : int{v}; };
     for (std::size_t i = 0; i < bytes.size(); i += 3)
-        picture.Pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+        picture.Pixels.push_back({shown(bytes[i]), shown(bytes[i + 1]), shown(bytes[i + 2])});
     return picture;
 }
 
-bool WriteLevels(const char* path, const Picture& levels) {
+bool WriteReduced(const char* path, const Picture& reduced) {
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr) return false;
-    std::fprintf(file, "P6\n%d %d\n63\n", levels.Width, levels.Height);
-    for (const Rgb& p : levels.Pixels) {
+    std::fprintf(file, "P6\n%d %d\n255\n", reduced.Width, reduced.Height);
+    for (const Rgb& p : reduced.Pixels) {
         std::fputc(p.R, file);
         std::fputc(p.G, file);
         std::fputc(p.B, file);
@@ -107,33 +113,18 @@ Rect Letterbox(int w, int h) {
     return rect;
 }
 
-// The 6-bit level an 8-bit channel shows, or -1 when it shows none.
-int LevelOf(int byte) {
-    const int level = (byte * 63 + 127) / 255;
-    return (level * 255 + 31) / 63 == byte ? level : -1;
-}
-
-std::optional<Rgb> LevelsOf(const Rgb& p) {
-    const Rgb levels{LevelOf(p.R), LevelOf(p.G), LevelOf(p.B)};
-    if (levels.R < 0 || levels.G < 0 || levels.B < 0) return std::nullopt;
-    return levels;
-}
-
 std::string Text(const Rgb& p) {
     return std::to_string(p.R) + "," + std::to_string(p.G) + "," + std::to_string(p.B);
 }
 
 // Screen pixels read at their block centres.
-Picture Reduce(const Picture& window, const Rect& content, int& notLevels) {
+Picture Reduce(const Picture& window, const Rect& content) {
     Picture reduced{Width, Height, {}};
-    notLevels = 0;
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
             const int wx = content.Left + (2 * x + 1) * content.Width / (2 * Width);
             const int wy = content.Top + (2 * y + 1) * content.Height / (2 * Height);
-            const std::optional<Rgb> levels = LevelsOf(window.At(wx, wy));
-            if (!levels) ++notLevels;
-            reduced.Pixels.push_back(levels.value_or(Rgb{-1, -1, -1}));
+            reduced.Pixels.push_back(window.At(wx, wy));
         }
     }
     return reduced;
@@ -160,13 +151,13 @@ void Covered(int p, int n, int range, int& first, int& last) {
     last = ((p + 1) * range - 1) / n;
 }
 
-bool CoversMatch(const Rgb& levels, const Picture& expected, int px, int py, const Rect& content) {
+bool CoversMatch(const Rgb& pixel, const Picture& expected, int px, int py, const Rect& content) {
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     Covered(px - content.Left, content.Width, Width, x0, x1);
     Covered(py - content.Top, content.Height, Height, y0, y1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            if (expected.At(x, y) == levels) return true;
+            if (expected.At(x, y) == pixel) return true;
         }
     }
     return false;
@@ -181,12 +172,7 @@ int CheckEveryPixel(const Picture& window, const Picture& expected, const Rect& 
             const Rgb& pixel = window.At(px, py);
             const bool inside = px >= content.Left && px < content.Left + content.Width &&
                                 py >= content.Top && py < content.Top + content.Height;
-            bool good = false;
-            if (!inside) {
-                good = pixel == Rgb{};
-            } else if (const std::optional<Rgb> levels = LevelsOf(pixel)) {
-                good = CoversMatch(*levels, expected, px, py, content);
-            }
+            const bool good = inside ? CoversMatch(pixel, expected, px, py, content) : pixel == Rgb{};
             if (good) continue;
             if (faults < 5) {
                 std::printf("window pixel (%d, %d) = %s: %s\n", px, py, Text(pixel).c_str(),
@@ -202,8 +188,7 @@ int CheckEveryPixel(const Picture& window, const Picture& expected, const Rect& 
 // the black of the bars.
 std::vector<Rgb> InsideColours(const Picture& expected) {
     std::vector<Rgb> colours{Rgb{}};
-    for (const Rgb& level : expected.Pixels) {
-        const Rgb shown{(level.R * 255 + 31) / 63, (level.G * 255 + 31) / 63, (level.B * 255 + 31) / 63};
+    for (const Rgb& shown : expected.Pixels) {
         if (std::find(colours.begin(), colours.end(), shown) == colours.end()) colours.push_back(shown);
     }
     return colours;
@@ -272,13 +257,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::optional<Picture> window = ReadPng(argv[1]);
-    const std::optional<Picture> expected = ReadLevels(argv[2]);
+    const std::optional<Picture> expected = ReadExpected(argv[2]);
     if (!window || window->Width < Width || window->Height < Height) {
         std::fprintf(stderr, "qen_screen_compare: cannot read %s as a window picture\n", argv[1]);
         return 2;
     }
     if (!expected) {
-        std::fprintf(stderr, "qen_screen_compare: cannot read %s as 320 x 200 levels\n", argv[2]);
+        std::fprintf(stderr, "qen_screen_compare: cannot read %s as a 320 x 200 screen\n", argv[2]);
         return 2;
     }
     if (find) {
@@ -293,17 +278,14 @@ int main(int argc, char** argv) {
     const Rect content = Letterbox(window->Width, window->Height);
     std::printf("window %dx%d, screen at %dx%d+%d+%d\n", window->Width, window->Height, content.Width,
                 content.Height, content.Left, content.Top);
-    int notLevels = 0;
-    const Picture reduced = Reduce(*window, content, notLevels);
-    if (argc == 4 && !WriteLevels(argv[3], reduced)) {
+    const Picture reduced = Reduce(*window, content);
+    if (argc == 4 && !WriteReduced(argv[3], reduced)) {
         std::fprintf(stderr, "qen_screen_compare: cannot write %s\n", argv[3]);
         return 2;
     }
     const int differ = CompareScreens(reduced, *expected);
     const int faults = differ == 0 ? CheckEveryPixel(*window, *expected, content) : 0;
-    if (differ != 0)
-        std::printf("%d of %d screen pixels differ (%d not palette levels)\n", differ, Width * Height,
-                    notLevels);
+    if (differ != 0) std::printf("%d of %d screen pixels differ\n", differ, Width * Height);
     if (faults != 0) std::printf("%d window pixels are not a crisp copy of the screen\n", faults);
     if (differ == 0 && faults == 0) std::printf("same screen\n");
     return differ == 0 && faults == 0 ? 0 : 1;

@@ -16,7 +16,8 @@
 #     wayland            the editor is a native Wayland client of a compositor
 #                        (weston) that runs in a window on the X server
 #     screen WxH         the X screen's size (1280x1024 unless named)
-#     start [ARGS...]    start the editor with this command line
+#     start [ARGS...]    start the editor with this command line (--look=...
+#                        goes to qen-shot as an option, the rest as its file)
 #   Editor steps, each checked against the in-memory machine's screen, which
 #   must change (a step that leaves it as it was gives nothing to wait for):
 #     key K              a key by qen-shot's key word (R, r, +, Enter, Esc, Up ...)
@@ -46,6 +47,7 @@
 #     title PATTERN      the window's title matches the shell pattern
 #     icon               the window has its 32 x 32 icon
 #     copied TEXT        the clipboard holds TEXT
+#     swatch R G B       the window shows the swatch in these 8-bit values
 #   Endings and files:
 #     shows-text         the window shows the text screen the in-memory editor
 #                        ended with, as it does for an error ending when no
@@ -152,7 +154,8 @@ key_symbol() {
     Enter) echo Return ;; Esc) echo Escape ;; Tab) echo Tab ;; Backspace) echo BackSpace ;;
     Space) echo space ;; PgUp) echo Prior ;; PgDn) echo Next ;; Ins) echo Insert ;; Del) echo Delete ;;
     Up|Down|Left|Right|Home|End|F[0-9]|F10) echo "$1" ;;
-    Ctrl+C) echo ctrl+c ;; Ctrl+V) echo ctrl+v ;;
+    Ctrl+C) echo ctrl+c ;; Ctrl+V) echo ctrl+v ;; Ctrl+F) echo ctrl+f ;; Ctrl+G) echo ctrl+g ;;
+    Ctrl+Y) echo ctrl+y ;; Ctrl+Z) echo ctrl+z ;; Ctrl+Shift+Z) echo ctrl+shift+z ;;
     [A-Za-z0-9]) echo "$1" ;;
     *) return 1 ;;
   esac
@@ -207,6 +210,14 @@ offer_clipboard() {
   client_pids+=($!)
   clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
   poll_until 10 clipboard_holds "$1" || step_fail "the clipboard did not take the text"
+}
+
+# The window's swatch, read back from the screen reduced from the last
+# screenshot (a PPM with a 15-byte header) at screen pixel (160, 48).
+swatch_is() {
+  local got
+  got="$(od -An -tu1 -j $((15 + (48 * 320 + 160) * 3)) -N 3 "$work/reduced.ppm" | xargs)"
+  [ "$got" = "$1" ] || step_fail "the window's swatch is $got"
 }
 
 window_title() {
@@ -312,7 +323,11 @@ run_step() {
     clipboard) clipboard_text=$rest; memory_options+=(--clipboard "$rest") ;;
     start)
       read -ra qen_args <<<"$rest"
-      [ -z "$rest" ] || memory_options+=(--file "$rest")
+      b=()
+      for a in "${qen_args[@]}"; do
+        if [[ $a == --look=* ]]; then memory_options+=("$a"); else b+=("$a"); fi
+      done
+      [ ${#b[@]} = 0 ] || memory_options+=(--file "${b[*]}")
       cp -a "$work/fixture/." "$work/win/"
       start_editor ;;
     key)
@@ -333,8 +348,8 @@ run_step() {
       memory_steps+=(right)
       driver_click 320 100 3 ;;
     wheel)
-      case "$rest" in up) a=Up b=4 ;; down) a=Down b=5 ;; *) step_fail "the wheel turns up or down" ;; esac
-      memory_steps+=(key "$a")
+      case "$rest" in up) b=4 ;; down) b=5 ;; *) step_fail "the wheel turns up or down" ;; esac
+      memory_steps+=(wheel "$rest")
       turn_wheel "$b" ;;
     drop)
       [ -x "$drop_tool" ] || step_fail "no drop tool"
@@ -352,6 +367,7 @@ run_step() {
     close)
       memory_steps+=(close)
       close_window ;;
+    swatch) swatch_is "$rest" ;;
     copied)
       a="$(xclip -o -selection clipboard 2>/dev/null || true)"
       [ "$a" = "$rest" ] || step_fail "the clipboard holds '$a'" ;;

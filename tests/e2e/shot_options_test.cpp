@@ -18,12 +18,27 @@ TEST(ShotOptionsTest, LevelsTextAndAspectAreTaken) {
     EXPECT_EQ(request.Setup.Script.size(), 1u);
 }
 
+TEST(ShotOptionsTest, LookIsTakenAsTheEditorTakesIt) {
+    const std::pair<std::vector<std::string>, std::optional<ColorLook>> cases[] = {
+        {{"out.png"}, std::nullopt},
+        {{"--look=written", "out.png"}, ColorLook::Written},
+        {{"--look", "rendered", "out.png"}, ColorLook::Rendered},
+    };
+    for (const auto& [arguments, look] : cases) {
+        ShotRequest request;
+        ASSERT_EQ(ParseShotArguments(arguments, request), "") << testing::PrintToString(arguments);
+        EXPECT_EQ(request.Setup.Options.Look, look) << testing::PrintToString(arguments);
+    }
+}
+
 TEST(ShotOptionsTest, BadCombinationsAreNamed) {
     const std::vector<std::vector<std::string>> cases = {
         {"--aspect", "--scale", "2", "out.png"},
         {"--levels"},
         {"--text"},
         {"--aspect"},
+        {"--look=sRGB", "out.png"},
+        {"--look"},
     };
     for (const auto& arguments : cases) {
         ShotRequest request;

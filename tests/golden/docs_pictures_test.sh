@@ -13,7 +13,7 @@ ln -s "$build_dir" "$work/build"
 (cd "$work" && bash "$source_dir/docs/make_pictures.sh" build pictures)
 
 status=0
-for name in start preview save; do
+for name in rendered_start rendered_preview preview save; do
   if ! "$same" "$source_dir/docs/$name.png" "$work/pictures/$name.png"; then
     echo "docs/$name.png is not what the build shows; docs/make_pictures.sh remakes it" >&2
     status=1

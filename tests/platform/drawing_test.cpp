@@ -10,6 +10,7 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
+#include "tests/support/palette_levels.h"
 
 namespace {
 
@@ -163,10 +164,9 @@ TEST_F(DrawingTest, GraphicsModeStartsFromTheVgaPalette) {
     MoveCursor(4, 5);
     SetGraphicsMode();
     for (const Entry& e : entries) {
-        EXPECT_EQ(Video().Palette[static_cast<std::size_t>(e.Index)], e.Red + 256 * e.Green + 65536 * e.Blue)
-            << "entry " << e.Index;
+        EXPECT_EQ(EntryLevel(e.Index), e.Red + 256 * e.Green + 65536 * e.Blue) << "entry " << e.Index;
     }
-    EXPECT_EQ(Video().Palette, DefaultVgaPalette);
+    EXPECT_EQ(PaletteLevels(), DefaultVgaPalette);
     EXPECT_EQ(ReadPixel(0, 0), 0);
     EXPECT_EQ(TextColor(), 15);
     EXPECT_EQ(CursorRow(), 1);
@@ -177,12 +177,32 @@ TEST_F(DrawingTest, GraphicsModeStartsFromTheVgaPalette) {
 TEST_F(DrawingTest, PaletteEntriesChangeOnlyInRange) {
     const auto before = Video().Generation;
     SetPaletteEntry(1, 42 + 256 * 21 + 65536 * 63);
-    EXPECT_EQ(Video().Palette[1], 42 + 256 * 21 + 65536 * 63);
+    EXPECT_EQ(EntryLevel(1), 42 + 256 * 21 + 65536 * 63);
     EXPECT_GT(Video().Generation, before);
     const auto palette = Video().Palette;
     SetPaletteEntry(-1, 63);
     SetPaletteEntry(256, 63);
     EXPECT_EQ(Video().Palette, palette);
+}
+
+// An entry holds 8 bits a component whichever way it was set; one set from
+// levels gives them back, one set with 8 bits says so.
+TEST_F(DrawingTest, PaletteEntriesHoldEightBits) {
+    SetPaletteEntry(1, 42 + 256 * 21 + 65536 * 63);
+    SetPaletteColor(2, {188, 189, 1});
+    EXPECT_EQ(Video().Palette[1], (PaletteColor{170, 85, 255}));
+    EXPECT_EQ(Video().Palette[2], (PaletteColor{188, 189, 1}));
+    EXPECT_EQ(EntryLevels(Video(), 1), 42 + 256 * 21 + 65536 * 63);
+    EXPECT_EQ(EntryLevels(Video(), 2), std::nullopt);
+    EXPECT_FALSE(ShowsEightBitEntries(Video())) << "no pixel shows entry 2 yet";
+    FillBox(0, 0, 0, 0, 2);
+    EXPECT_TRUE(ShowsEightBitEntries(Video()));
+    SetPaletteEntry(2, 63);
+    EXPECT_FALSE(ShowsEightBitEntries(Video())) << "set from levels again";
+    const auto before = Video().Palette;
+    SetPaletteColor(-1, {1, 2, 3});
+    SetPaletteColor(256, {1, 2, 3});
+    EXPECT_EQ(Video().Palette, before);
 }
 
 TEST(ColourOutputTest, LevelsBecomeBytes) {

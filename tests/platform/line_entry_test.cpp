@@ -34,13 +34,14 @@ void PrepareRow(int column) {
     MoveCursor(EntryRow, column);
 }
 
-EntryRun RunEntry(const std::vector<std::string>& keys, bool escLeaves = false, int column = EntryColumn) {
+EntryRun RunEntry(const std::vector<std::string>& keys, EscInEntry esc = EscInEntry::Erases,
+                  int column = EntryColumn, const std::string& start = "") {
     MachineSetup setup;
     for (const std::string& key : keys) setup.Script.push_back(KeyStep(key));
     EntryRun run;
     run.Outcome = RunOnMachine(setup, [&] {
         PrepareRow(column);
-        run.Text = ReadLine(escLeaves);
+        run.Text = ReadLine(esc, start);
         run.RowAfter = CursorRow();
         run.ColumnAfter = CursorColumn();
     });
@@ -113,6 +114,7 @@ const EditCase EditCases[] = {
     {"TabOnAMultiple", Keys("abcdefgh", Tab, "x", Enter), "abcdefgh        x"},
     {"CtrlCIgnored", Keys("a", CtrlC, "b", Enter), "ab"},
     {"UpDownIgnored", Keys("a", UpArrow, DownArrow, "b", Enter), "ab"},
+    {"TheWheelIgnored", Keys("a", WheelUp, WheelDown, "b", Enter), "ab"},
     {"OtherKeysIgnored", Keys("a", F1, "\x01", "b", Enter), "ab"},
     // A lone code page 437 byte as a key is its character, given back as UTF-8.
     {"HighCharacters", Keys("\x82t\xe9", Enter), "\xC3\xA9t\xCE\x98"},
@@ -173,28 +175,28 @@ INSTANTIATE_TEST_SUITE_P(Keys, LineEntry, ::testing::ValuesIn(EditCases),
 TEST(LineEntryLimits, TheLimitCountsCharactersNotBytes) {
     std::string full;
     for (int i = 0; i < 255; ++i) full += "\xC3\xA9";
-    const EntryRun run = RunEntry(Keys(full, "\xE2\x82\xAC", Enter), false, 1);
+    const EntryRun run = RunEntry(Keys(full, "\xE2\x82\xAC", Enter), EscInEntry::Erases, 1);
     EXPECT_EQ(run.Text, full) << "255 characters of two bytes each fit";
     EXPECT_EQ(ToneLog().size(), 1u) << "the 256th beeps";
 }
 
 TEST(LineEntryLimits, A256thCharacterBeepsAndIsNotTaken) {
     const std::string full(255, 'k');
-    const EntryRun run = RunEntry(Keys(full, "z", Enter), false, 1);
+    const EntryRun run = RunEntry(Keys(full, "z", Enter), EscInEntry::Erases, 1);
     EXPECT_EQ(run.Text, full);
     ASSERT_EQ(ToneLog().size(), 1u);
     // Overwriting inside a full entry is still allowed; inserting is not.
-    const EntryRun over = RunEntry(Keys(full, Home, "a", Insert, "b", Enter), false, 1);
+    const EntryRun over = RunEntry(Keys(full, Home, "a", Insert, "b", Enter), EscInEntry::Erases, 1);
     EXPECT_EQ(over.Text, "a" + full.substr(1));
     EXPECT_EQ(ToneLog().size(), 1u);
 }
 
 TEST(LineEntryLimits, TextPastColumnFortyWrapsToTheNextRowUntilEnter) {
-    RunEntry(Keys("0123456789abcdef", Home, Insert, "<", End), false, 30);
+    RunEntry(Keys("0123456789abcdef", Home, Insert, "<", End), EscInEntry::Erases, 30);
     EXPECT_EQ(ScreenText(12, 30, 11), "<0123456789");
     EXPECT_EQ(ScreenText(13, 1, 6), "abcdef");
 
-    const EntryRun run = RunEntry(Keys("0123456789abcdef", Home, Insert, "<", Enter), false, 30);
+    const EntryRun run = RunEntry(Keys("0123456789abcdef", Home, Insert, "<", Enter), EscInEntry::Erases, 30);
     EXPECT_EQ(run.Text, "<0123456789abcdef");
     // Row 13 is the panel's, and nothing else would repaint it.
     EXPECT_EQ(RowsNow(), RowsPrinted("", 30));
@@ -208,12 +210,39 @@ TEST(LineEntryLimits, EnterLeavesTheCursorAtTheNextRow) {
     EXPECT_EQ(run.ColumnAfter, 1);
 }
 
-TEST(LineEntryEsc, OnAnEmptyEntryItCanLeave) {
-    EXPECT_EQ(RunEntry(Keys(Esc), true).Text, Esc);
-    EXPECT_EQ(RunEntry(Keys("ab", Esc, "c", Enter), true).Text, "c");
-    EXPECT_EQ(RunEntry(Keys("ab", Esc, Esc), true).Text, Esc);
-    // Without the way out Esc only erases.
-    EXPECT_EQ(RunEntry(Keys(Esc, "c", Enter), false).Text, "c");
+TEST(LineEntryEsc, LeavesAsTheEntryAsks) {
+    const struct {
+        const char* Name;
+        EscInEntry Esc;
+        std::vector<std::string> Keys;
+        std::string Result;
+    } cases[] = {
+        {"when empty, on an empty entry", EscInEntry::LeavesWhenEmpty, Keys(Esc), Esc},
+        {"when empty, over typed text it erases", EscInEntry::LeavesWhenEmpty, Keys("ab", Esc, "c", Enter),
+         "c"},
+        {"when empty, a second Esc leaves", EscInEntry::LeavesWhenEmpty, Keys("ab", Esc, Esc), Esc},
+        {"at once, over typed text", EscInEntry::Leaves, Keys("ab", Esc), Esc},
+        {"never: it only erases", EscInEntry::Erases, Keys(Esc, "c", Enter), "c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const EntryRun run = RunEntry(c.Keys, c.Esc);
+        EXPECT_EQ(run.Text, c.Result);
+        EXPECT_EQ(RowsNow(), RowsPrinted("")) << "the screen given back";
+    }
+}
+
+TEST(LineEntryStart, TheTextGivenIsShownWithTheCursorAfterItReadyToCorrect) {
+    const std::string start = "Deep-Blue";
+    RunEntry({}, EscInEntry::Erases, EntryColumn, start);
+    EXPECT_TRUE(ShowsTextAndCursor(RowsNow(), RowsPrinted(start)));
+    EXPECT_EQ(RunEntry(Keys(Enter), EscInEntry::Erases, EntryColumn, start).Text, start);
+    EXPECT_EQ(RunEntry(Keys(Backspace, "e", Enter), EscInEntry::Erases, EntryColumn, start).Text, "Deep-Blue")
+        << "the cursor after the text";
+    const EntryRun fixed = RunEntry(Keys(Home, RightArrow, RightArrow, RightArrow, RightArrow, Delete, Enter),
+                                    EscInEntry::Erases, EntryColumn, start);
+    EXPECT_EQ(fixed.Text, "DeepBlue");
+    EXPECT_EQ(RunEntry(Keys(Esc, "x", Enter), EscInEntry::Erases, EntryColumn, start).Text, "x");
 }
 
 // The cursor's pixels in the cell at (12, column), rows y0 to 95.

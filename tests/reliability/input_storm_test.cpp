@@ -55,10 +55,12 @@ void PutFilesBack(const ScratchDirectory& scratch) {
     scratch.Write("E", "// nothing here\r\n");
 }
 
-const std::vector<std::string> CommandKeys = {"R", "r", "G",     "g",       "B",       "b",       "L",
-                                              "l", "D", "d",     "+",       "=",       "P",       "p",
-                                              "V", "v", UpArrow, DownArrow, LeftArrow, RightArrow};
-const std::vector<std::string> DialogKeys = {"S", "s", "W", "w", "C", "c", "F", "f", "I", "i"};
+const std::vector<std::string> CommandKeys = {
+    "R",  "r", "G",    "g",      "B",     "b",       "L",     "l",       "D",        "d",
+    "+",  "=", "P",    "p",      "V",     "v",       UpArrow, DownArrow, LeftArrow,  RightArrow,
+    Home, End, PageUp, PageDown, WheelUp, WheelDown, CtrlZ,   CtrlY,     CtrlShiftZ, F3};
+// No slash among them: typed into a file name it would leave the scratch.
+const std::vector<std::string> DialogKeys = {"S", "s", "W", "w", "C", "c", "F", "f", "I", "i", CtrlF, CtrlG};
 const std::vector<std::string> AnswerKeys = {"Y", "y", "N", "n", "W", "G", "B", "I", "O", "o"};
 const std::vector<std::string> EntryKeys = {"\r",
                                             "\r",

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/key_texts.h"
+#include "platform/look_names.h"
 
 namespace {
 
@@ -16,17 +17,20 @@ struct NamedKey {
     std::string_view Key;
 };
 
-constexpr std::array<NamedKey, 27> NamedKeys = {{
-    {"ctrl+c", CtrlCKey}, {"ctrl+v", CtrlVKey}, {"enter", EnterKey},
-    {"esc", EscKey},      {"tab", TabKey},      {"backspace", BackspaceKey},
-    {"space", " "},       {"up", UpKey},        {"down", DownKey},
-    {"left", LeftKey},    {"right", RightKey},  {"home", HomeKey},
-    {"end", EndKey},      {"pgup", PageUpKey},  {"pgdn", PageDownKey},
-    {"ins", InsertKey},   {"del", DeleteKey},   {"f1", F1Key},
-    {"f2", F2Key},        {"f3", F3Key},        {"f4", F4Key},
-    {"f5", F5Key},        {"f6", F6Key},        {"f7", F7Key},
-    {"f8", F8Key},        {"f9", F9Key},        {"f10", F10Key},
+// Laid out by hand, four keys to a line.
+// clang-format off
+constexpr std::array<NamedKey, 32> NamedKeys = {{
+    {"ctrl+c", CtrlCKey}, {"ctrl+v", CtrlVKey},   {"ctrl+f", CtrlFKey}, {"ctrl+g", CtrlGKey},
+    {"ctrl+y", CtrlYKey}, {"ctrl+z", CtrlZKey},   {"ctrl+shift+z", CtrlShiftZKey},
+    {"enter", EnterKey},  {"esc", EscKey},        {"tab", TabKey},      {"backspace", BackspaceKey},
+    {"space", " "},       {"up", UpKey},          {"down", DownKey},    {"left", LeftKey},
+    {"right", RightKey},  {"home", HomeKey},      {"end", EndKey},      {"pgup", PageUpKey},
+    {"pgdn", PageDownKey}, {"ins", InsertKey},    {"del", DeleteKey},   {"f1", F1Key},
+    {"f2", F2Key},        {"f3", F3Key},          {"f4", F4Key},        {"f5", F5Key},
+    {"f6", F6Key},        {"f7", F7Key},          {"f8", F8Key},        {"f9", F9Key},
+    {"f10", F10Key},
 }};
+// clang-format on
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -109,6 +113,9 @@ std::string ParseStep(Words& words, std::vector<ScriptStep>& script) {
         const std::filesystem::path path = std::filesystem::absolute(word, failed);
         if (failed) return "'drop': no path for '" + word + "'";
         script.push_back(DropStep(path.string()));
+    } else if (step == "wheel") {
+        if (!words.Take(word) || (word != "up" && word != "down")) return "'wheel' needs up or down";
+        script.push_back(KeyStep(std::string(word == "up" ? WheelUpKey : WheelDownKey)));
     } else if (step == "caps") {
         if (!words.Take(word) || (word != "on" && word != "off")) return "'caps' needs on or off";
         script.push_back(CapsStep(word == "on"));
@@ -130,8 +137,17 @@ std::string ParseOption(Words& words, ShotRequest& request) {
         request.Setup.Options.Quiet = true;
         return "";
     }
-    if (!words.Take(value)) return option + " needs a value";
-    if (option == "--scale") {
+    // As the editor takes it: --look=LOOK or --look LOOK.
+    if (option.rfind("--look=", 0) == 0) {
+        value = option.substr(option.find('=') + 1);
+        option = "--look";
+    } else if (!words.Take(value)) {
+        return option + " needs a value";
+    }
+    if (option == "--look") {
+        request.Setup.Options.Look = LookOfOptionValue(value);
+        if (!request.Setup.Options.Look) return "--look takes rendered or written";
+    } else if (option == "--scale") {
         if (!ParseInt(value, 1, 16, request.Scale)) return "--scale takes 1 to 16";
     } else if (option == "--levels") {
         request.LevelsPath = value;
@@ -164,18 +180,23 @@ const char* const ShotUsage =
     "  --quiet          the editor's quiet start (-q)\n"
     "  --env NAME=VALUE an environment variable\n"
     "  --clipboard TEXT what the desktop's clipboard holds\n"
-    "  --levels FILE    also the graphics screen's 6-bit levels: PPM, maxval 63\n"
-    "                   (none once the editor has ended)\n"
+    "  --look=LOOK      rendered or written, as the editor's --look\n"
+    "  --levels FILE    also the graphics screen's colours as a PPM: 6-bit levels\n"
+    "                   (maxval 63) while every pixel shows an entry set from\n"
+    "                   levels, else 8-bit values (maxval 255); none once the\n"
+    "                   editor has ended\n"
     "  --text FILE      also the text screen as plain lines (after the editor ended)\n"
     "Steps:\n"
     "  key K        one key: a character or Enter Esc Tab Backspace Space Up Down\n"
     "               Left Right Home End PgUp PgDn Ins Del F1 .. F10 Ctrl+C Ctrl+V\n"
+    "               Ctrl+F Ctrl+G Ctrl+Y Ctrl+Z Ctrl+Shift+Z\n"
     "  type TEXT    each character a key; \\r (or TEXT Enter) is Enter\n"
     "  click X Y    left click at screen pixel X, Y\n"
     "  driver H V   left click at mouse driver position H (0-639), V (0-199)\n"
     "  right        right button click\n"
     "  hold X Y N   left button held at pixel X, Y for N mouse reads\n"
     "  caps on|off  Caps Lock\n"
+    "  wheel up|down  one notch of the mouse wheel, away from or towards the user\n"
     "  drop FILE    FILE dropped on the window\n"
     "  close        the window's close button\n";
 

@@ -13,8 +13,8 @@ struct ShotRequest {
     // monitor.
     bool Aspect = false;
     std::string OutputPath;
-    // Also the 6-bit levels of the screen (a 320 x 200 PPM with maxval 63)
-    // and the text screen as plain lines, when named.
+    // Also the colours of the screen (a 320 x 200 PPM, WriteLevelsPpm) and
+    // the text screen as plain lines, when named.
     std::string LevelsPath;
     std::string TextPath;
     MachineSetup Setup;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/file_dialogs.h"
 #include "app/navigation.h"
@@ -60,7 +61,8 @@ void StartEditing(EditorState& state, const std::string& path) {
     DrawPreviewFrame();
     RedrawPanel(state);
     ReadColorFile(state);
-    PreparePreview(0.5f, 0.5f, 0.5f);
+    TakeLookOfFile(state);
+    PreparePreview(0.5f, 0.5f, 0.5f, state.Look);
     DrawPreviewPicture(state.Picture);
     LoadEditColor(state);
 }
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    if (!OpenMachine("", {}, error)) {
+    if (!OpenMachine("", StartOptions{}, error)) {
         std::fprintf(stderr, "turn_bench: cannot open a window: %s\n", error.c_str());
         return 1;
     }

@@ -11,6 +11,7 @@
 #include "platform/screen_services.h"
 #include "platform/video_memory.h"
 #include "tests/support/keys.h"
+#include "tests/support/palette_levels.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -187,7 +188,7 @@ TEST(MemoryMachineTest, RecordsPointerTonesAndTheProcess) {
     ResetMachine(MachineSetup{});
     EXPECT_TRUE(ToneLog().empty());
     EXPECT_EQ(MouseResets(), 0);
-    EXPECT_EQ(Video().Palette, DefaultVgaPalette);
+    EXPECT_EQ(PaletteLevels(), DefaultVgaPalette);
     EXPECT_EQ(TextScreenPlain(Video()), "");
 }
 

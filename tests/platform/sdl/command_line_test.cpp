@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,57 @@ TEST(CommandLine, ReadsGnuStyle) {
     }
 }
 
+TEST(CommandLine, LookSetsTheLookForTheRun) {
+    struct Case {
+        const char* Name;
+        std::vector<const char*> Arguments;
+        std::optional<ColorLook> Look;
+        std::string FileName;
+        std::string Error;
+    };
+    const Case cases[] = {
+        {"none: each file chooses", {"a.dat"}, std::nullopt, "a.dat", ""},
+        {"rendered", {"--look=rendered", "a.dat"}, ColorLook::Rendered, "a.dat", ""},
+        {"written, as the next argument", {"--look", "written", "a.dat"}, ColorLook::Written, "a.dat", ""},
+        {"the last one counts", {"--look=written", "--look=rendered"}, ColorLook::Rendered, "", ""},
+        {"after the double dash a file", {"--", "--look=written"}, std::nullopt, "--look=written", ""},
+        {"unknown look",
+         {"--look=sRGB", "a.dat"},
+         std::nullopt,
+         "",
+         "qen: unknown look 'sRGB' (--look=rendered or --look=written)"},
+        {"empty look",
+         {"--look="},
+         std::nullopt,
+         "",
+         "qen: unknown look '' (--look=rendered or --look=written)"},
+        {"no look at the end",
+         {"a.dat", "--look"},
+         std::nullopt,
+         "",
+         "qen: option '--look' needs rendered or written"},
+        {"only the whole word",
+         {"--looks=written"},
+         std::nullopt,
+         "",
+         "qen: unknown option '--looks=written'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const StartRequest request = Read(c.Arguments);
+        EXPECT_EQ(request.Action, c.Error.empty() ? StartAction::Run : StartAction::Refuse);
+        EXPECT_EQ(request.Options.Look, c.Look);
+        EXPECT_EQ(request.FileName, c.FileName);
+        EXPECT_EQ(request.Error, c.Error);
+    }
+}
+
 TEST(CommandLine, HelpNamesTheFileTheVariableAndTheOptions) {
     const std::string help = HelpText();
     EXPECT_EQ(help.rfind("Usage: qen [OPTION]... [FILE]\n", 0), 0u);
-    for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--quiet", "--version", "Esc"}) {
+    for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--quiet", "--version", "--look=LOOK", "Esc",
+                             "A switches the look", "assumed_gamma 1.0", "Home", "End", "PgUp", "PgDn",
+                             "Ctrl+F", " / ", "F3", "Ctrl+G", "Ctrl+Z", "Ctrl+Y", "M turns the sounds"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     std::size_t start = 0;

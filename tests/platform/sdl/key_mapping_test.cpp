@@ -98,6 +98,13 @@ TEST(KeyMapping, EveryNamedKeyTextIsWhatItsKeyGives) {
         {"Tab", SDLK_TAB, KMOD_NONE, TabKey},
         {"Ctrl+C", SDLK_c, KMOD_LCTRL, CtrlCKey},
         {"Ctrl+V", SDLK_v, KMOD_LCTRL, CtrlVKey},
+        {"Ctrl+F", SDLK_f, KMOD_LCTRL, CtrlFKey},
+        {"Ctrl+G", SDLK_g, KMOD_RCTRL, CtrlGKey},
+        {"Ctrl+Y", SDLK_y, KMOD_LCTRL, CtrlYKey},
+        {"Ctrl+Z", SDLK_z, KMOD_LCTRL, CtrlZKey},
+        {"Ctrl+Shift+Z", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, CtrlShiftZKey},
+        {"Ctrl+Shift+Z, right-hand keys", SDLK_z, KMOD_RCTRL | KMOD_RSHIFT, CtrlShiftZKey},
+        {"Ctrl+Shift+Z with Caps Lock", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT | KMOD_CAPS, CtrlShiftZKey},
         {"Up", SDLK_UP, KMOD_NONE, UpKey},
         {"Down", SDLK_DOWN, KMOD_NONE, DownKey},
         {"Left", SDLK_LEFT, KMOD_NONE, LeftKey},
@@ -143,7 +150,7 @@ TEST(KeyMapping, AltEnterAndF11ToggleFullScreenAndAreNeverKeys) {
     }
 }
 
-TEST(KeyMapping, TheWheelStepsAsUpAndDown) {
+TEST(KeyMapping, TheWheelGivesKeysOfItsOwn) {
     struct Case {
         const char* Name;
         int Steps;
@@ -151,10 +158,10 @@ TEST(KeyMapping, TheWheelStepsAsUpAndDown) {
         std::string Key;
     };
     const Case cases[] = {
-        {"away from the user: previous", 1, false, Ext(72)},
-        {"towards the user: next", -1, false, Ext(80)},
-        {"a fast turn is one step", 3, false, Ext(72)},
-        {"natural scrolling turns it round", 1, true, Ext(80)},
+        {"away from the user", 1, false, std::string(WheelUpKey)},
+        {"towards the user", -1, false, std::string(WheelDownKey)},
+        {"a fast turn is one notch", 3, false, std::string(WheelUpKey)},
+        {"natural scrolling turns it round", 1, true, std::string(WheelDownKey)},
         {"sideways only", 0, false, ""},
     };
     for (const Case& c : cases) {

@@ -22,6 +22,10 @@ TEST(ShotScriptTest, KeyWordsGiveKeyTexts) {
         {"F10", std::string{'\0', 68}},
         {"Backspace", "\b"},
         {"Tab", "\t"},
+        {"Ctrl+F", "\x06"},
+        {"ctrl+z", "\x1a"},
+        {"Ctrl+Shift+Z", std::string{'\0', '\xfd'}},
+        {"PgDn", std::string{'\0', 81}},
         {"F11", ""},
         {"Nothing", ""},
     };
@@ -31,9 +35,9 @@ TEST(ShotScriptTest, KeyWordsGiveKeyTexts) {
 TEST(ShotScriptTest, ArgumentsBecomeOptionsAndSteps) {
     ShotRequest request;
     const std::string error = ParseShotArguments(
-        {"--scale", "3",      "--file", "my.dat", "--env", "HLV=a=b.dat", "out.png", "key",    "Esc",
-         "type",    "ab\\rc", "type",   "Enter",  "click", "13",          "101",     "driver", "27",
-         "102",     "right",  "hold",   "20",     "30",    "4",           "caps",    "on"},
+        {"--scale", "3",    "--file", "my.dat", "--env", "HLV=a=b.dat", "out.png", "key", "Esc", "type",
+         "ab\\rc",  "type", "Enter",  "click",  "13",    "101",         "driver",  "27",  "102", "right",
+         "hold",    "20",   "30",     "4",      "caps",  "on",          "wheel",   "down"},
         request);
     ASSERT_EQ(error, "");
     EXPECT_EQ(request.Scale, 3);
@@ -41,7 +45,7 @@ TEST(ShotScriptTest, ArgumentsBecomeOptionsAndSteps) {
     EXPECT_EQ(request.Setup.CommandTail, "my.dat");
     EXPECT_EQ(request.Setup.Environment.at("HLV"), "a=b.dat");
     const auto& script = request.Setup.Script;
-    ASSERT_EQ(script.size(), 11u);
+    ASSERT_EQ(script.size(), 12u);
     std::string keys;
     for (std::size_t i = 0; i < 6; ++i) {
         ASSERT_EQ(script[i].What, ScriptStep::Kind::Keys);
@@ -62,6 +66,8 @@ TEST(ShotScriptTest, ArgumentsBecomeOptionsAndSteps) {
     EXPECT_EQ(script[9].Vertical, 30);
     EXPECT_EQ(script[10].What, ScriptStep::Kind::Caps);
     EXPECT_TRUE(script[10].CapsOn);
+    ASSERT_EQ(script[11].Keys.size(), 1u);
+    EXPECT_EQ(script[11].Keys[0], (std::string{'\0', '\xfa'})) << "a notch of the wheel";
 }
 
 TEST(ShotScriptTest, TheQuietStartAndTheCloseButton) {
@@ -85,6 +91,8 @@ TEST(ShotScriptTest, BadArgumentsAreNamed) {
         {"out.png", "click", "10", "x"},
         {"out.png", "hold", "1", "2", "0"},
         {"out.png", "caps", "maybe"},
+        {"out.png", "wheel", "left"},
+        {"out.png", "wheel"},
         {"out.png", "jump"},
     };
     for (const auto& arguments : cases) {

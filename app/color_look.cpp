@@ -1,0 +1,47 @@
+#include "app/color_look.h"
+
+#include "app/window_title.h"
+#include "colors/color_file_writer.h"
+#include "display/message_line.h"
+#include "display/preview_picture.h"
+
+namespace {
+
+const std::string DeclarationDialect = "QEN";
+
+}  // namespace
+
+// The writer remembers the style the load read, so the file is not read again.
+ColorLook LookOfLoadedFile(const EditorState& state) {
+    if (state.FileDialect != DeclarationDialect) return ColorLook::Written;
+    return StyleOfOutput(state.InputFileName).Semicolon ? ColorLook::Rendered : ColorLook::Written;
+}
+
+void TakeGivenLook(EditorState& state) {
+    if (!GivenOptions().Look) return;
+    state.Look = *GivenOptions().Look;
+    state.LookChosen = true;
+}
+
+bool TakeLookOfFile(EditorState& state) {
+    if (state.LookChosen) return false;
+    const ColorLook look = LookOfLoadedFile(state);
+    if (look == state.Look) return false;
+    state.Look = look;
+    return true;
+}
+
+void ShowLook(const EditorState& state) {
+    const EditColor& shown = state.PreviewColor;
+    BuildShadeRamp(shown.Red, shown.Green, shown.Blue, state.Look);
+    ShowFilesInTitle(state);
+}
+
+void SwitchLookCommand(EditorState& state) {
+    ClearMessage(MessageRow);
+    const bool rendered = state.Look == ColorLook::Rendered;
+    state.Look = rendered ? ColorLook::Written : ColorLook::Rendered;
+    state.LookChosen = true;
+    ShowLook(state);
+    state.MessageText = rendered ? "Showing colors as written" : "Showing colors as rendered";
+}

@@ -1,0 +1,8 @@
+// Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z): the working colour back as it was
+// before its latest change, and forward again. The row shown stays.
+#pragma once
+
+#include "colors/editor_state.h"
+
+void UndoCommand(EditorState& state);
+void RedoCommand(EditorState& state);

@@ -1,0 +1,19 @@
+// Undo and redo of the working colour: each change as the colour before and
+// after it, as many as HistoryLimit, the oldest forgotten first.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "colors/editor_state.h"
+
+constexpr std::size_t HistoryLimit = 1000;
+
+// A new change: nothing undone is left to redo.
+void RecordChange(ColorHistory& history, const EditColor& before, const EditColor& after, std::string what);
+// The latest change, which goes over to the redo side; nothing when none is left.
+std::optional<ColorChange> TakeUndo(ColorHistory& history);
+// The change undone last, which goes back to the undo side; nothing when none is left.
+std::optional<ColorChange> TakeRedo(ColorHistory& history);
+void ClearHistory(ColorHistory& history);

@@ -1,0 +1,15 @@
+// Colours of linear light as the ray tracer writes them into an image of a
+// scene with assumed_gamma 1.0: each component clamped to 0 to 1,
+// sRGB-encoded and rounded to 8 bits.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/screen_services.h"
+
+std::uint8_t RenderedByte(double linear);
+PaletteColor RenderedColor(double red, double green, double blue);
+
+// Palette entry index shows the colour in the look: its 6-bit levels
+// (PaletteValue) as written, RenderedColor as rendered.
+void SetColorEntry(int index, float red, float green, float blue, ColorLook look);
