@@ -69,6 +69,19 @@ SDL_Window* CreateWindow() {
     return handle;
 }
 
+// The texture where place puts it in the window's pixels, black around it.
+void PresentTexture(SDL_Texture* texture, ContentRect (*place)(int, int)) {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(window.Renderer, &outputWidth, &outputHeight);
+    const ContentRect content = place(outputWidth, outputHeight);
+    const SDL_Rect target{content.Left, content.Top, content.Width, content.Height};
+    SDL_SetRenderDrawColor(window.Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(window.Renderer);
+    SDL_RenderCopy(window.Renderer, texture, nullptr, &target);
+    SDL_RenderPresent(window.Renderer);
+}
+
 bool Fail(std::string& error) {
     error = SDL_GetError();
     CloseWindow();
@@ -121,15 +134,7 @@ void PresentScreen() {
     VideoToRgb(video, window.Rgb.data());
     SDL_UpdateTexture(window.Screen, nullptr, window.Rgb.data(),
                       static_cast<int>(ScreenWidth * sizeof(std::uint32_t)));
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(window.Renderer, &outputWidth, &outputHeight);
-    const ContentRect content = LetterboxRect(outputWidth, outputHeight);
-    const SDL_Rect target{content.Left, content.Top, content.Width, content.Height};
-    SDL_SetRenderDrawColor(window.Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(window.Renderer);
-    SDL_RenderCopy(window.Renderer, window.Screen, nullptr, &target);
-    SDL_RenderPresent(window.Renderer);
+    PresentTexture(window.Screen, LetterboxRect);
 }
 
 void ScreenNeedsPresenting() { window.MustPresent = true; }
@@ -145,15 +150,7 @@ void PresentTextScreen() {
     TextScreenToRgb(Video(), rgb.data());
     SDL_UpdateTexture(window.TextScreen, nullptr, rgb.data(),
                       static_cast<int>(TextScreenPixelWidth * sizeof(std::uint32_t)));
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(window.Renderer, &outputWidth, &outputHeight);
-    const ContentRect content = TextScreenRect(outputWidth, outputHeight);
-    const SDL_Rect target{content.Left, content.Top, content.Width, content.Height};
-    SDL_SetRenderDrawColor(window.Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(window.Renderer);
-    SDL_RenderCopy(window.Renderer, window.TextScreen, nullptr, &target);
-    SDL_RenderPresent(window.Renderer);
+    PresentTexture(window.TextScreen, TextScreenRect);
 }
 
 void ToggleFullScreen() {

@@ -10,6 +10,18 @@ struct LetterboxCase {
     int Left, Top, Width, Height;
 };
 
+template <std::size_t N>
+void ExpectPlaces(ContentRect (*place)(int, int), const LetterboxCase (&cases)[N]) {
+    for (const LetterboxCase& c : cases) {
+        const ContentRect r = place(c.WindowWidth, c.WindowHeight);
+        SCOPED_TRACE(testing::Message() << c.WindowWidth << "x" << c.WindowHeight);
+        EXPECT_EQ(r.Left, c.Left);
+        EXPECT_EQ(r.Top, c.Top);
+        EXPECT_EQ(r.Width, c.Width);
+        EXPECT_EQ(r.Height, c.Height);
+    }
+}
+
 TEST(Letterbox, LargestCentredFourByThreeRectangle) {
     const LetterboxCase cases[] = {
         {960, 720, 0, 0, 960, 720},   {1000, 600, 100, 0, 800, 600},  // wide: bars left and right
@@ -17,14 +29,7 @@ TEST(Letterbox, LargestCentredFourByThreeRectangle) {
         {333, 250, 0, 0, 333, 250},                                   // 333 x 249.75 rounds to the window
         {1, 1, 0, 0, 1, 1},           {0, 0, 0, 0, 0, 0},
     };
-    for (const LetterboxCase& c : cases) {
-        const ContentRect r = LetterboxRect(c.WindowWidth, c.WindowHeight);
-        SCOPED_TRACE(testing::Message() << c.WindowWidth << "x" << c.WindowHeight);
-        EXPECT_EQ(r.Left, c.Left);
-        EXPECT_EQ(r.Top, c.Top);
-        EXPECT_EQ(r.Width, c.Width);
-        EXPECT_EQ(r.Height, c.Height);
-    }
+    ExpectPlaces(LetterboxRect, cases);
 }
 
 TEST(Letterbox, TextScreenInWholeBlocksOfOneByTwo) {
@@ -34,14 +39,7 @@ TEST(Letterbox, TextScreenInWholeBlocksOfOneByTwo) {
         {640, 400, 0, 0, 640, 400},       {320, 400, 0, 100, 320, 200},        // too small: fitted
         {0, 0, 0, 0, 0, 0},
     };
-    for (const LetterboxCase& c : cases) {
-        const ContentRect r = TextScreenRect(c.WindowWidth, c.WindowHeight);
-        SCOPED_TRACE(testing::Message() << c.WindowWidth << "x" << c.WindowHeight);
-        EXPECT_EQ(r.Left, c.Left);
-        EXPECT_EQ(r.Top, c.Top);
-        EXPECT_EQ(r.Width, c.Width);
-        EXPECT_EQ(r.Height, c.Height);
-    }
+    ExpectPlaces(TextScreenRect, cases);
 }
 
 TEST(MouseMapping, WindowToDriverPositionWithClamps) {
