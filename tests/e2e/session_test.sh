@@ -13,8 +13,10 @@
 #     sdl NAME=VALUE     an environment variable of the window process only
 #     clipboard TEXT     what the desktop's clipboard holds
 #     wm                 run a window manager
-#     wayland            the editor is a native Wayland client of a compositor
-#                        (weston) that runs in a window on the X server
+#     wayland [SCALE]    the editor is a native Wayland client of a compositor
+#                        (weston) that runs in a window on the X server, its
+#                        output of SCALE pixels a unit (1 unless named); sizes
+#                        are in pixels
 #     screen WxH         the X screen's size (1280x1024 unless named)
 #     start [ARGS...]    start the editor with this command line (--look=...
 #                        goes to qen-shot as an option, the rest as its file)
@@ -318,7 +320,9 @@ run_step() {
     env) memory_options+=(--env "$rest"); window_env+=("$rest") ;;
     sdl) window_env+=("$rest") ;;
     wm) want_wm=1 ;;
-    wayland) . "$here/wayland_lib.sh" ;;
+    wayland)
+      weston_scale=${rest:-1}
+      . "$here/wayland_lib.sh" ;;
     screen) xvfb_screen="${rest}x24" ;;
     clipboard) clipboard_text=$rest; memory_options+=(--clipboard "$rest") ;;
     start)

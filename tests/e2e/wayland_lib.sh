@@ -1,4 +1,5 @@
-# Sourced by session_test.sh for a Wayland session: the editor runs as a
+# Sourced by session_test.sh for a Wayland session (with the output's scale
+# in weston_scale, 1 unless the steps name another): the editor runs as a
 # native Wayland client of weston, and weston runs in a window on the private
 # X server (its X11 backend), so the keys and clicks xdotool sends reach
 # weston's seat as a user's would. The editor's window is found in a picture
@@ -8,15 +9,22 @@ command -v weston >/dev/null || { echo "weston is not installed (scripts/setup i
 [ "$(dpkg-query -W -f='${Status}' libdecor-0-plugin-1-cairo 2>/dev/null)" = "install ok installed" ] ||
   { echo "the decoration plugin is not installed (scripts/setup installs libdecor-0-plugin-1-cairo)" >&2; exit 77; }
 
-# Not 4:3, so full screen shows the black bars; below it, on the X screen,
-# room for the pointer to leave and come back.
-output_width=1280
-output_height=1000
+# In units of weston_scale pixels; not 4:3, so full screen shows the black
+# bars. Below it, on the X screen, room for the pointer to leave and come
+# back.
+weston_scale=${weston_scale:-1}
+output_units_width=1280
+output_units_height=1000
+output_width=$((output_units_width * weston_scale))
+output_height=$((output_units_height * weston_scale))
+xvfb_screen="${output_width}x$((output_height + 24))x24"
 # Of no colour the screen has: everything else in the output is the window.
 background=204060
 weston_socket=qen-wayland
-# The middle of the title bar, above the window's inside.
-title_bar_middle=12
+# The middle of the title bar, above the window's inside, and the close
+# button's from the window's right edge.
+title_bar_middle=$((12 * weston_scale))
+close_button_middle=$((16 * weston_scale))
 
 # A cursor theme whose pointer is one transparent pixel: the compositor draws
 # the pointer into its output, where it would hide part of the screen.
@@ -56,7 +64,8 @@ cursor-theme=blank
 [input-method]
 path=
 EOF
-  weston --backend=x11-backend.so --use-pixman --width=$output_width --height=$output_height \
+  weston --backend=x11-backend.so --use-pixman --width=$output_units_width --height=$output_units_height \
+    --scale="$weston_scale" \
     --socket=$weston_socket --config="$work/weston.ini" --log="$work/weston.log" >"$work/weston.out" 2>&1 &
   client_pids+=($!)
   poll_until 20 weston_ready || fail "weston did not start: $(tail -5 "$work/weston.log" 2>/dev/null)"
@@ -96,6 +105,16 @@ window_size() {
 
 screen_size() { echo "$output_width $output_height"; }
 
+# The pointer reaches the editor in whole units of the output's scale, so
+# the first pixel of a driver position is that of its first unit.
+window_point() {
+  local h=$1 v=$2 width height cw ch left top
+  read -r width height < <(window_size)
+  letterbox $((width / weston_scale)) $((height / weston_scale))
+  wx=$(( inside_left + weston_scale * (left + (h * cw + 639) / 640) ))
+  wy=$(( inside_top + weston_scale * (top + (v * ch + 199) / 200) ))
+}
+
 # Over the desktop, away from the window: over its frame the decoration
 # would show a pointer of its own.
 park_pointer() {
@@ -117,7 +136,7 @@ drag() {
 
 # By its bottom right corner, as a user does.
 resize_window() {
-  drag $((inside_left + inside_width + 6)) $((inside_top + inside_height + 6)) \
+  drag $((inside_left + inside_width + 6 * weston_scale)) $((inside_top + inside_height + 6 * weston_scale)) \
     $(($1 - inside_width)) $(($2 - inside_height))
 }
 
@@ -137,5 +156,6 @@ move_window() {
 }
 
 close_window() {
-  xdotool mousemove --window "$wid" $((inside_left + inside_width - 16)) $((inside_top - title_bar_middle)) click 1
+  xdotool mousemove --window "$wid" $((inside_left + inside_width - close_button_middle)) \
+    $((inside_top - title_bar_middle)) click 1
 }
