@@ -41,6 +41,7 @@ enum class Command {
     Undo,
     Redo,
     LoadDroppedFile,
+    SwitchSounds,
     Quit,  // runs nothing; the end of the turn ends the program
 };
 
@@ -97,6 +98,8 @@ constexpr CommandEntry CommandTable[] = {
     {"f", Command::Files},
     {"I", Command::Files},
     {"i", Command::Files},
+    {"M", Command::SwitchSounds},
+    {"m", Command::SwitchSounds},
     {"A", Command::SwitchLook},
     {"a", Command::SwitchLook},
     {CtrlCKey, Command::CopyColor},
@@ -135,6 +138,13 @@ void LoadDroppedFileCommand(EditorState& state) {
     ShowFilesInTitle(state);
 }
 
+// The mute switch of a quiet room.
+void SwitchSoundsCommand(EditorState& state) {
+    ClearMessage(MessageRow);
+    SetSoundsOn(!SoundsOn());
+    state.MessageText = SoundsOn() ? "Sounds on" : "Sounds off";
+}
+
 void RunCommand(EditorState& state, Command what) {
     switch (what) {
         case Command::NextColor: NextColorCommand(state); break;
@@ -159,6 +169,7 @@ void RunCommand(EditorState& state, Command what) {
         case Command::Undo: UndoCommand(state); break;
         case Command::Redo: RedoCommand(state); break;
         case Command::LoadDroppedFile: LoadDroppedFileCommand(state); break;
+        case Command::SwitchSounds: SwitchSoundsCommand(state); break;
         case Command::Quit: break;
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/program_texts.h"
 #include "platform/screen_services.h"
 #include "platform/utf8_text.h"
 
@@ -28,12 +29,13 @@ constexpr std::array<const char*, 6> BoxTexts = {
     "at a time, appended to your", "colour file and never taken", "away. Until the next scene!",
 };
 
+// In the words of the system it runs on, GNU style.
 constexpr std::array<const char*, 5> UsageLines = {
-    "QEN Error: Input filename not specified.",
-    "           Useage : QEN d:\\path\\filename.ext",
-    "                or: SET HLV=d:\\path\\filename.ext",
-    "           where filename is your Halvoran color file.",
-    "",
+    "qen: no colour file to edit",
+    UsageLine,
+    "  or:  HLV=FILE qen",
+    "where FILE is your Halvoran colour file.",
+    HelpHint,
 };
 
 // The box's texts are plain ASCII: one byte, one character.

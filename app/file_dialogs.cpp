@@ -5,6 +5,7 @@
 #include "app/command_input.h"
 #include "app/endings.h"
 #include "app/loaded_message.h"
+#include "app/qen.h"
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int DialogTextColor = 8;
+// Light, so the hint never reads as typed.
+constexpr int HintColor = 15;
 const std::string MapDialect = "ZOL";
 
 // The clash question with N shown as the default; the key itself is not shown.
@@ -52,11 +55,24 @@ std::string LoadNamedInputFile(EditorState& state) {
     return LoadInputFile(state, "  ");
 }
 
+// A file name typed at the message line's prompt. The list of matching
+// names takes the message line's band between the panel's edges.
+FileNameEntry FileNamePrompt() {
+    FileNameEntry how;
+    how.ListColumn = 2;
+    how.ListWidth = TextColumns - 2;
+    how.ListTop = MessageBoxTop(MessageRow);
+    how.ListBottom = MessageBoxBottom(MessageRow);
+    return how;
+}
+
 // False when Esc on an empty entry kept the output file as it was.
 bool AskOutputFile(EditorState& state) {
     state.ButtonState[FilesButton] = -1;
     ShowPrompt("Output file:", 20);
-    const std::string typed = ReadLine(EscInEntry::LeavesWhenEmpty);
+    FileNameEntry how = FileNamePrompt();
+    how.Esc = EscInEntry::LeavesWhenEmpty;
+    const std::string typed = ReadFileName(how);
     ClearMessage(MessageRow);
     if (typed == EscKey) return false;
     state.OutputFileName = typed;
@@ -83,6 +99,14 @@ std::string AskColorName() {
         typed = ReadLine(EscInEntry::Leaves, typed);
         if (typed == EscKey) return typed;
     }
+}
+
+// Why the input-file prompt asks, where the user has not said what to open:
+// at the start, for the default name.
+std::string DefaultNameHint(const EditorState& state) {
+    if (!state.LastInputFile.empty() || state.InputFileName != DefaultFileName) return "";
+    const std::string name(DefaultFileName);
+    return NameExists(name) ? "(can't read " + name + ")" : "(no " + name + " here)";
 }
 
 }  // namespace
@@ -169,9 +193,14 @@ void ReadColorFile(EditorState& state) {
 void InputFilePrompt(EditorState& state) {
     SetTextColor(DialogTextColor);
     CloseRead();
+    const std::string hint = DefaultNameHint(state);
     ShowPrompt("Input file:", 20);
+    FileNameEntry how = FileNamePrompt();
     // Esc on an empty entry is the way out, also while editing.
-    state.InputFileName = ReadLine(EscInEntry::LeavesWhenEmpty);
+    how.Esc = EscInEntry::LeavesWhenEmpty;
+    how.Hint = hint;
+    how.HintColour = HintColor;
+    state.InputFileName = ReadFileName(how);
     if (state.InputFileName == EscKey) ShowExitBox();
     state.ColorCount = 0;
     state.CurrentIndex = 0;

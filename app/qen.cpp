@@ -15,10 +15,9 @@
 #include "display/preview_picture.h"
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 
 namespace {
-
-const std::string DefaultFileName = "COLORS.DAT";
 
 constexpr float MiddleGray = 0.5f;
 
@@ -70,11 +69,12 @@ std::string StartFileName(const std::string& commandTail, const std::string& hlv
     // Names keep their case: file names here are case-sensitive.
     if (start != std::string::npos) return commandTail.substr(start);
     if (!hlv.empty()) return hlv;
-    return DefaultFileName;
+    return std::string(DefaultFileName);
 }
 
 void RunQen(EditorState& state) {
     ResetEditorState(state);
+    SetSoundsOn(!GivenOptions().Quiet);
     TakeGivenLook(state);
     state.InputFileName = StartFileName(CommandTail(), EnvironmentValue("HLV"));
     state.OutputFileName = state.InputFileName;

@@ -2,7 +2,12 @@
 // Never returns: the run ends in the exit box or the usage text.
 #pragma once
 
+#include <string_view>
+
 #include "colors/editor_state.h"
+
+// The colour file when nothing names one.
+inline constexpr std::string_view DefaultFileName = "COLORS.DAT";
 
 [[noreturn]] void RunQen(EditorState& state);
 

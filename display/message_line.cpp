@@ -15,10 +15,10 @@ constexpr int ClearedColumn = 4;
 constexpr int ClearedLeft = 20;
 constexpr int ClearedRight = ClearedLeft + 8 * ClearedCells + 4;
 
-int BoxTop(int row) { return 8 * row - 12; }
-int BoxBottom(int row) { return BoxTop(row) + 14; }
-
 }  // namespace
+
+int MessageBoxTop(int row) { return 8 * row - 12; }
+int MessageBoxBottom(int row) { return MessageBoxTop(row) + 14; }
 
 void ShowMessage(int row, const std::string& text) {
     if (text.empty()) {
@@ -33,14 +33,14 @@ void ShowMessage(int row, const std::string& text) {
     const int x1 = 8 * column - 12;
     const int x2 = x1 + 8 * length + 10;
     std::int16_t sunken = -1;
-    BevelBox(x1, BoxTop(row), x2, BoxBottom(row), sunken);
+    BevelBox(x1, MessageBoxTop(row), x2, MessageBoxBottom(row), sunken);
     MoveCursor(row, column);
     PrintText(shown, false);
 }
 
 void ClearMessage(int row) {
     std::int16_t blanked = 0;
-    BevelBox(ClearedLeft, BoxTop(row), ClearedRight, BoxBottom(row), blanked);
+    BevelBox(ClearedLeft, MessageBoxTop(row), ClearedRight, MessageBoxBottom(row), blanked);
     MoveCursor(row, ClearedColumn);
     PrintText(std::string(ClearedCells, ' '), false);
 }

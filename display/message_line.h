@@ -13,6 +13,9 @@ constexpr std::size_t MessageCells = 34;
 // first 40.
 void ShowMessage(int row, const std::string& text);
 void ClearMessage(int row);
+// The pixel rows a message's box on this row takes.
+int MessageBoxTop(int row);
+int MessageBoxBottom(int row);
 
 // A prompt on row 12: the words and that many blanks, with the cursor moved
 // back over the blanks so the typed text starts right after the words.

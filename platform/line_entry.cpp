@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_name_completion.h"
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 #include "platform/utf8_text.h"
 
 namespace {
@@ -18,12 +20,6 @@ constexpr std::size_t MaxLength = 255;
 constexpr std::size_t TabWidth = 8;
 constexpr int ScreenCells = TextRows * TextColumns;
 constexpr int CellSize = 8;
-
-// The one refusal sound of the entry.
-constexpr int BeepHertz = 800;
-constexpr double BeepTicks = 2;
-
-void Beep() { PlayTone(BeepHertz, BeepTicks); }
 
 enum class Edit {
     Ignore,
@@ -95,6 +91,13 @@ void RestorePatch(const PixelPatch& patch) {
     }
 }
 
+// What shows for a moment over the entry's cells and goes when a key comes:
+// the hint while the entry is empty, the list of matching file names.
+struct Overlay {
+    bool Shown = false;
+    PixelPatch Covered;
+};
+
 // Characters, not bytes: each takes one cell, and the cursor moves, Backspace
 // and Del go by whole characters.
 struct Entry {
@@ -102,6 +105,17 @@ struct Entry {
     std::size_t Position = 0;  // 0 to the length of Text
     bool Inserting = false;
     int Origin = 0;  // screen cell of the first character, row by row from 0
+    // A file name: Tab completes it.
+    bool FileName = false;
+    int TabsInARow = 0;
+    std::u32string Hint;
+    int HintColour = 0;
+    int ListColumn = 1;
+    int ListWidth = TextColumns;
+    int ListTop = 0;
+    int ListBottom = 0;
+    Overlay HintShown;
+    Overlay ListShown;
     // Cells are given back when the entry ends: a long entry runs past its
     // prompt's box, over the panel and onto the next row, which nothing
     // else repaints. Each cell is kept as it was before its first painting.
@@ -176,12 +190,36 @@ void RemoveCursorMark(const CursorMark& mark) {
     if (mark.Shown) RestorePatch(mark.Covered);
 }
 
-std::string NextKey(const Entry& entry) {
+void HideOverlay(Overlay& overlay) {
+    if (overlay.Shown) RestorePatch(overlay.Covered);
+    overlay.Shown = false;
+}
+
+// Prints text from a cell on, in a colour, over what the overlay keeps.
+void ShowOverlay(Overlay& overlay, int cell, const std::u32string& text, int colour) {
+    const int length = std::min(static_cast<int>(text.size()), TextColumns - cell % TextColumns);
+    overlay = {true, SavePatch(CellLeft(cell), CellTop(cell), length * CellSize, CellSize)};
+    const int typing = TextColor();
+    SetTextColor(colour);
+    MoveCursor(CellRow(cell), CellColumn(cell));
+    PrintText(EncodeUtf8(text.substr(0, static_cast<std::size_t>(length))), false);
+    SetTextColor(typing);
+}
+
+// A shown list stays until the key; so does the hint, and the cursor mark
+// over it.
+std::string NextKey(Entry& entry) {
+    const bool listing = entry.ListShown.Shown;
+    if (!listing && entry.Text.empty() && !entry.Hint.empty()) {
+        ShowOverlay(entry.HintShown, entry.Origin, entry.Hint, entry.HintColour);
+    }
     PlaceCursor(entry);
-    const CursorMark mark = ShowCursorMark(entry);
+    const CursorMark mark = listing ? CursorMark{} : ShowCursorMark(entry);
     std::string key;
     while (key.empty()) key = ReadKey();
     RemoveCursorMark(mark);
+    HideOverlay(entry.HintShown);
+    HideOverlay(entry.ListShown);
     return key;
 }
 
@@ -205,7 +243,7 @@ char32_t TypedCharacter(const std::string& key) {
 bool TypeCharacter(Entry& entry, char32_t c) {
     if (entry.Inserting || entry.Position == entry.Text.size()) {
         if (entry.Text.size() >= MaxLength) {
-            Beep();
+            BeepSound();
             return false;
         }
         entry.Text.insert(entry.Position, 1, c);
@@ -221,6 +259,45 @@ void TypeTab(Entry& entry) {
     const std::size_t blanks = TabWidth - entry.Position % TabWidth;
     for (std::size_t i = 0; i < blanks; ++i) {
         if (!TypeCharacter(entry, U' ')) return;
+    }
+}
+
+// The names that match, centred on the list's band, until the next key.
+void ListMatches(Entry& entry, const std::vector<std::string>& matches) {
+    const int column = std::clamp(entry.ListColumn, 1, TextColumns);
+    const int width = std::clamp(entry.ListWidth, 1, TextColumns - column + 1);
+    const int row = CellRow(entry.Origin);
+    const int left = (column - 1) * CellSize;
+    const int right = left + width * CellSize - 1;
+    // Without a band, the row's own cells.
+    const bool band = entry.ListBottom > entry.ListTop;
+    const int top = std::clamp(band ? std::min(entry.ListTop, CellTop(entry.Origin)) : CellTop(entry.Origin), 0,
+                               ScreenHeight - 1);
+    const int bottom = std::clamp(std::max(band ? entry.ListBottom : 0, CellTop(entry.Origin) + CellSize - 1), top,
+                                  ScreenHeight - 1);
+    entry.ListShown = {true, SavePatch(left, top, right - left + 1, bottom - top + 1)};
+    FillBox(left, top, right, bottom, 0);
+    const std::u32string names = DecodeText(MatchesRow(matches, static_cast<std::size_t>(width)));
+    MoveCursor(row, column + (width - static_cast<int>(names.size())) / 2);
+    PrintText(EncodeUtf8(names), false);
+}
+
+// As a shell completes: what the matches share is added; a Tab that adds
+// nothing beeps, and the Tab after it lists the matches.
+void CompleteFileNameHere(Entry& entry) {
+    const std::string typed = EncodeUtf8(entry.Text.substr(0, entry.Position));
+    const FileNameCompletion completion = CompleteFileName(typed, NamesInFolder(FolderOfTyped(typed)));
+    const std::u32string added = DecodeText(completion.Completed.substr(typed.size()));
+    if (!added.empty()) {
+        entry.Inserting = true;
+        for (const char32_t c : added) {
+            if (!TypeCharacter(entry, c)) break;
+        }
+        entry.Inserting = false;
+    } else if (completion.Matches.size() > 1 && entry.TabsInARow > 1) {
+        ListMatches(entry, completion.Matches);
+    } else {
+        BeepSound();
     }
 }
 
@@ -271,9 +348,15 @@ void ApplyEdit(Entry& entry, Edit edit) {
             if (entry.Position < entry.Text.size()) EraseFrom(entry, entry.Position, 1);
             break;
         case Edit::DeleteToEnd: EraseFrom(entry, entry.Position, entry.Text.size() - entry.Position); break;
-        case Edit::Tab: TypeTab(entry); break;
+        case Edit::Tab:
+            if (entry.FileName) {
+                CompleteFileNameHere(entry);
+            } else {
+                TypeTab(entry);
+            }
+            break;
         case Edit::ToggleInsert: entry.Inserting = !entry.Inserting; break;
-        case Edit::Beep: Beep(); break;
+        case Edit::Beep: BeepSound(); break;
         default: Move(entry, edit); break;
     }
 }
@@ -297,16 +380,14 @@ bool EscLeaves(EscInEntry esc, const Entry& entry) {
     return esc == EscInEntry::Leaves || (esc == EscInEntry::LeavesWhenEmpty && entry.Text.empty());
 }
 
-}  // namespace
-
-std::string ReadLine(EscInEntry esc, const std::string& start) {
-    Entry entry;
+std::string RunEntry(Entry& entry, EscInEntry esc, const std::string& start) {
     entry.Origin = StartCell();
     entry.Text = DecodeText(start).substr(0, MaxLength);
     ShowFrom(entry, 0, 0);
     entry.Position = entry.Text.size();
     for (;;) {
         const std::string key = NextKey(entry);
+        entry.TabsInARow = key == TabKey ? entry.TabsInARow + 1 : 0;
         const Edit edit = EditFor(key);
         if (edit == Edit::Finish) break;
         if (edit == Edit::Erase && EscLeaves(esc, entry)) {
@@ -321,4 +402,23 @@ std::string ReadLine(EscInEntry esc, const std::string& start) {
     }
     LeaveEntry(entry);
     return EncodeUtf8(entry.Text);
+}
+
+}  // namespace
+
+std::string ReadLine(EscInEntry esc, const std::string& start) {
+    Entry entry;
+    return RunEntry(entry, esc, start);
+}
+
+std::string ReadFileName(const FileNameEntry& how) {
+    Entry entry;
+    entry.FileName = true;
+    entry.Hint = DecodeText(how.Hint);
+    entry.HintColour = how.HintColour;
+    entry.ListColumn = how.ListColumn;
+    entry.ListWidth = how.ListWidth;
+    entry.ListTop = how.ListTop;
+    entry.ListBottom = how.ListBottom;
+    return RunEntry(entry, how.Esc, {});
 }

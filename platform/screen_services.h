@@ -121,6 +121,8 @@ struct StartOptions {
     // --look=rendered|written: the look for the whole run; empty: each
     // loaded file chooses.
     std::optional<ColorLook> Look;
+    // -q, --quiet: no tone at all, until the sound key turns them on.
+    bool Quiet = false;
 };
 const StartOptions& GivenOptions();
 

@@ -377,3 +377,8 @@ AppendResult CloseAppend() {
     ForgetOutput();
     return result;
 }
+
+bool NameExists(const std::string& name) {
+    struct stat status {};
+    return !name.empty() && lstat(name.c_str(), &status) == 0;
+}

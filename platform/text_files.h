@@ -17,6 +17,9 @@
 // that is not a regular file (a directory, a pipe, a device, a socket). Never
 // waits on a pipe. Closes the channel first.
 bool OpenRead(const std::string& name);
+// Something of that name is there, whether it opens or not (a link to
+// nowhere counts).
+bool NameExists(const std::string& name);
 // The channel reads the bytes in memory instead of a file (the caller keeps
 // them alive until CloseRead). Closes the channel first.
 void OpenReadBuffer(std::string_view bytes);

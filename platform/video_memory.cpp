@@ -346,3 +346,17 @@ void SetTextMode() {
     Screen.CursorColumn = 1;
     Changed();
 }
+
+void TextScreenToRgb(const VideoMemory& video, std::uint32_t* out) {
+    constexpr std::uint32_t Foreground = 0xAAAAAA;
+    for (int row = 0; row < TextScreenRows; ++row) {
+        for (int column = 0; column < TextScreenColumns; ++column) {
+            const Glyph8x8& glyph =
+                GlyphFor(video.TextCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+            for (int y = 0; y < 8; ++y) {
+                std::uint32_t* line = out + (row * 8 + y) * TextScreenPixelWidth + column * 8;
+                for (int x = 0; x < 8; ++x) line[x] = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1 ? Foreground : 0;
+            }
+        }
+    }
+}

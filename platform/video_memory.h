@@ -58,3 +58,9 @@ std::string TextScreenPlain(const VideoMemory& video);
 // The same for a terminal, below what is on it: from the first row that
 // holds text.
 std::string TextScreenForTerminal(const VideoMemory& video);
+
+// The text screen as the PC shows it, light grey on black, 8 x 8 pixels a
+// cell: TextScreenPixelWidth x TextScreenPixelHeight pixels, 0xRRGGBB each.
+constexpr int TextScreenPixelWidth = TextScreenColumns * 8;
+constexpr int TextScreenPixelHeight = TextScreenRows * 8;
+void TextScreenToRgb(const VideoMemory& video, std::uint32_t* out);

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/font_8x8.h"
 #include "platform/screen_services.h"
+#include "platform/sounds.h"
 #include "platform/utf8_text.h"
 #include "platform/video_memory.h"
 #include "platform/wait_watch.h"
@@ -101,39 +101,20 @@ void StartMachine(const MachineSetup& setup) {
     State.Setup = setup;
     State.CapsOn = setup.CapsOn;
     State.Clipboard = setup.Clipboard;
+    SetSoundsOn(true);
     // Power on: the text screen empty, then the graphics screen as at boot.
     SetTextMode();
     SetGraphicsMode();
 }
 
-constexpr std::uint32_t TextForeground = 0xAAAAAA;
-
-// The 80 x 25 text screen drawn with the font, grey on black.
-std::vector<std::uint32_t> TextScreenRgb(int& width, int& height) {
-    const VideoMemory& video = Video();
-    width = TextScreenColumns * 8;
-    height = TextScreenRows * 8;
-    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width * height), 0);
-    for (int row = 0; row < TextScreenRows; ++row) {
-        for (int column = 0; column < TextScreenColumns; ++column) {
-            const auto code =
-                video.TextCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            const Glyph8x8& glyph = GlyphFor(code);
-            for (int y = 0; y < 8; ++y) {
-                for (int x = 0; x < 8; ++x) {
-                    if ((glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1) {
-                        rgb[static_cast<std::size_t>((row * 8 + y) * width + column * 8 + x)] =
-                            TextForeground;
-                    }
-                }
-            }
-        }
-    }
-    return rgb;
-}
-
 std::vector<std::uint32_t> ScreenRgb(int& width, int& height) {
-    if (Video().TextMode) return TextScreenRgb(width, height);
+    if (Video().TextMode) {
+        width = TextScreenPixelWidth;
+        height = TextScreenPixelHeight;
+        std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width * height));
+        TextScreenToRgb(Video(), rgb.data());
+        return rgb;
+    }
     width = ScreenWidth;
     height = ScreenHeight;
     std::vector<std::uint32_t> rgb(static_cast<std::size_t>(width * height));

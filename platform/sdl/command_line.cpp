@@ -22,9 +22,29 @@ constexpr std::array<Option, 3> Options = {{
     {"--version", StartAction::Version},
 }};
 
+// Options that only set a start option.
+struct Flag {
+    std::string_view Text;
+    bool StartOptions::*Field;
+};
+
+constexpr std::array<Flag, 2> Flags = {{
+    {"--quiet", &StartOptions::Quiet},
+    {"-q", &StartOptions::Quiet},
+}};
+
 constexpr std::string_view LookOption = "--look";
 
 StartRequest Refused(const std::string& error) { return {StartAction::Refuse, {}, {}, "qen: " + error}; }
+
+bool TakeFlag(std::string_view argument, StartOptions& options) {
+    for (const Flag& flag : Flags) {
+        if (flag.Text != argument) continue;
+        options.*flag.Field = true;
+        return true;
+    }
+    return false;
+}
 
 // "--look=LOOK", or "--look" with LOOK the next argument.
 bool IsLookOption(std::string_view argument) {
@@ -77,7 +97,7 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
             continue;
         }
         if (!optionsEnded && LooksLikeOption(argument)) {
-            bool known = false;
+            bool known = TakeFlag(argument, request.Options);
             for (const Option& option : Options) {
                 if (option.Text != argument) continue;
                 known = true;
@@ -98,7 +118,8 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
 }
 
 std::string HelpText() {
-    return "Usage: qen [OPTION]... [FILE]\n"
+    return std::string(UsageLine) +
+           "\n"
            "Edit the named colours of a Halvoran colour file in a window.\n"
            "\n"
            "FILE is the colour file to edit. Without it, the file named by the\n"
@@ -114,8 +135,8 @@ std::string HelpText() {
            "A switches the look between as rendered and as written; Ctrl+Z\n"
            "undoes a change of the colour, Ctrl+Y redoes it; S saves, F chooses\n"
            "files; Ctrl+C and Ctrl+V copy and paste the colour; F11 or Alt+Enter\n"
-           "toggles full screen; Esc quits. A colour file dropped on the window is\n"
-           "opened: later saves go into it.\n"
+           "toggles full screen; M turns the sounds off and on; Esc quits. A colour\n"
+           "file dropped on the window is opened: later saves go into it.\n"
            "\n"
            "As rendered, a colour shows as the ray tracer renders it in a scene with\n"
            "assumed_gamma 1.0 (sRGB, 8 bits); as written, its numbers show straight\n"
@@ -124,6 +145,7 @@ std::string HelpText() {
            "\n"
            "  -h, --help       show this help and exit\n"
            "      --look=LOOK  rendered or written: the look for the whole run\n"
+           "  -q, --quiet      play no sound (M turns the sounds on and off)\n"
            "      --version    show the version and exit\n"
            "      --           end the options: the next argument is FILE\n"
            "\n"

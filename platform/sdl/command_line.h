@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/program_texts.h"
 #include "platform/screen_services.h"
 
 enum class StartAction {
@@ -23,5 +24,3 @@ StartRequest ReadCommandLine(int argc, const char* const* argv);
 
 std::string HelpText();
 std::string VersionText();
-// The line after an Error.
-inline constexpr const char* HelpHint = "Try 'qen --help'.";

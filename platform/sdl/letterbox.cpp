@@ -11,32 +11,39 @@ int Scaled(int n, int num, int den) {
     return static_cast<int>(scaled);
 }
 
-}  // namespace
-
-ContentRect LetterboxRect(int windowWidth, int windowHeight) {
-    const int w = std::max(windowWidth, 0);
-    const int h = std::max(windowHeight, 0);
+// The largest rectangle of this shape (width : height) that fits, unplaced.
+ContentRect Fitted(int w, int h, int shapeWidth, int shapeHeight) {
     ContentRect rect;
-    if (static_cast<std::int64_t>(w) * 3 <= static_cast<std::int64_t>(h) * 4) {
+    if (static_cast<std::int64_t>(w) * shapeHeight <= static_cast<std::int64_t>(h) * shapeWidth) {
         rect.Width = w;
-        rect.Height = std::min(Scaled(w, 3, 4), h);
+        rect.Height = std::min(Scaled(w, shapeHeight, shapeWidth), h);
     } else {
         rect.Height = h;
-        rect.Width = std::min(Scaled(h, 4, 3), w);
+        rect.Width = std::min(Scaled(h, shapeWidth, shapeHeight), w);
     }
+    return rect;
+}
+
+ContentRect Centred(ContentRect rect, int w, int h) {
     rect.Left = (w - rect.Width) / 2;
     rect.Top = (h - rect.Height) / 2;
     return rect;
 }
 
-WindowSize InitialWindowSize(int usableWidth, int usableHeight) {
-    constexpr int UnitWidth = 320;
-    constexpr int UnitHeight = 240;
-    constexpr int Preferred = 3;
-    // Leave room for the window's frame and the desktop's panels.
-    const int roomWidth = usableWidth - usableWidth / 10;
-    const int roomHeight = usableHeight - usableHeight / 10;
-    int scale = std::min(roomWidth / UnitWidth, roomHeight / UnitHeight);
-    scale = std::clamp(scale, 1, Preferred);
-    return {UnitWidth * scale, UnitHeight * scale};
+}  // namespace
+
+ContentRect LetterboxRect(int windowWidth, int windowHeight) {
+    const int w = std::max(windowWidth, 0);
+    const int h = std::max(windowHeight, 0);
+    return Centred(Fitted(w, h, 4, 3), w, h);
+}
+
+ContentRect TextScreenRect(int windowWidth, int windowHeight) {
+    constexpr int Width = 640;
+    constexpr int Height = 400;
+    const int w = std::max(windowWidth, 0);
+    const int h = std::max(windowHeight, 0);
+    const int blocks = std::min(w / Width, h / Height);
+    if (blocks < 1) return Centred(Fitted(w, h, Width, Height), w, h);
+    return Centred({0, 0, Width * blocks, Height * blocks}, w, h);
 }

@@ -11,11 +11,7 @@ struct ContentRect {
 
 ContentRect LetterboxRect(int windowWidth, int windowHeight);
 
-struct WindowSize {
-    int Width = 0;
-    int Height = 0;
-};
-
-// 960 x 720 when the usable display area has room for it, else the largest
-// whole multiple of 320 x 240 that does (at least 320 x 240).
-WindowSize InitialWindowSize(int usableWidth, int usableHeight);
+// Where the 80 x 25 text screen of the endings (640 x 200 pixels) sits: each
+// pixel a block of n x 2n, n the largest whole number that fits, centred; a
+// window too small for n = 1 gets the largest rectangle of that shape.
+ContentRect TextScreenRect(int windowWidth, int windowHeight);

@@ -23,6 +23,11 @@ struct Input {
     MousePacing Mouse;
     int PointerCounter = -1;
     bool SwallowNextText = false;
+    // The key that last switched full screen, until it is let go. The switch
+    // can take the keyboard from the window before the key comes up (Weston
+    // does, when the title bar held the keyboard), and SDL then repeats the
+    // key without end: its repeats are dropped.
+    SDL_Scancode FullScreenKey = SDL_SCANCODE_UNKNOWN;
     bool CloseRequested = false;
     bool Ending = false;
     bool LastPollEmpty = false;
@@ -37,8 +42,10 @@ Input input;
 void SetPointerVisible() { SDL_ShowCursor(input.PointerCounter == 0 ? SDL_ENABLE : SDL_DISABLE); }
 
 void HandleKeyDown(const SDL_KeyboardEvent& key) {
+    if (key.repeat != 0 && key.keysym.scancode == input.FullScreenKey) return;
     const KeyDownResult result = MapKeyDown(key.keysym.sym, key.keysym.mod);
     if (result.Action == KeyAction::ToggleFullScreen) {
+        input.FullScreenKey = key.keysym.scancode;
         if (key.repeat == 0) ToggleFullScreen();
     } else if (result.Action == KeyAction::Deliver) {
         PutKey(input.Keys, result.Text);
@@ -98,6 +105,9 @@ void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: input.CloseRequested = true; break;
         case SDL_KEYDOWN: HandleKeyDown(event.key); break;
+        case SDL_KEYUP:
+            if (event.key.keysym.scancode == input.FullScreenKey) input.FullScreenKey = SDL_SCANCODE_UNKNOWN;
+            break;
         case SDL_TEXTINPUT:
             if (!swallow) HandleText(event.text);
             break;
@@ -243,4 +253,23 @@ MouseReading ReadMouse() {
     CountPoll(found);
     NoteMousePoll(input.Wait, found);
     return paced.Reading;
+}
+
+void ShowTextScreenUntil(std::int64_t until) {
+    PresentTextScreen();
+    for (std::int64_t now = NowMs(); now < until; now = NowMs()) {
+        SDL_Event event;
+        const auto ms = static_cast<int>(std::min<std::int64_t>(until - now, std::numeric_limits<int>::max()));
+        if (SDL_WaitEventTimeout(&event, ms) == 0) continue;
+        switch (event.type) {
+            case SDL_KEYDOWN:
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_QUIT: return;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) return;
+                PresentTextScreen();
+                break;
+            default: break;
+        }
+    }
 }

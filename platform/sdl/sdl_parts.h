@@ -22,6 +22,8 @@ void CloseWindow();
 // needs drawing anew).
 void PresentScreen();
 void ScreenNeedsPresenting();
+// The 80 x 25 text screen in the window.
+void PresentTextScreen();
 void ToggleFullScreen();
 // The screen's rectangle in window coordinates, where the mouse lives.
 ContentRect MouseContentRect();
@@ -41,6 +43,9 @@ void PumpEvents();
 // Presents the screen, then sleeps on the event queue until an event comes
 // or the moment until (NoDeadline: no limit), and takes the events.
 void WaitForEvents(std::int64_t until);
+// Shows the text screen in the window until the moment until, a key, a click
+// or a request to close.
+void ShowTextScreenUntil(std::int64_t until);
 
 // ---- sdl_audio.cpp
 void CloseSound();

@@ -12,12 +12,16 @@
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/sdl_parts.h"
 #include "platform/sdl/video_drivers.h"
+#include "platform/sdl/wayland_probe.h"
 #include "platform/video_memory.h"
 
 namespace {
 
 std::string commandTail;
 StartOptions startOptions;
+
+// How long the window shows an error ending's text when no terminal does.
+constexpr std::int64_t TextShownMs = 8000;
 
 void WriteTextScreen(std::FILE* stream) {
     const VideoMemory& video = Video();
@@ -26,18 +30,31 @@ void WriteTextScreen(std::FILE* stream) {
     std::fflush(stream);
 }
 
-// A driver the user names is taken as named; otherwise only drivers that
-// show a window are tried.
+// Native windows on the session's own Wayland display; none on a compositor
+// that cannot take one (SDL would crash there).
+WaylandUse SessionWayland() {
+    if (!WaylandShortcoming().empty()) return WaylandUse::Unusable;
+    const char* session = std::getenv("WAYLAND_DISPLAY");
+    return session != nullptr && *session != '\0' ? WaylandUse::Preferred : WaylandUse::Usable;
+}
+
+// A driver the user names is taken as named (Wayland only where it can take
+// a window); otherwise only drivers that show a window are tried.
 bool StartVideo(std::string& error) {
     // A desktop tool, not a game: the screen saver may start and the
     // compositor stays on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const bool chosen = named != nullptr;
+    if (chosen && NamesWayland(named)) {
+        error = WaylandShortcoming();
+        if (!error.empty()) return false;
+    }
     if (!chosen) {
         std::vector<std::string> available;
         for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) available.emplace_back(SDL_GetVideoDriver(i));
-        const std::string drivers = VisibleVideoDrivers(available);
+        const std::string drivers = VisibleVideoDrivers(available, SessionWayland());
         if (drivers.empty()) {
             error = "no display found";
             return false;
@@ -88,6 +105,11 @@ void EndProgram(int status) {
     // connection; a window destroyed on the first before the server has
     // taken that message turns a clean end into an X error and status 1 on
     // a busy machine.
-    if (Video().TextMode) WriteTextScreen(status == 0 ? stdout : stderr);
+    if (Video().TextMode) {
+        std::FILE* stream = status == 0 ? stdout : stderr;
+        WriteTextScreen(stream);
+        // Started from the desktop menu, the text would reach no one.
+        if (status != 0 && !isatty(fileno(stream)) && WindowHandle() != nullptr) ShowTextScreenUntil(NowMs() + TextShownMs);
+    }
     std::exit(status);
 }

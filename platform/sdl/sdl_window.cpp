@@ -2,9 +2,11 @@
 // nearest-neighbour pixels.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/start_size.h"
 #include "platform/video_memory.h"
 
 namespace {
@@ -16,6 +18,7 @@ struct Window {
     SDL_Window* Handle = nullptr;
     SDL_Renderer* Renderer = nullptr;
     SDL_Texture* Screen = nullptr;
+    SDL_Texture* TextScreen = nullptr;
     std::uint64_t ShownGeneration = 0;
     bool MustPresent = true;
     std::array<std::uint32_t, ScreenWidth * ScreenHeight> Rgb{};
@@ -23,10 +26,60 @@ struct Window {
 
 Window window;
 
-WindowSize StartSize() {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return InitialWindowSize(1280, 1024);
-    return InitialWindowSize(usable.w, usable.h);
+// The display the user is at: the one under the pointer, where SDL can tell.
+int StartDisplay() {
+    SDL_Point pointer{};
+    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    const int display = SDL_GetPointDisplayIndex(&pointer);
+    return display >= 0 ? display : 0;
+}
+
+// Pixels per window unit: above 1 only where the desktop scales windows
+// (Wayland on a HiDPI display).
+int WindowScale(SDL_Window* handle) {
+    int units = 0;
+    int pixels = 0;
+    int ignored = 0;
+    SDL_GetWindowSize(handle, &units, &ignored);
+    SDL_GetWindowSizeInPixels(handle, &pixels, &ignored);
+    if (units <= 0 || pixels <= units) return 1;
+    return (pixels + units / 2) / units;
+}
+
+WindowSize StartSize(const SDL_Rect& usable, int scale) { return StartWindowSize(usable.w, usable.h, scale); }
+
+// Opened hidden at the size for one pixel a unit, then sized for the scale
+// the window has on its display and shown.
+SDL_Window* CreateWindow() {
+    const int display = StartDisplay();
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(display, &usable);
+    const WindowSize unscaled = StartSize(usable, 1);
+    const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_Window* handle = SDL_CreateWindow(WindowTitle, centred, centred, unscaled.Width, unscaled.Height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (handle == nullptr) return nullptr;
+    const int scale = WindowScale(handle);
+    if (scale != 1) {
+        const WindowSize scaled = StartSize(usable, scale);
+        SDL_SetWindowSize(handle, scaled.Width, scaled.Height);
+        SDL_SetWindowPosition(handle, centred, centred);
+    }
+    SDL_ShowWindow(handle);
+    return handle;
+}
+
+// The texture where place puts it in the window's pixels, black around it.
+void PresentTexture(SDL_Texture* texture, ContentRect (*place)(int, int)) {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(window.Renderer, &outputWidth, &outputHeight);
+    const ContentRect content = place(outputWidth, outputHeight);
+    const SDL_Rect target{content.Left, content.Top, content.Width, content.Height};
+    SDL_SetRenderDrawColor(window.Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(window.Renderer);
+    SDL_RenderCopy(window.Renderer, texture, nullptr, &target);
+    SDL_RenderPresent(window.Renderer);
 }
 
 bool Fail(std::string& error) {
@@ -46,9 +99,7 @@ bool OpenWindow(std::string& error) {
     // picks another.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    const WindowSize size = StartSize();
-    window.Handle = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.Width,
-                                     size.Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window.Handle = CreateWindow();
     if (window.Handle == nullptr) return Fail(error);
     SDL_SetWindowMinimumSize(window.Handle, ScreenWidth, ScreenHeight);
     SetWindowIcon(window.Handle);
@@ -63,9 +114,11 @@ bool OpenWindow(std::string& error) {
 }
 
 void CloseWindow() {
+    if (window.TextScreen != nullptr) SDL_DestroyTexture(window.TextScreen);
     if (window.Screen != nullptr) SDL_DestroyTexture(window.Screen);
     if (window.Renderer != nullptr) SDL_DestroyRenderer(window.Renderer);
     if (window.Handle != nullptr) SDL_DestroyWindow(window.Handle);
+    window.TextScreen = nullptr;
     window.Screen = nullptr;
     window.Renderer = nullptr;
     window.Handle = nullptr;
@@ -81,18 +134,24 @@ void PresentScreen() {
     VideoToRgb(video, window.Rgb.data());
     SDL_UpdateTexture(window.Screen, nullptr, window.Rgb.data(),
                       static_cast<int>(ScreenWidth * sizeof(std::uint32_t)));
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(window.Renderer, &outputWidth, &outputHeight);
-    const ContentRect content = LetterboxRect(outputWidth, outputHeight);
-    const SDL_Rect target{content.Left, content.Top, content.Width, content.Height};
-    SDL_SetRenderDrawColor(window.Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(window.Renderer);
-    SDL_RenderCopy(window.Renderer, window.Screen, nullptr, &target);
-    SDL_RenderPresent(window.Renderer);
+    PresentTexture(window.Screen, LetterboxRect);
 }
 
 void ScreenNeedsPresenting() { window.MustPresent = true; }
+
+void PresentTextScreen() {
+    if (window.Renderer == nullptr) return;
+    if (window.TextScreen == nullptr) {
+        window.TextScreen = SDL_CreateTexture(window.Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC,
+                                              TextScreenPixelWidth, TextScreenPixelHeight);
+        if (window.TextScreen == nullptr) return;
+    }
+    std::vector<std::uint32_t> rgb(static_cast<std::size_t>(TextScreenPixelWidth * TextScreenPixelHeight));
+    TextScreenToRgb(Video(), rgb.data());
+    SDL_UpdateTexture(window.TextScreen, nullptr, rgb.data(),
+                      static_cast<int>(TextScreenPixelWidth * sizeof(std::uint32_t)));
+    PresentTexture(window.TextScreen, TextScreenRect);
+}
 
 void ToggleFullScreen() {
     if (window.Handle == nullptr) return;

@@ -32,11 +32,11 @@ TEST(Endings, UsageTextFromRowOneAndExitsOne) {
     const MachineOutcome outcome = RunOnMachine({}, [] { ShowUsage(); });
     ASSERT_TRUE(outcome.Ended);
     EXPECT_EQ(outcome.ExitStatus, 1);
-    EXPECT_EQ(TextScreenLine(1), "QEN Error: Input filename not specified.");
-    EXPECT_EQ(TextScreenLine(2), "           Useage : QEN d:\\path\\filename.ext");
-    EXPECT_EQ(TextScreenLine(3), "                or: SET HLV=d:\\path\\filename.ext");
-    EXPECT_EQ(TextScreenLine(4), "           where filename is your Halvoran color file.");
-    EXPECT_EQ(TextScreenLine(5), "");
+    EXPECT_EQ(TextScreenLine(1), "qen: no colour file to edit");
+    EXPECT_EQ(TextScreenLine(2), "Usage: qen [OPTION]... [FILE]");
+    EXPECT_EQ(TextScreenLine(3), "  or:  HLV=FILE qen");
+    EXPECT_EQ(TextScreenLine(4), "where FILE is your Halvoran colour file.");
+    EXPECT_EQ(TextScreenLine(5), "Try 'qen --help'.");
     EXPECT_EQ(CursorRow(), 6);
     EXPECT_EQ(CursorColumn(), 1);
 }

@@ -468,7 +468,7 @@ TEST(InputFilePrompt, AnEmptyAnswerAtStartUpShowsTheUsage) {
     const EditorRun run = session.Run(TypeSteps("\r"));
     ASSERT_TRUE(run.Outcome.Ended);
     EXPECT_EQ(run.Outcome.ExitStatus, 1);
-    EXPECT_EQ(TextScreenLine(1), "QEN Error: Input filename not specified.");
+    EXPECT_EQ(TextScreenLine(1), "qen: no colour file to edit");
 }
 
 TEST(InputFilePrompt, EscAtStartUpEndsThroughTheExitBox) {

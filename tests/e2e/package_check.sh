@@ -84,6 +84,9 @@ rm -rf "$build/packages"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/packages/qen_*.deb)"
 dpkg-deb -f "$deb" Package Version Architecture Depends
+# Under Wayland the window's title bar and buttons come from a plugin.
+dpkg-deb -f "$deb" Depends | grep -q 'libdecor-0-plugin-1-cairo | libdecor-0-plugin-1' ||
+  fail "the package does not depend on what draws the window's decorations"
 dpkg-deb -c "$deb" | awk '{print $NF}'
 
 echo "== lintian"

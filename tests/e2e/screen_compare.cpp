@@ -1,6 +1,6 @@
 // Compares a screenshot of the editor's window with the 320 x 200 screen
 // that the in-memory machine shows after the same steps.
-//   qen_screen_compare WINDOW.png EXPECTED.ppm [REDUCED.ppm]
+//   qen_screen_compare [--find] WINDOW.png EXPECTED.ppm [REDUCED.ppm]
 // EXPECTED holds 6-bit levels (maxval 63, each shown as the 8-bit value
 // round(v * 255 / 63)) or 8-bit values (maxval 255). The screen must stand in
 // the largest 4:3 rectangle that fits the window, centred, the rest black.
@@ -9,6 +9,10 @@
 // (nearest-neighbour scaling, no smoothing). Exit status 0 when all holds, 1
 // when not, 2 on bad input. REDUCED, when named, receives the 8-bit values
 // read from the window (maxval 255).
+// --find: the picture is the whole desktop (a Wayland compositor's output);
+// the window's inside is found in it first, printed as "found WxH+X+Y", and
+// compared.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -180,14 +184,79 @@ int CheckEveryPixel(const Picture& window, const Picture& expected, const Rect& 
     return faults;
 }
 
+// The colours a pixel of the window's inside can have: the screen's, and
+// the black of the bars.
+std::vector<Rgb> InsideColours(const Picture& expected) {
+    std::vector<Rgb> colours{Rgb{}};
+    for (const Rgb& shown : expected.Pixels) {
+        if (std::find(colours.begin(), colours.end(), shown) == colours.end()) colours.push_back(shown);
+    }
+    return colours;
+}
+
+struct Run {
+    int Start = 0;
+    int Length = 0;
+    bool operator==(const Run&) const = default;
+};
+
+// The longest run of inside colours in each row.
+std::vector<Run> LongestRuns(const Picture& desktop, const std::vector<Rgb>& inside) {
+    std::vector<Run> runs(static_cast<std::size_t>(desktop.Height));
+    for (int y = 0; y < desktop.Height; ++y) {
+        Run current;
+        Run& longest = runs[static_cast<std::size_t>(y)];
+        for (int x = 0; x < desktop.Width; ++x) {
+            const Rgb& p = desktop.At(x, y);
+            if (std::find(inside.begin(), inside.end(), p) == inside.end()) {
+                current = {x + 1, 0};
+                continue;
+            }
+            ++current.Length;
+            if (current.Length > longest.Length) longest = current;
+        }
+    }
+    return runs;
+}
+
+// The window's inside: the tallest block of rows whose longest runs are one
+// and the same, at least a screen wide. Its title bar and the desktop around
+// it hold none of the screen's colours in long runs.
+std::optional<Rect> FindInside(const Picture& desktop, const Picture& expected) {
+    const std::vector<Run> runs = LongestRuns(desktop, InsideColours(expected));
+    Rect best;
+    for (int y = 0; y < desktop.Height;) {
+        const Run& run = runs[static_cast<std::size_t>(y)];
+        int end = y + 1;
+        while (end < desktop.Height && runs[static_cast<std::size_t>(end)] == run) ++end;
+        if (run.Length >= Width && end - y >= Height && end - y > best.Height) best = {run.Start, y, run.Length, end - y};
+        y = end;
+    }
+    if (best.Height == 0) return std::nullopt;
+    return best;
+}
+
+Picture Crop(const Picture& picture, const Rect& rect) {
+    Picture cropped{rect.Width, rect.Height, {}};
+    for (int y = rect.Top; y < rect.Top + rect.Height; ++y) {
+        for (int x = rect.Left; x < rect.Left + rect.Width; ++x) cropped.Pixels.push_back(picture.At(x, y));
+    }
+    return cropped;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool find = argc > 1 && std::string(argv[1]) == "--find";
+    if (find) {
+        --argc;
+        ++argv;
+    }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: qen_screen_compare WINDOW.png EXPECTED.ppm [REDUCED.ppm]\n");
+        std::fprintf(stderr, "usage: qen_screen_compare [--find] WINDOW.png EXPECTED.ppm [REDUCED.ppm]\n");
         return 2;
     }
-    const std::optional<Picture> window = ReadPng(argv[1]);
+    std::optional<Picture> window = ReadPng(argv[1]);
     const std::optional<Picture> expected = ReadExpected(argv[2]);
     if (!window || window->Width < Width || window->Height < Height) {
         std::fprintf(stderr, "qen_screen_compare: cannot read %s as a window picture\n", argv[1]);
@@ -196,6 +265,15 @@ int main(int argc, char** argv) {
     if (!expected) {
         std::fprintf(stderr, "qen_screen_compare: cannot read %s as a 320 x 200 screen\n", argv[2]);
         return 2;
+    }
+    if (find) {
+        const std::optional<Rect> inside = FindInside(*window, *expected);
+        if (!inside) {
+            std::printf("no window showing the screen's colours found\n");
+            return 1;
+        }
+        std::printf("found %dx%d+%d+%d\n", inside->Width, inside->Height, inside->Left, inside->Top);
+        window = Crop(*window, *inside);
     }
     const Rect content = Letterbox(window->Width, window->Height);
     std::printf("window %dx%d, screen at %dx%d+%d+%d\n", window->Width, window->Height, content.Width,

@@ -13,6 +13,11 @@
 #     sdl NAME=VALUE     an environment variable of the window process only
 #     clipboard TEXT     what the desktop's clipboard holds
 #     wm                 run a window manager
+#     wayland [SCALE]    the editor is a native Wayland client of a compositor
+#                        (weston) that runs in a window on the X server, its
+#                        output of SCALE pixels a unit (1 unless named); sizes
+#                        are in pixels
+#     screen WxH         the X screen's size (1280x1024 unless named)
 #     start [ARGS...]    start the editor with this command line (--look=...
 #                        goes to qen-shot as an option, the rest as its file)
 #   Editor steps, each checked against the in-memory machine's screen, which
@@ -31,16 +36,24 @@
 #                        while the editor reads only the keyboard: nothing to
 #                        wait for, the next step follows at once
 #   Window steps (the editor's screen must stay as it was):
+#     size W H           the window is W x H
 #     resize W H         the window to W x H
 #     fullscreen [F11]   Alt+Enter (or F11)
 #     away / back        keyboard focus to another window and back
 #     hide / show        the window unmapped and mapped again
 #   The window among the desktop's things:
+#     titlebar           (Wayland) the window has a title bar above it
+#     move DX DY         (Wayland) the title bar dragged by DX, DY: the window
+#                        moves as far
+#     close              (Wayland) a click on the title bar's close button
 #     title PATTERN      the window's title matches the shell pattern
 #     icon               the window has its 32 x 32 icon
 #     copied TEXT        the clipboard holds TEXT
 #     swatch R G B       the window shows the swatch in these 8-bit values
 #   Endings and files:
+#     shows-text         the window shows the text screen the in-memory editor
+#                        ended with, as it does for an error ending when no
+#                        terminal is there to show it
 #     ends STATUS        the editor ends with STATUS; what it leaves on standard
 #                        output (0) or error (else) is the in-memory text screen
 #     line NAME TEXT     the last line of file NAME is TEXT (ended by CR LF)
@@ -117,14 +130,19 @@ window_size() {
   xdotool getwindowgeometry "$wid" | sed -n 's/^ *Geometry: \([0-9]*\)x\([0-9]*\)$/\1 \2/p'
 }
 
+# Where the window's inside begins in the window the pointer moves over (on
+# Wayland: the compositor's output).
+inside_left=0
+inside_top=0
+
 # Sets wx, wy: the window pixel where the mouse driver reads H, V (the first
 # pixel of that driver position, so the mapping must be exact).
 window_point() {
   local h=$1 v=$2 width height cw ch left top
   read -r width height < <(window_size)
   letterbox "$width" "$height"
-  wx=$(( left + (h * cw + 639) / 640 ))
-  wy=$(( top + (v * ch + 199) / 200 ))
+  wx=$(( inside_left + left + (h * cw + 639) / 640 ))
+  wy=$(( inside_top + top + (v * ch + 199) / 200 ))
 }
 
 driver_click() {
@@ -220,7 +238,7 @@ has_icon() {
 turn_wheel() {
   local width height
   read -r width height < <(window_size)
-  xdotool mousemove --window "$wid" $((width / 2)) $((height / 2)) click "$1"
+  xdotool mousemove --window "$wid" $((inside_left + width / 2)) $((inside_top + height / 2)) click "$1"
 }
 
 start_editor() {
@@ -234,6 +252,22 @@ start_editor() {
   check_changed_screen
 }
 
+resize_window() {
+  xdotool windowmove --sync "$wid" 0 0
+  xdotool windowsize --sync "$wid" "$1" "$2"
+}
+
+# The window's own size changes, which only a window manager allows.
+toggle_full_screen() {
+  if [ "$1" = F11 ]; then xdotool key F11; else xdotool key alt+Return; fi
+}
+
+# The steps only a Wayland session has.
+wayland_only() { step_fail "a step of a Wayland session"; }
+has_title_bar() { wayland_only; }
+move_window() { wayland_only; }
+close_window() { wayland_only; }
+
 # ---- endings and files
 
 ends() {
@@ -244,6 +278,18 @@ ends() {
   if [ "$want" = 0 ]; then stream="$work/qen.out"; else stream="$work/qen.err"; fi
   cmp -s "$stream" "$work/expected.txt" ||
     step_fail "the text left behind differs: $(diff "$work/expected.txt" "$stream" | head -20)"
+}
+
+# The text screen stands in the window in blocks of n x 2n pixels, centred.
+text_in_window() {
+  local width height n
+  read -r width height < <(window_size)
+  n=$(( width / 640 < height / 400 ? width / 640 : height / 400 ))
+  (( n >= 1 )) || return 1
+  import -window "$wid" "$work/window.png" 2>/dev/null &&
+    convert "$work/window.png" -crop "$((640 * n))x$((400 * n))+$(( (width - 640 * n) / 2 ))+$(( (height - 400 * n) / 2 ))" \
+      +repage -sample 640x200! "$work/text.png" &&
+    [ "$(compare -metric AE "$work/text.png" "$work/expected.png" null: 2>&1)" = 0 ]
 }
 
 last_line_is() {
@@ -274,6 +320,10 @@ run_step() {
     env) memory_options+=(--env "$rest"); window_env+=("$rest") ;;
     sdl) window_env+=("$rest") ;;
     wm) want_wm=1 ;;
+    wayland)
+      weston_scale=${rest:-1}
+      . "$here/wayland_lib.sh" ;;
+    screen) xvfb_screen="${rest}x24" ;;
     clipboard) clipboard_text=$rest; memory_options+=(--clipboard "$rest") ;;
     start)
       read -ra qen_args <<<"$rest"
@@ -314,6 +364,13 @@ run_step() {
       # shellcheck disable=SC2053
       [[ "$a" == $rest ]] || step_fail "the title is '$a'" ;;
     icon) has_icon ;;
+    titlebar) has_title_bar ;;
+    move)
+      read -r a b <<<"$rest"
+      move_window "$a" "$b" ;;
+    close)
+      memory_steps+=(close)
+      close_window ;;
     swatch) swatch_is "$rest" ;;
     copied)
       a="$(xclip -o -selection clipboard 2>/dev/null || true)"
@@ -331,14 +388,16 @@ run_step() {
       if [ $caps = on ]; then caps=off; else caps=on; fi
       memory_steps+=(caps $caps)
       xdotool key Caps_Lock ;;
+    size)
+      read -r a b <<<"$rest"
+      [ "$(window_size)" = "$a $b" ] || step_fail "the window is $(window_size)" ;;
     resize)
       read -r a b <<<"$rest"
-      xdotool windowmove --sync "$wid" 0 0
-      xdotool windowsize --sync "$wid" "$a" "$b"
+      resize_window "$a" "$b"
       wait_size "$a" "$b" ;;
     fullscreen)
       if [ "$(window_size)" = "$(screen_size)" ]; then a="${windowed_size:-}"; else windowed_size="$(window_size)"; a="$(screen_size)"; fi
-      if [ "$rest" = F11 ]; then xdotool key F11; else xdotool key alt+Return; fi
+      toggle_full_screen "$rest"
       # shellcheck disable=SC2086
       wait_size $a ;;
     away)
@@ -352,6 +411,9 @@ run_step() {
     show)
       xdotool windowmap --sync "$wid"
       xdotool windowfocus --sync "$wid" ;;
+    shows-text)
+      [ -n "$memory_ended" ] || step_fail "the in-memory editor has not ended"
+      poll_until 20 text_in_window || step_fail "the window does not show the text screen" ;;
     ends) ends "$rest" ;;
     line)
       read -r a b <<<"$rest"
@@ -362,10 +424,10 @@ run_step() {
   # Caps Lock shows at the next command turn, so there is nothing to wait
   # for after it.
   case "$verb" in
-    key|type|click|driver|right|wheel|drop)
+    key|type|click|driver|right|wheel|drop|close)
       run_memory
       [ -n "$memory_ended" ] || check_changed_screen ;;
-    resize|fullscreen|away|back|show) check_screen ;;
+    resize|fullscreen|away|back|show|move) check_screen ;;
   esac
 }
 

@@ -100,6 +100,8 @@ std::string ParseStep(Words& words, std::vector<ScriptStep>& script) {
         script.push_back(step == "click" ? ClickStep(n[0], n[1]) : DriverClickStep(n[0], n[1]));
     } else if (step == "right") {
         script.push_back(DriverClickStep(0, 0, 2));
+    } else if (step == "close") {
+        script.push_back(CloseStep());
     } else if (step == "hold") {
         if (!(error = TakeNumbers(words, step, n, 3)).empty()) return error;
         if (n[2] < 1) return "'hold' needs at least 1 read";
@@ -129,6 +131,10 @@ std::string ParseOption(Words& words, ShotRequest& request) {
     words.Take(option);
     if (option == "--aspect") {
         request.Aspect = true;
+        return "";
+    }
+    if (option == "--quiet") {
+        request.Setup.Options.Quiet = true;
         return "";
     }
     // As the editor takes it: --look=LOOK or --look LOOK.
@@ -171,6 +177,7 @@ const char* const ShotUsage =
     "  --scale N        each screen pixel an N x N block (1 to 16)\n"
     "  --aspect         each screen pixel a 5 x 6 block: the 4:3 shape of a monitor\n"
     "  --file NAME      the command line\n"
+    "  --quiet          the editor's quiet start (-q)\n"
     "  --env NAME=VALUE an environment variable\n"
     "  --clipboard TEXT what the desktop's clipboard holds\n"
     "  --look=LOOK      rendered or written, as the editor's --look\n"
@@ -190,7 +197,8 @@ const char* const ShotUsage =
     "  hold X Y N   left button held at pixel X, Y for N mouse reads\n"
     "  caps on|off  Caps Lock\n"
     "  wheel up|down  one notch of the mouse wheel, away from or towards the user\n"
-    "  drop FILE    FILE dropped on the window\n";
+    "  drop FILE    FILE dropped on the window\n"
+    "  close        the window's close button\n";
 
 std::string KeyTextOfWord(const std::string& word) {
     if (word.size() == 1) return word;

@@ -14,6 +14,7 @@ struct CommandLineCase {
     StartAction Action;
     std::string FileName;
     std::string Error;
+    bool Quiet = false;
 };
 
 StartRequest Read(const std::vector<const char*>& arguments) {
@@ -34,6 +35,9 @@ TEST(CommandLine, ReadsGnuStyle) {
         {"help after a file", {"my.dat", "-h"}, StartAction::Help, "", ""},
         {"help wins over an error", {"-x", "a", "b", "--help"}, StartAction::Help, "", ""},
         {"version", {"--version"}, StartAction::Version, "", ""},
+        {"quiet", {"-q", "my.dat"}, StartAction::Run, "my.dat", "", true},
+        {"long quiet after the file", {"my.dat", "--quiet"}, StartAction::Run, "my.dat", "", true},
+        {"a quiet file after the double dash", {"--", "-q"}, StartAction::Run, "-q", ""},
         {"unknown option", {"--colour", "my.dat"}, StartAction::Refuse, "", "qen: unknown option '--colour'"},
         {"two files",
          {"a.dat", "b.dat"},
@@ -52,6 +56,7 @@ TEST(CommandLine, ReadsGnuStyle) {
         EXPECT_EQ(request.Action, c.Action);
         EXPECT_EQ(request.FileName, c.FileName);
         EXPECT_EQ(request.Error, c.Error);
+        EXPECT_EQ(request.Options.Quiet, c.Quiet);
     }
 }
 
@@ -103,9 +108,9 @@ TEST(CommandLine, LookSetsTheLookForTheRun) {
 TEST(CommandLine, HelpNamesTheFileTheVariableAndTheOptions) {
     const std::string help = HelpText();
     EXPECT_EQ(help.rfind("Usage: qen [OPTION]... [FILE]\n", 0), 0u);
-    for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--version", "--look=LOOK", "Esc",
+    for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--quiet", "--version", "--look=LOOK", "Esc",
                              "A switches the look", "assumed_gamma 1.0", "Home", "End", "PgUp", "PgDn",
-                             "Ctrl+F", " / ", "F3", "Ctrl+G", "Ctrl+Z", "Ctrl+Y"}) {
+                             "Ctrl+F", " / ", "F3", "Ctrl+G", "Ctrl+Z", "Ctrl+Y", "M turns the sounds"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     std::size_t start = 0;

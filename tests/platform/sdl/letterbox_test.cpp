@@ -10,15 +10,10 @@ struct LetterboxCase {
     int Left, Top, Width, Height;
 };
 
-TEST(Letterbox, LargestCentredFourByThreeRectangle) {
-    const LetterboxCase cases[] = {
-        {960, 720, 0, 0, 960, 720},   {1000, 600, 100, 0, 800, 600},  // wide: bars left and right
-        {640, 800, 0, 160, 640, 480},                                 // tall: bars above and below
-        {333, 250, 0, 0, 333, 250},                                   // 333 x 249.75 rounds to the window
-        {1, 1, 0, 0, 1, 1},           {0, 0, 0, 0, 0, 0},
-    };
+template <std::size_t N>
+void ExpectPlaces(ContentRect (*place)(int, int), const LetterboxCase (&cases)[N]) {
     for (const LetterboxCase& c : cases) {
-        const ContentRect r = LetterboxRect(c.WindowWidth, c.WindowHeight);
+        const ContentRect r = place(c.WindowWidth, c.WindowHeight);
         SCOPED_TRACE(testing::Message() << c.WindowWidth << "x" << c.WindowHeight);
         EXPECT_EQ(r.Left, c.Left);
         EXPECT_EQ(r.Top, c.Top);
@@ -27,21 +22,24 @@ TEST(Letterbox, LargestCentredFourByThreeRectangle) {
     }
 }
 
-TEST(Letterbox, StartSizeFitsTheDisplay) {
-    struct Case {
-        int UsableWidth, UsableHeight, Width, Height;
+TEST(Letterbox, LargestCentredFourByThreeRectangle) {
+    const LetterboxCase cases[] = {
+        {960, 720, 0, 0, 960, 720},   {1000, 600, 100, 0, 800, 600},  // wide: bars left and right
+        {640, 800, 0, 160, 640, 480},                                 // tall: bars above and below
+        {333, 250, 0, 0, 333, 250},                                   // 333 x 249.75 rounds to the window
+        {1, 1, 0, 0, 1, 1},           {0, 0, 0, 0, 0, 0},
     };
-    const Case cases[] = {
-        {1920, 1040, 960, 720},
-        {1024, 740, 640, 480},
-        {700, 500, 320, 240},
-        {300, 200, 320, 240},  // never below one unit
+    ExpectPlaces(LetterboxRect, cases);
+}
+
+TEST(Letterbox, TextScreenInWholeBlocksOfOneByTwo) {
+    const LetterboxCase cases[] = {
+        {960, 720, 160, 160, 640, 400},   {1920, 1440, 0, 120, 1920, 1200},  // 3 x 6 blocks
+        {1280, 799, 320, 199, 640, 400},                                      // one short of 2 x 4
+        {640, 400, 0, 0, 640, 400},       {320, 400, 0, 100, 320, 200},        // too small: fitted
+        {0, 0, 0, 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        const WindowSize size = InitialWindowSize(c.UsableWidth, c.UsableHeight);
-        EXPECT_EQ(size.Width, c.Width) << c.UsableWidth << "x" << c.UsableHeight;
-        EXPECT_EQ(size.Height, c.Height) << c.UsableWidth << "x" << c.UsableHeight;
-    }
+    ExpectPlaces(TextScreenRect, cases);
 }
 
 TEST(MouseMapping, WindowToDriverPositionWithClamps) {

@@ -70,6 +70,14 @@ TEST(ShotScriptTest, ArgumentsBecomeOptionsAndSteps) {
     EXPECT_EQ(script[11].Keys[0], (std::string{'\0', '\xfa'})) << "a notch of the wheel";
 }
 
+TEST(ShotScriptTest, TheQuietStartAndTheCloseButton) {
+    ShotRequest request;
+    ASSERT_EQ(ParseShotArguments({"--quiet", "out.png", "close"}, request), "");
+    EXPECT_TRUE(request.Setup.Options.Quiet);
+    ASSERT_EQ(request.Setup.Script.size(), 1u);
+    EXPECT_EQ(request.Setup.Script[0].What, ScriptStep::Kind::Close);
+}
+
 TEST(ShotScriptTest, BadArgumentsAreNamed) {
     const std::vector<std::vector<std::string>> cases = {
         {},
