@@ -4,12 +4,16 @@
 // whose editor must still take a command afterwards.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <iostream>
 #include <random>
 #include <string>
 
+#include "tests/app/session.h"
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
@@ -178,6 +182,111 @@ TEST(HostileFiles, LoadWithoutHarmAndLeaveAUsableEditor) {
             << "file " << fileKb << " kB";
         std::cout << "[ figures  ] " << c.Label << ": file " << fileKb << " kB, peak growth "
                   << report.PeakGrowthKb << " kB\n";
+    }
+}
+
+// The reader holds a bounded piece of the file at a time: a file of any
+// size costs the memory of the colours it declares. A 30 GB sparse file
+// (4 kB on disk) with one declaration in front, given on the command line
+// and dropped on the window, beside the same declaration alone.
+TEST(HostileFiles, ASparseFileCostsOnlyTheColoursItHolds) {
+    ScratchDirectory scratch;
+    scratch.Write("good.dat", GoodLine);
+    scratch.Write("small.dat", GoodLine);
+    scratch.Write("sparse.dat", GoodLine);
+    const long long sparseSize = 30LL << 30;
+    ASSERT_EQ(truncate(scratch.PathOf("sparse.dat").c_str(), sparseSize), 0);
+    const struct {
+        const char* Label;
+        std::string File;
+        bool Dropped;
+    } cases[] = {
+        {"the declaration alone, on the command line", "small.dat", false},
+        {"30 GB sparse, on the command line", "sparse.dat", false},
+        {"the declaration alone, dropped", "small.dat", true},
+        {"30 GB sparse, dropped", "sparse.dat", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const std::string path = scratch.PathOf(c.File);
+        const ChildReport report = RunInChild(
+            [&] {
+                MachineSetup setup;
+                setup.CommandTail = c.Dropped ? scratch.PathOf("good.dat") : path;
+                if (c.Dropped) setup.Script.push_back(DropStep(path));
+                setup.Script.push_back(KeyStep("R"));
+                return StateValues(RunEditor(setup), "");
+            },
+            300);
+        ASSERT_TRUE(report.Exited) << "the child ended by signal " << report.Signal;
+        const ChildValues& v = report.Values;
+        EXPECT_EQ(v.at("outcome"), "waiting");
+        EXPECT_EQ(v.at("ColorCount"), "1");
+        EXPECT_EQ(v.at("MessageText"), "Increasing Red");
+        EXPECT_EQ(v.at("valid"), "yes") << v.at("problem");
+        EXPECT_GE(report.PeakGrowthKb, 0);
+        EXPECT_LE(report.PeakGrowthKb, MemoryAllowance * 64 * 1024);
+        std::cout << "[ figures  ] " << c.Label << ": peak growth " << report.PeakGrowthKb << " kB\n";
+    }
+}
+
+// 400,000 colours (20 MB) with room for a few tens of megabytes: the load
+// runs out of memory, says so, and the editor goes on with what it had.
+TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
+    ScratchDirectory scratch;
+    scratch.Write("good.dat", GoodLine);
+    const std::string many = scratch.PathOf("many.dat");
+    std::FILE* file = std::fopen(many.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    Lines(400000, "Many")(file);
+    ASSERT_EQ(std::fclose(file), 0);
+    const std::string good = scratch.PathOf("good.dat");
+    const struct {
+        const char* Label;
+        std::string CommandTail;
+        std::vector<ScriptStep> Script;
+        std::vector<ScriptStep> Then;  // to go on editing
+    } cases[] = {
+        {"dropped", good, {DropStep(many)}, {}},
+        {"Files, Input", good, Steps(KeyStep("F"), KeyStep("I"), TypeSteps(many + "\r")), {}},
+        {"at start-up, then another name", many, {}, Steps(KeyStep("x"), TypeSteps(good + "\r"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const ChildReport report = RunInChild(
+            [&] {
+                // `ulimit -m`: the memory this process may take.
+                const long rss = StatusKb("VmRSS");
+                const rlim_t limit = rlim_t(rss + 48 * 1024) * 1024;
+                const rlimit room{limit, limit};
+                setrlimit(RLIMIT_RSS, &room);
+                MachineSetup setup;
+                setup.CommandTail = c.CommandTail;
+                setup.Script = c.Script;
+                const EditorRun loaded = RunEditor(setup);
+                ChildValues values = StateValues(loaded, "load.");
+                values["load.row12"] = MessageRowText();
+                values["load.InputFileName"] = loaded.State->InputFileName;
+                values["load.First"] = RowCount(loaded.State->Table) > 0 ? TableRow(loaded.State->Table, 1).Name : "";
+                setup.Script.insert(setup.Script.end(), c.Then.begin(), c.Then.end());
+                setup.Script.push_back(KeyStep("R"));
+                values.merge(StateValues(RunEditor(setup), "after."));
+                return values;
+            },
+            300);
+        ASSERT_TRUE(report.Exited) << "the child ended by signal " << report.Signal;
+        const ChildValues& v = report.Values;
+        EXPECT_EQ(v.at("load.row12"), "Not enough memory for that file.");
+        if (c.CommandTail != many) {
+            EXPECT_EQ(v.at("load.MessageText"), "Not enough memory for that file.");
+            EXPECT_EQ(v.at("load.InputFileName"), good);
+            EXPECT_EQ(v.at("load.ColorCount"), "1");
+            EXPECT_EQ(v.at("load.First"), "Good");
+        }
+        EXPECT_EQ(v.at("load.valid"), "yes") << v.at("load.problem");
+        EXPECT_EQ(v.at("after.outcome"), "waiting");
+        EXPECT_EQ(v.at("after.ColorCount"), "1");
+        EXPECT_EQ(v.at("after.MessageText"), "Increasing Red");
     }
 }
 
