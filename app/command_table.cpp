@@ -88,10 +88,11 @@ void InvalidKey(EditorState& state) {
     RedrawPanel(state);
 }
 
-// Loaded as Files, Input loads a typed name.
+// Loaded as Files, Input loads a typed name; one that cannot be loaded
+// changes nothing but the message.
 void LoadDroppedFileCommand(EditorState& state) {
     ClearMessage(MessageRow);
-    state.MessageText = LoadInputFile(state, TakeDroppedFile());
+    state.MessageText = LoadDroppedFile(state, TakeDroppedFile());
     ShowFilesInTitle(state);
 }
 

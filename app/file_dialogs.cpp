@@ -1,5 +1,7 @@
 #include "app/file_dialogs.h"
 
+#include <optional>
+
 #include "app/color_commands.h"
 #include "app/command_input.h"
 #include "app/endings.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int DialogTextColor = 8;
 const std::string MapDialect = "ZOL";
+const std::string MacroNameMessage = "That name is a macro in the file.";
 
 // Shows the prompt, then moves the cursor back over its trailing blanks so
 // the typed text starts right after the words.
@@ -44,15 +47,29 @@ std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
     switch (outcome) {
         case AppendOutcome::Appended: return name;
         case AppendOutcome::WriteFailed: return "Can't write to output file!";
-        case AppendOutcome::BehindEndMark: return "Can't save past the end mark!";
         case AppendOutcome::InsideComment: return "File ends inside a comment!";
+        case AppendOutcome::InsideMacro: return "File ends inside a macro!";
+        case AppendOutcome::MacroName: return MacroNameMessage;
+        case AppendOutcome::Busy: return "Output file is busy!";
+        case AppendOutcome::OutOfMemory: return LoadFailureMessage(LoadOutcome::OutOfMemory);
         case AppendOutcome::EmptyName: break;
     }
     return remembered;
 }
 
+// The name the save would write, or a refusal: a name the ray tracer cannot
+// take, or one the output file gives a macro.
+std::string NameRefusal(const std::string& outputFile, const std::string& name) {
+    const NameCheck check = CheckSavedName(name);
+    if (check != NameCheck::Usable) {
+        return RefusalMessage(check);
+    }
+    const std::optional<OutputStyle> style = StyleOfOutput(outputFile);
+    return style && NamesMacro(*style, name) ? MacroNameMessage : std::string();
+}
+
 // Loads the file the user names.
-std::string LoadNamedInputFile(EditorState& state) {
+LoadShown LoadNamedInputFile(EditorState& state) {
     // Two blanks never open, so the input-file prompt comes up at once.
     return LoadInputFile(state, "  ");
 }
@@ -66,15 +83,39 @@ void AskOutputFile(EditorState& state) {
 
 }  // namespace
 
-std::string LoadInputFile(EditorState& state, const std::string& fileName) {
+LoadShown LoadInputFile(EditorState& state, const std::string& fileName) {
+    const std::string loaded = state.InputFileName;
+    const int count = state.ColorCount;
+    const int current = state.CurrentIndex;
     state.InputFileName = fileName;
     state.ColorCount = 0;
     state.CurrentIndex = 0;
     state.MessageText.clear();
-    ReadColorFile(state);
+    const LoadOutcome outcome = ReadColorFile(state);
     ClearMessage(MessageRow);
+    if (outcome != LoadOutcome::Loaded) {
+        // The table is as it was: so is what stands for it.
+        state.InputFileName = loaded;
+        state.ColorCount = count;
+        state.CurrentIndex = current;
+        BuzzSound();
+        return {false, LoadFailureMessage(outcome)};
+    }
     // A note the reader leaves wins: it tells of colours not loaded.
-    return state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText;
+    return {true, state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText};
+}
+
+std::string LoadDroppedFile(EditorState& state, const std::string& fileName) {
+    const std::string loaded = state.InputFileName;
+    state.InputFileName = fileName;
+    state.MessageText.clear();
+    const LoadOutcome outcome = LoadColorFile(state);
+    if (outcome == LoadOutcome::Loaded) {
+        return state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText;
+    }
+    state.InputFileName = loaded;
+    BuzzSound();
+    return outcome == LoadOutcome::NotOpened ? FileMessage("Can't open ", fileName) : LoadFailureMessage(outcome);
 }
 
 void SaveDialog(EditorState& state) {
@@ -92,11 +133,11 @@ void SaveDialog(EditorState& state) {
 
     ShowPrompt("Color name:", 20);
     std::string name = SavedName(ReadLine());
-    const NameCheck check = CheckSavedName(name);
-    if (check != NameCheck::Usable && check != NameCheck::Empty) {
+    const std::string refusal = NameRefusal(state.OutputFileName, name);
+    if (!refusal.empty()) {
         BuzzSound();
         ClearMessage(MessageRow);
-        state.MessageText = RefusalMessage(check);
+        state.MessageText = refusal;
         return;
     }
     const bool clash = FindColorName(state.Table, state.ColorCount, name) != 0;
@@ -122,12 +163,13 @@ void FilesDialog(EditorState& state) {
     const std::string answer = ChoicePrompt(state, FilesQuestionAreas);
     std::string shownAfter;
     if (answer == "I") {
-        shownAfter = LoadNamedInputFile(state);
+        shownAfter = LoadNamedInputFile(state).Message;
     } else if (answer == "O") {
         AskOutputFile(state);
     } else if (answer == "B") {
-        shownAfter = LoadNamedInputFile(state);
-        state.OutputFileName = state.InputFileName;
+        const LoadShown shown = LoadNamedInputFile(state);
+        shownAfter = shown.Message;
+        if (shown.Loaded) state.OutputFileName = state.InputFileName;
     } else {
         // A cancel must not leave Esc behind to end the program.
         state.CommandKey.clear();
@@ -141,8 +183,13 @@ void FilesDialog(EditorState& state) {
     RedrawPanel(state);
 }
 
-void ReadColorFile(EditorState& state) {
-    while (!LoadColorFile(state)) InputFilePrompt(state);
+LoadOutcome ReadColorFile(EditorState& state) {
+    LoadOutcome outcome = LoadColorFile(state);
+    while (outcome == LoadOutcome::NotOpened) {
+        InputFilePrompt(state);
+        outcome = LoadColorFile(state);
+    }
+    return outcome;
 }
 
 void InputFilePrompt(EditorState& state) {

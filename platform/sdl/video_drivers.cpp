@@ -19,3 +19,7 @@ std::string VisibleVideoDrivers(const std::vector<std::string>& available) {
     }
     return list;
 }
+
+std::string NamedVideoDrivers(const char* environmentValue) {
+    return environmentValue != nullptr ? environmentValue : "";
+}

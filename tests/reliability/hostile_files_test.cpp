@@ -34,8 +34,8 @@ void Repeat(std::FILE* file, char byte, std::size_t count) {
 
 const std::string GoodLine = "#declare Good = color red 0.25 green 0.5 blue 0.75\r\n";
 
-// Random bytes of every value, or only those that cannot end the file or
-// open a quoted item; every 64 kB a colour line stands between them.
+// Random bytes of every value, or all but the quote (which opens a string)
+// and byte 26, with a colour line every 64 kB between them.
 Writer RandomBytes(std::size_t size, bool withColours) {
     return [size, withColours](std::FILE* file) {
         std::mt19937 random(26);
@@ -84,8 +84,9 @@ constexpr long MemoryAllowance = 1;
 std::vector<HostileCase> Cases() {
     return {
         {"random bytes", RandomBytes(4 * MB, false), 0, "", {}, 0.26f},
-        // A "/*" among the random bytes hides the lines up to the next "*/".
-        {"random bytes with colour lines between", RandomBytes(4 * MB, true), 34, "Good", {}, 0.26f},
+        // A "/*" among the random bytes hides the lines up to its "*/"; comments
+        // nest, so a "/*" inside one needs a "*/" of its own.
+        {"random bytes with colour lines between", RandomBytes(4 * MB, true), 6, "Good", {}, 0.26f},
         {"200 MB without a line end",
          [](std::FILE* file) {
              Put(file, "#declare Long = color red 0.25 green 0.5 blue 0.75 ");

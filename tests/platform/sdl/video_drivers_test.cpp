@@ -11,4 +11,10 @@ TEST(VideoDrivers, OnlyDriversThatShowAWindowInTheirOrder) {
     EXPECT_EQ(VisibleVideoDrivers({"offscreen", "dummy"}), "");
 }
 
+TEST(VideoDrivers, AnEmptyNameCountsAsNone) {
+    EXPECT_EQ(NamedVideoDrivers(nullptr), "");
+    EXPECT_EQ(NamedVideoDrivers(""), "");
+    EXPECT_EQ(NamedVideoDrivers("x11"), "x11");
+}
+
 }  // namespace
