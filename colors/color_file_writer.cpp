@@ -63,6 +63,20 @@ AppendOutcome Written(AppendResult result) {
     }
 }
 
+// The line in the file's style, unless the file refuses it.
+AppendOutcome AppendInStyle(const std::string& fileName, const std::string& name, float red, float green,
+                            float blue, const std::string& comment, OutputStyle& style) {
+    const std::optional<OutputStyle> found = StyleOfOutput(fileName);
+    if (!found) {
+        return AppendOutcome::OutOfMemory;
+    }
+    style = *found;
+    if (const std::optional<AppendOutcome> refusal = Refusal(style, name)) {
+        return *refusal;
+    }
+    return Written(WriteDeclaration(fileName, DeclarationLine(name, red, green, blue, comment, style.Semicolon)));
+}
+
 }  // namespace
 
 void RememberFileStyle(const std::string& fileName, std::uint64_t bytesRead, const OutputStyle& style) {
@@ -104,19 +118,15 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, float red, floa
     if (name.empty()) {
         return AppendOutcome::EmptyName;
     }
-    const std::optional<OutputStyle> style = StyleOfOutput(state.OutputFileName);
-    const std::optional<AppendOutcome> refusal =
-        style ? Refusal(*style, name) : std::optional<AppendOutcome>(AppendOutcome::OutOfMemory);
+    OutputStyle style;
     const AppendOutcome outcome =
-        refusal ? *refusal
-                : Written(WriteDeclaration(state.OutputFileName,
-                                           DeclarationLine(name, red, green, blue, comment, style->Semicolon)));
+        AppendInStyle(state.OutputFileName, name, red, green, blue, comment, style);
     if (outcome != AppendOutcome::Appended) {
         BuzzSound();
         return outcome;
     }
     // The new last declaration keeps the style, so the file needs no new read.
-    Remember(StampOfFile(state.OutputFileName), *style);
+    Remember(StampOfFile(state.OutputFileName), style);
     ChirpSound();
     const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
     StoreRow(state.Table, count, {name, StoredComponent(red), StoredComponent(green), StoredComponent(blue)});

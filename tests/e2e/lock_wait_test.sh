@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A save into a file that another program holds locked (flock FILE sleep 60),
+# A save into a file that another program holds locked (as flock FILE sleep 60),
 # in the real window. The save waits for the lock at most 2 seconds:
 #   busy     the window keeps drawing (unmapped and mapped again during the
 #            wait, it shows its screen at once), then the save gives up with
@@ -26,7 +26,8 @@ start_qen "$qen" colors.dat
 wid="$(find_window)"
 wait_settled "$wid"
 xdotool windowfocus --sync "$wid"
-flock "$work/colors.dat" sleep 60 &
+# The process that holds the lock is the one stopped at the end.
+(exec 9<"$work/colors.dat"; flock 9; exec sleep 60 </dev/null >/dev/null 2>&1) &
 client_pids+=($!)
 poll_until 10 bash -c '! flock -n "$1" true' _ "$work/colors.dat" || fail "the lock was not taken"
 

@@ -124,11 +124,8 @@ int main(int argc, char** argv) {
     constexpr double Bound = 2.0;
     double ordinaryBest = 1e9;
     for (int n = 0; n < Tries; ++n) ordinaryBest = std::min(ordinaryBest, LoadSeconds(ordinaryPath, ordinary.size()));
-    // A try within the bound settles it; the others only cost time.
     double collidingBest = 1e9;
-    for (int n = 0; n < Tries && collidingBest > Bound * ordinaryBest; ++n) {
-        collidingBest = std::min(collidingBest, LoadSeconds(collidingPath, colliding.size()));
-    }
+    for (int n = 0; n < Tries; ++n) collidingBest = std::min(collidingBest, LoadSeconds(collidingPath, colliding.size()));
     std::remove(collidingPath.c_str());
     std::remove(ordinaryPath.c_str());
 
