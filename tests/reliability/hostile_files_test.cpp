@@ -231,8 +231,10 @@ TEST(HostileFiles, ASparseFileCostsOnlyTheColoursItHolds) {
     }
 }
 
-// 400,000 colours (20 MB) with room for a few tens of megabytes: the load
-// runs out of memory, says so, and the editor goes on with what it had.
+// 400,000 colours (20 MB, some 180 MB in the table) with room for 48 MB more
+// (3 times that under AddressSanitizer): the load runs out of memory, says
+// so, and the editor goes on with what it had (at start-up: it asks for
+// another file).
 TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
     ScratchDirectory scratch;
     scratch.Write("good.dat", GoodLine);
@@ -246,36 +248,49 @@ TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
         const char* Label;
         std::string CommandTail;
         std::vector<ScriptStep> Script;
-        std::vector<ScriptStep> Then;  // to go on editing
+        std::vector<ScriptStep> Then;  // the editor goes on
+        std::string Shown;             // ... and shows this
     } cases[] = {
-        {"dropped", good, {DropStep(many)}, {}},
-        {"Files, Input", good, Steps(KeyStep("F"), KeyStep("I"), TypeSteps(many + "\r")), {}},
-        {"at start-up, then another name", many, {}, Steps(KeyStep("x"), TypeSteps(good + "\r"))},
+        {"dropped", good, {DropStep(many)}, {KeyStep("R")}, "Increasing Red"},
+        {"Files, Input", good, Steps(KeyStep("F"), KeyStep("I"), TypeSteps(many + "\r")), {KeyStep("R")},
+         "Increasing Red"},
+        // A key, as after "Sorry", then the name of another file.
+        {"at start-up", many, {}, {KeyStep("x")}, "Input file:_"},
+    };
+    // Each run in a child of its own with that room, as a session would be.
+    auto inRoom = [](const std::function<ChildValues()>& body) {
+        return RunInChild(
+            [&] {
+                // `ulimit -m`: the memory this process may take.
+                const rlim_t limit = rlim_t(StatusKb("VmRSS") + MemoryAllowance * 48 * 1024) * 1024;
+                const rlimit room{limit, limit};
+                setrlimit(RLIMIT_RSS, &room);
+                return body();
+            },
+            300);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
-        const ChildReport report = RunInChild(
-            [&] {
-                // `ulimit -m`: the memory this process may take.
-                const long rss = StatusKb("VmRSS");
-                const rlim_t limit = rlim_t(rss + 48 * 1024) * 1024;
-                const rlimit room{limit, limit};
-                setrlimit(RLIMIT_RSS, &room);
-                MachineSetup setup;
-                setup.CommandTail = c.CommandTail;
-                setup.Script = c.Script;
-                const EditorRun loaded = RunEditor(setup);
-                ChildValues values = StateValues(loaded, "load.");
-                values["load.row12"] = MessageRowText();
-                values["load.InputFileName"] = loaded.State->InputFileName;
-                values["load.First"] = RowCount(loaded.State->Table) > 0 ? TableRow(loaded.State->Table, 1).Name : "";
-                setup.Script.insert(setup.Script.end(), c.Then.begin(), c.Then.end());
-                setup.Script.push_back(KeyStep("R"));
-                values.merge(StateValues(RunEditor(setup), "after."));
-                return values;
-            },
-            300);
+        MachineSetup setup;
+        setup.CommandTail = c.CommandTail;
+        setup.Script = c.Script;
+        ChildReport report = inRoom([&] {
+            const EditorRun loaded = RunEditor(setup);
+            ChildValues values = StateValues(loaded, "load.");
+            values["load.row12"] = MessageRowText();
+            values["load.InputFileName"] = loaded.State->InputFileName;
+            values["load.First"] = RowCount(loaded.State->Table) > 0 ? TableRow(loaded.State->Table, 1).Name : "";
+            return values;
+        });
         ASSERT_TRUE(report.Exited) << "the child ended by signal " << report.Signal;
+        setup.Script.insert(setup.Script.end(), c.Then.begin(), c.Then.end());
+        const ChildReport after = inRoom([&] {
+            ChildValues values = StateValues(RunEditor(setup), "after.");
+            values["after.row12"] = MessageRowText();
+            return values;
+        });
+        ASSERT_TRUE(after.Exited) << "the child ended by signal " << after.Signal;
+        report.Values.merge(ChildValues(after.Values));
         const ChildValues& v = report.Values;
         EXPECT_EQ(v.at("load.row12"), "Not enough memory for that file.");
         if (c.CommandTail != many) {
@@ -286,8 +301,8 @@ TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
         }
         EXPECT_EQ(v.at("load.valid"), "yes") << v.at("load.problem");
         EXPECT_EQ(v.at("after.outcome"), "waiting");
-        EXPECT_EQ(v.at("after.ColorCount"), "1");
-        EXPECT_EQ(v.at("after.MessageText"), "Increasing Red");
+        EXPECT_EQ(v.at("after.row12"), c.Shown);
+        EXPECT_EQ(v.at("after.ColorCount"), c.CommandTail == many ? "0" : "1");
     }
 }
 
