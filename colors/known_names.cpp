@@ -74,18 +74,18 @@ std::size_t SlotOf(const KnownNames& names, std::string_view name, std::uint64_t
     std::size_t at = std::size_t(hash) & mask;
     for (;;) {
         const NameSlot& slot = names.Slots[at];
-        if (slot.Entry == NoEntry || (slot.Hash == hash && names.Names[slot.Entry] == name)) return at;
+        if (slot.Name.data() == nullptr || (slot.Hash == hash && slot.Name == name)) return at;
         at = (at + 1) & mask;
     }
 }
 
 // At most half the slots in use keeps the probes short.
 void MakeRoom(KnownNames& names) {
-    if (!names.Slots.empty() && 2 * (names.Names.size() + 1) <= names.Slots.size()) return;
+    if (!names.Slots.empty() && 2 * (std::size_t(names.Count) + 1) <= names.Slots.size()) return;
     std::vector<NameSlot> old = std::move(names.Slots);
-    names.Slots.assign(old.empty() ? FirstSlots : 2 * old.size(), NameSlot{0, NoEntry});
+    names.Slots.assign(old.empty() ? FirstSlots : 2 * old.size(), NameSlot{});
     for (const NameSlot& slot : old) {
-        if (slot.Entry != NoEntry) names.Slots[SlotOf(names, names.Names[slot.Entry], slot.Hash)] = slot;
+        if (slot.Name.data() != nullptr) names.Slots[SlotOf(names, slot.Name, slot.Hash)] = slot;
     }
 }
 
@@ -93,16 +93,16 @@ void MakeRoom(KnownNames& names) {
 
 std::uint32_t FindName(const KnownNames& names, std::string_view name) {
     if (names.Slots.empty()) return NoEntry;
-    return names.Slots[SlotOf(names, name, HashOf(name))].Entry;
+    const NameSlot& slot = names.Slots[SlotOf(names, name, HashOf(name))];
+    return slot.Name.data() == nullptr ? NoEntry : slot.Entry;
 }
 
 std::uint32_t AddName(KnownNames& names, std::string_view name) {
     MakeRoom(names);
     const std::uint64_t hash = HashOf(name);
     NameSlot& slot = names.Slots[SlotOf(names, name, hash)];
-    if (slot.Entry == NoEntry) {
-        slot = {hash, std::uint32_t(names.Names.size())};
-        names.Names.push_back(KeepText(names.Store, name));
+    if (slot.Name.data() == nullptr) {
+        slot = {KeepText(names.Store, name), hash, names.Count++};
     }
     return slot.Entry;
 }

@@ -11,13 +11,14 @@
 #include "colors/text_store.h"
 
 struct NameSlot {
+    std::string_view Name;  // in the store; no data: the slot is free
     std::uint64_t Hash = 0;
-    std::uint32_t Entry = 0;  // NoEntry: the slot is free
+    std::uint32_t Entry = 0;
 };
 
 struct KnownNames {
     std::vector<NameSlot> Slots;
-    std::vector<std::string_view> Names;  // by entry
+    std::uint32_t Count = 0;
     TextStore Store;
 };
 
