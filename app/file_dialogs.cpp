@@ -115,7 +115,8 @@ std::string LoadDroppedFile(EditorState& state, const std::string& fileName) {
     }
     state.InputFileName = loaded;
     BuzzSound();
-    return outcome == LoadOutcome::NotOpened ? FileMessage("Can't open ", fileName) : LoadFailureMessage(outcome);
+    return outcome == LoadOutcome::NotOpened ? FileMessage("Can't open ", fileName)
+                                             : LoadFailureMessage(outcome);
 }
 
 void SaveDialog(EditorState& state) {

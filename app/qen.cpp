@@ -31,8 +31,8 @@ void LoadFirstFile(EditorState& state) {
         RedrawPanel(state);
         const LoadOutcome outcome = ReadColorFile(state);
         if (outcome == LoadOutcome::Loaded && state.ColorCount != 0) return;
-        ShowMessage(MessageRow,
-                    outcome == LoadOutcome::Loaded ? "Sorry: No colors found in file." : LoadFailureMessage(outcome));
+        ShowMessage(MessageRow, outcome == LoadOutcome::Loaded ? "Sorry: No colors found in file."
+                                                               : LoadFailureMessage(outcome));
         state.CommandKey = WaitForKey(state.Caps);
         ClearMessage(MessageRow);
         // An empty name never opens, so the user is asked for another.

@@ -180,7 +180,9 @@ DeclarationsRead ReadBytes(std::string_view bytes, ColorTable* table) {
 
 }  // namespace
 
-DeclarationsRead ReadDeclarations(std::string_view bytes, ColorTable& table) { return ReadBytes(bytes, &table); }
+DeclarationsRead ReadDeclarations(std::string_view bytes, ColorTable& table) {
+    return ReadBytes(bytes, &table);
+}
 
 DeclarationsRead ScanDeclarations(std::string_view bytes) { return ReadBytes(bytes, nullptr); }
 

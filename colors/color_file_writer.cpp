@@ -74,7 +74,8 @@ AppendOutcome AppendInStyle(const std::string& fileName, const std::string& name
     if (const std::optional<AppendOutcome> refusal = Refusal(style, name)) {
         return *refusal;
     }
-    return Written(WriteDeclaration(fileName, DeclarationLine(name, red, green, blue, comment, style.Semicolon)));
+    return Written(
+        WriteDeclaration(fileName, DeclarationLine(name, red, green, blue, comment, style.Semicolon)));
 }
 
 }  // namespace
@@ -119,8 +120,7 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, float red, floa
         return AppendOutcome::EmptyName;
     }
     OutputStyle style;
-    const AppendOutcome outcome =
-        AppendInStyle(state.OutputFileName, name, red, green, blue, comment, style);
+    const AppendOutcome outcome = AppendInStyle(state.OutputFileName, name, red, green, blue, comment, style);
     if (outcome != AppendOutcome::Appended) {
         BuzzSound();
         return outcome;

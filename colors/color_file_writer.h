@@ -11,8 +11,8 @@
 #include "colors/editor_state.h"
 
 enum class AppendOutcome {
-    Appended,     // line on disk, row added and current, ChirpSound played
-    EmptyName,    // nothing done
+    Appended,   // line on disk, row added and current, ChirpSound played
+    EmptyName,  // nothing done
     // The rest are refused with BuzzSound, the file untouched, nothing added.
     WriteFailed,
     // The file ends inside an unclosed "/*" or #macro, where the line would

@@ -57,7 +57,8 @@ std::uint64_t HashOf(std::string_view name) {
         SipRound(s);
         s.V0 ^= word;
     }
-    const std::uint64_t last = (std::uint64_t(name.size()) << 56) | LittleEndianWord(bytes + whole, name.size() - whole);
+    const std::uint64_t last =
+        (std::uint64_t(name.size()) << 56) | LittleEndianWord(bytes + whole, name.size() - whole);
     s.V3 ^= last;
     SipRound(s);
     s.V0 ^= last;

@@ -53,7 +53,8 @@ bool More(SceneScanner& s, std::uint64_t keep) {
     const std::size_t drop = std::size_t(std::min(keep, WindowEnd(s)) - s.Base);
     const std::size_t kept = s.Bytes.size() - drop;
     if (drop > 0 && kept > 0) std::memmove(s.Window.data(), s.Window.data() + drop, kept);
-    if (s.Window.size() < kept + piece.size()) s.Window.resize(std::max(kept + piece.size(), 2 * s.Window.size()));
+    if (s.Window.size() < kept + piece.size())
+        s.Window.resize(std::max(kept + piece.size(), 2 * s.Window.size()));
     std::memcpy(s.Window.data() + kept, piece.data(), piece.size());
     SkipBytes(piece.size());
     s.Base += drop;
@@ -271,7 +272,8 @@ Token ScanToken(SceneScanner& s, std::uint64_t& at) {
 }
 
 bool HasStoredText(const Token& token) {
-    return token.Kind == TokenKind::Name || token.Kind == TokenKind::Number || token.Kind == TokenKind::Directive;
+    return token.Kind == TokenKind::Name || token.Kind == TokenKind::Number ||
+           token.Kind == TokenKind::Directive;
 }
 
 }  // namespace

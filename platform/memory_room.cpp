@@ -62,7 +62,8 @@ MemoryRoom RoomFromNow() {
     const std::int64_t available = AvailableBytes();
     if (available != Unlimited) {
         // A share for the rest of the system: an eighth, at least 64 MB.
-        limit = std::min(limit, resident + std::max<std::int64_t>(0, available - std::max(64 * MB, available / 8)));
+        limit = std::min(limit,
+                         resident + std::max<std::int64_t>(0, available - std::max(64 * MB, available / 8)));
     }
     const std::int64_t space = LimitOf(RLIMIT_AS);
     if (space != Unlimited) limit = std::min(limit, Plus(resident, std::max<std::int64_t>(0, space - total)));

@@ -313,7 +313,7 @@ AppendResult WriteUnderLock() {
         return AppendResult::Failed;
     }
     return AppendOnce(last == '\n' ? Output.Pending : "\r\n" + Output.Pending) ? AppendResult::Written
-                                                                                 : AppendResult::Failed;
+                                                                               : AppendResult::Failed;
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ TEST(DroppedFile, ThatCannotBeOpenedChangesNothingButSaysSo) {
     const EditorRun before = session.Run({KeyStep(DownArrow), KeyStep("R")});
     const std::string shownBefore = ScreenText(12, 1, 40);
     for (const std::string& name : {session.Directory.PathOf("folder"), session.Directory.PathOf("fifo"),
-                                   std::string("/dev/zero"), session.Directory.PathOf("missing.dat")}) {
+                                    std::string("/dev/zero"), session.Directory.PathOf("missing.dat")}) {
         SCOPED_TRACE(name);
         const EditorRun run = session.Run({KeyStep(DownArrow), KeyStep("R"), DropStep(name)});
         ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor waits for the next command";
@@ -190,7 +190,8 @@ TEST(DroppedFile, ThatCannotBeOpenedChangesNothingButSaysSo) {
         EXPECT_NE(ScreenText(12, 1, 40), shownBefore) << "the message is shown";
         EXPECT_EQ(ScreenText(12, 6, 11).find("Input file:"), std::string::npos);
 
-        const EditorRun after = session.Run({KeyStep(DownArrow), KeyStep("R"), DropStep(name), KeyStep(DownArrow)});
+        const EditorRun after =
+            session.Run({KeyStep(DownArrow), KeyStep("R"), DropStep(name), KeyStep(DownArrow)});
         EXPECT_EQ(after.State->CurrentIndex, 3) << "and goes on from where it was";
         EXPECT_EQ(after.State->MessageText, "Sky");
     }

@@ -169,64 +169,42 @@ TEST(SaveDialog, AByteTwentySixStaysAndTheLineGoesAfterTheLastByte) {
         ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
         EXPECT_EQ(run.State->MessageText, "Teal");
         EXPECT_EQ(TimesPlayed(Sound::Chirp), 1);
-        EXPECT_EQ(session.FileBytes(), c.Bytes + c.LineEnd + SavedLine("Teal", "red 0.81 green 0.50 blue 0.20", "c", c.Semicolon));
+        EXPECT_EQ(session.FileBytes(),
+                  c.Bytes + c.LineEnd + SavedLine("Teal", "red 0.81 green 0.50 blue 0.20", "c", c.Semicolon));
         const EditorRun reloaded = session.Run(Steps(KeyStep(UpArrow)));
         EXPECT_EQ(reloaded.State->MessageText, "Teal") << "the last colour is the saved one";
     }
 }
 
-TEST(SaveDialog, AFileEndingInsideACommentRefusesTheSave) {
+// A line saved into an unclosed comment or macro would never be read: what
+// a macro body declares runs only where the macro is called.
+TEST(SaveDialog, AFileEndingInsideACommentOrAMacroRefusesTheSave) {
+    const std::string comment = "File ends inside a comment!";
+    const std::string macro = "File ends inside a macro!";
     const struct {
         const char* Label;
         std::string Bytes;
-        bool Refused;
+        std::string Refusal;  // empty: saved
     } cases[] = {
-        {"an unclosed comment at the end", BaseFile + "/* to do:\r\n#declare Later = rgb 1;\r\n", true},
-        {"an unclosed comment without a line end", BaseFile + "/* old", true},
-        {"a closed comment", BaseFile + "/* done */\r\n", false},
-        {"a comment opener inside a line comment", BaseFile + "// see /* here\r\n", false},
-        {"a comment opener inside a string", BaseFile + "#declare S = \"/*\";\r\n", false},
-        {"a nested comment closed once only", BaseFile + "/* a /* b */\r\n", true},
-        {"a nested comment closed twice", BaseFile + "/* a /* b */ c */\r\n", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Label);
-        const Session session(c.Bytes);
-        const EditorRun run = session.Run(Steps(KeyStep("R"), Save("Teal", "c")));
-        ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
-        if (c.Refused) {
-            EXPECT_EQ(run.State->MessageText, "File ends inside a comment!");
-            EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
-            EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour is kept";
-            EXPECT_EQ(session.FileBytes(), c.Bytes);
-        } else {
-            EXPECT_EQ(run.State->MessageText, "Teal");
-            EXPECT_EQ(TimesPlayed(Sound::Chirp), 1);
-            EXPECT_NE(session.FileBytes(), c.Bytes);
-        }
-    }
-}
-
-// What a macro body declares runs only where the macro is called: a line
-// saved into an unclosed one would never be read.
-TEST(SaveDialog, AFileEndingInsideAMacroRefusesTheSave) {
-    const struct {
-        const char* Label;
-        std::string Bytes;
-        bool Refused;
-    } cases[] = {
-        {"an unclosed macro", BaseFile + "#macro Tint(A)\r\n  rgb A\r\n", true},
+        {"an unclosed comment at the end", BaseFile + "/* to do:\r\n#declare Later = rgb 1;\r\n", comment},
+        {"an unclosed comment without a line end", BaseFile + "/* old", comment},
+        {"a closed comment", BaseFile + "/* done */\r\n", ""},
+        {"a comment opener inside a line comment", BaseFile + "// see /* here\r\n", ""},
+        {"a comment opener inside a string", BaseFile + "#declare S = \"/*\";\r\n", ""},
+        {"a nested comment closed once only", BaseFile + "/* a /* b */\r\n", comment},
+        {"a nested comment closed twice", BaseFile + "/* a /* b */ c */\r\n", ""},
+        {"an unclosed macro", BaseFile + "#macro Tint(A)\r\n  rgb A\r\n", macro},
         {"a macro whose #if is closed but not the macro",
-         BaseFile + "#macro Tint(A)\r\n#if (A) rgb A #end\r\n", true},
-        {"a closed macro", BaseFile + "#macro Tint(A)\r\n  rgb A\r\n#end\r\n", false},
+         BaseFile + "#macro Tint(A)\r\n#if (A) rgb A #end\r\n", macro},
+        {"a closed macro", BaseFile + "#macro Tint(A)\r\n  rgb A\r\n#end\r\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
         const Session session(c.Bytes);
         const EditorRun run = session.Run(Steps(KeyStep("R"), Save("Teal", "c")));
         ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
-        if (c.Refused) {
-            EXPECT_EQ(run.State->MessageText, "File ends inside a macro!");
+        if (!c.Refusal.empty()) {
+            EXPECT_EQ(run.State->MessageText, c.Refusal);
             EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
             EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour is kept";
             EXPECT_EQ(run.State->ColorCount, 2);
@@ -234,6 +212,7 @@ TEST(SaveDialog, AFileEndingInsideAMacroRefusesTheSave) {
         } else {
             EXPECT_EQ(run.State->MessageText, "Teal");
             EXPECT_EQ(TimesPlayed(Sound::Chirp), 1);
+            EXPECT_NE(session.FileBytes(), c.Bytes);
         }
     }
 }
@@ -259,8 +238,8 @@ TEST(SaveDialog, TheNameOfAMacroOfTheFileIsRefused) {
     // Names are told apart by case, and another file's macros do not count.
     const Session session(macros);
     session.Directory.Write("other.dat", BaseFile);
-    const EditorRun run = session.Run(Steps(Save("TINT", "c"), ChooseOutput(session.Directory.PathOf("other.dat")),
-                                            Save("Tint", "c")));
+    const EditorRun run = session.Run(
+        Steps(Save("TINT", "c"), ChooseOutput(session.Directory.PathOf("other.dat")), Save("Tint", "c")));
     EXPECT_EQ(session.FileBytes(), macros + SavedLine("TINT", BaseNumbers, "c"));
     EXPECT_EQ(session.Directory.Read("other.dat"), BaseFile + SavedLine("Tint", BaseNumbers, "c"));
 }

@@ -21,7 +21,8 @@ std::vector<ListedWord> ListedWords() {
     std::string line;
     while (std::getline(list, line)) {
         const std::size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos || line.starts_with("word\t")) continue;
+        if (line.empty() || line[0] == '#' || tab == std::string::npos || line.starts_with("word\t"))
+            continue;
         words.push_back({line.substr(0, tab), line.substr(tab + 1)});
     }
     return words;

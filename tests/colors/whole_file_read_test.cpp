@@ -21,7 +21,11 @@ std::string ChannelBytes() {
 }
 
 TEST(InputChannel, EveryByteComesThroughInPieces) {
-    const std::string bytes = std::string("ab\x1a" "cd\r\n\0ef\x1a", 10) + std::string(70000, 'x') + "\x1a";
+    const std::string bytes = std::string(
+                                  "ab\x1a"
+                                  "cd\r\n\0ef\x1a",
+                                  10) +
+                              std::string(70000, 'x') + "\x1a";
     for (std::size_t piece : {std::size_t(1), std::size_t(3), std::size_t(1) << 16, std::string::npos}) {
         SCOPED_TRACE(piece);
         OpenReadBuffer(bytes, piece);
@@ -49,7 +53,11 @@ struct Listed {
 };
 
 Listed ListedOf(const ColorTable& table, const ColorsRead& read) {
-    Listed listed{{}, read.Unreadable, read.Style.Semicolon, read.Style.EndsInComment, read.Style.EndsInMacro,
+    Listed listed{{},
+                  read.Unreadable,
+                  read.Style.Semicolon,
+                  read.Style.EndsInComment,
+                  read.Style.EndsInMacro,
                   read.Style.MacroNames};
     for (int row = 1; row <= read.Colors; ++row) {
         const ColorRecord& r = TableRow(table, row);
@@ -69,9 +77,9 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
         "#declare S = \"#declare Q = rgb 1; \\\" */\";\r\n"
         "#macro Tint(A) #if (A) #declare In = rgb A; #end #end\r\n"
         "#declare Bad = rgb <sin(1), 0, 0>;\r\n"
-        "#declare " + std::string(3 << 20, 'N') + " = rgb 1;\r\n" +
-        "#declare " + std::string(100000, 'L') + " = rgb .5;\r\n" +
-        "#declare Big = rgb " + std::string(3 << 20, '7') + ";\r\n" +
+        "#declare " +
+        std::string(3 << 20, 'N') + " = rgb 1;\r\n" + "#declare " + std::string(100000, 'L') +
+        " = rgb .5;\r\n" + "#declare Big = rgb " + std::string(3 << 20, '7') + ";\r\n" +
         "#declare After = color red 1 green 1 blue 1\r\n#macro Open(B)\r\n /* still";
     ColorTable memoryTable;
     const Listed fromMemory = ListedOf(memoryTable, ReadColors(file, memoryTable, "QEN"));

@@ -55,8 +55,9 @@ struct Model {
 
 const char* const Numbers[] = {"0", "1", ".5", "0.25", "1.0", "0.125", "2e-1", "0.50", "3", "1E0"};
 // Byte 26 is a blank to the ray tracer; block comments nest.
-const char* const Blanks[] = {" ",         "  ", "\t", "\r\n  ", "\n", " /* x */ ", " // c\r\n", "\x1a",
-                              " /* a /* #declare X0 = rgb 1; */ b */ "};
+const char* const Blanks[] = {" ",         "  ",   "\t",
+                              "\r\n  ",    "\n",   " /* x */ ",
+                              " // c\r\n", "\x1a", " /* a /* #declare X0 = rgb 1; */ b */ "};
 
 std::string Blank(Choices& choices) { return Pick(choices, Blanks); }
 
@@ -227,7 +228,8 @@ bool SameRows(const ColorTable& a, const ColorTable& b) {
     for (std::size_t n = 0; n < a.Rows.size(); ++n) {
         const ColorRecord& x = a.Rows[n];
         const ColorRecord& y = b.Rows[n];
-        if (x.Name != y.Name || x.RedText != y.RedText || x.GreenText != y.GreenText || x.BlueText != y.BlueText) {
+        if (x.Name != y.Name || x.RedText != y.RedText || x.GreenText != y.GreenText ||
+            x.BlueText != y.BlueText) {
             return false;
         }
     }
@@ -235,9 +237,10 @@ bool SameRows(const ColorTable& a, const ColorTable& b) {
 }
 
 bool SameRead(const DeclarationsRead& a, const DeclarationsRead& b) {
-    return a.Colors == b.Colors && a.Unreadable == b.Unreadable && a.LastColorHasSemicolon == b.LastColorHasSemicolon &&
-           a.LastHasSemicolon == b.LastHasSemicolon && a.EndsInComment == b.EndsInComment &&
-           a.EndsInMacro == b.EndsInMacro && a.MacroNames == b.MacroNames && a.Bytes == b.Bytes;
+    return a.Colors == b.Colors && a.Unreadable == b.Unreadable &&
+           a.LastColorHasSemicolon == b.LastColorHasSemicolon && a.LastHasSemicolon == b.LastHasSemicolon &&
+           a.EndsInComment == b.EndsInComment && a.EndsInMacro == b.EndsInMacro &&
+           a.MacroNames == b.MacroNames && a.Bytes == b.Bytes;
 }
 
 // Read a piece at a time, of a size the bytes choose, the file lists what
@@ -246,8 +249,9 @@ void CheckInPieces(std::string_view bytes, const ColorTable& table, const Declar
                    std::size_t piece) {
     ColorTable pieceTable;
     const DeclarationsRead inPieces = ReadInPieces(bytes, piece, pieceTable);
-    CHECK_PROPERTY(SameRead(inPieces, read) && SameRows(pieceTable, table),
-                   "read in pieces of " + std::to_string(piece) + " as from memory: " + Shown(std::string(bytes)));
+    CHECK_PROPERTY(
+        SameRead(inPieces, read) && SameRows(pieceTable, table),
+        "read in pieces of " + std::to_string(piece) + " as from memory: " + Shown(std::string(bytes)));
 }
 
 void CheckAnyBytes(std::string_view bytes) {
@@ -279,7 +283,8 @@ void CheckModel(const Model& model) {
     const bool semicolon =
         model.AnyColour ? model.LastColourSemicolon : (model.AnyDeclaration ? model.LastAnySemicolon : true);
     CHECK_PROPERTY(WantsSemicolon(read) == semicolon, "the file's style: " + Shown(model.File));
-    CHECK_PROPERTY(!read.EndsInComment && !read.EndsInMacro, "every comment and macro closed: " + Shown(model.File));
+    CHECK_PROPERTY(!read.EndsInComment && !read.EndsInMacro,
+                   "every comment and macro closed: " + Shown(model.File));
     CHECK_PROPERTY(read.MacroNames == model.Macros, "the file's macros: " + Shown(model.File));
     CheckInPieces(model.File, table, read, 1 + model.File.size() % 97);
 }

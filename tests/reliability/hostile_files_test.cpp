@@ -252,7 +252,10 @@ TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
         std::string Shown;             // ... and shows this
     } cases[] = {
         {"dropped", good, {DropStep(many)}, {KeyStep("R")}, "Increasing Red"},
-        {"Files, Input", good, Steps(KeyStep("F"), KeyStep("I"), TypeSteps(many + "\r")), {KeyStep("R")},
+        {"Files, Input",
+         good,
+         Steps(KeyStep("F"), KeyStep("I"), TypeSteps(many + "\r")),
+         {KeyStep("R")},
          "Increasing Red"},
         // A key, as after "Sorry", then the name of another file.
         {"at start-up", many, {}, {KeyStep("x")}, "Input file:_"},
@@ -279,7 +282,8 @@ TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
             ChildValues values = StateValues(loaded, "load.");
             values["load.row12"] = MessageRowText();
             values["load.InputFileName"] = loaded.State->InputFileName;
-            values["load.First"] = RowCount(loaded.State->Table) > 0 ? TableRow(loaded.State->Table, 1).Name : "";
+            values["load.First"] =
+                RowCount(loaded.State->Table) > 0 ? TableRow(loaded.State->Table, 1).Name : "";
             return values;
         });
         ASSERT_TRUE(report.Exited) << "the child ended by signal " << report.Signal;

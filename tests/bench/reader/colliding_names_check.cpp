@@ -64,7 +64,8 @@ std::vector<std::string> CollidingNames(int blocks, std::mt19937_64& random) {
     std::vector<std::string> names;
     for (std::uint64_t choice = 0; choice < (std::uint64_t(1) << blocks); ++choice) {
         std::string name = "C";
-        for (int n = 0; n < blocks; ++n) name += (choice >> n) & 1 ? pairs[std::size_t(n)].second : pairs[std::size_t(n)].first;
+        for (int n = 0; n < blocks; ++n)
+            name += (choice >> n) & 1 ? pairs[std::size_t(n)].second : pairs[std::size_t(n)].first;
         names.push_back(name);
     }
     return names;
@@ -123,18 +124,22 @@ int main(int argc, char** argv) {
     constexpr int Tries = 5;
     constexpr double Bound = 2.0;
     double ordinaryBest = 1e9;
-    for (int n = 0; n < Tries; ++n) ordinaryBest = std::min(ordinaryBest, LoadSeconds(ordinaryPath, ordinary.size()));
+    for (int n = 0; n < Tries; ++n)
+        ordinaryBest = std::min(ordinaryBest, LoadSeconds(ordinaryPath, ordinary.size()));
     double collidingBest = 1e9;
-    for (int n = 0; n < Tries; ++n) collidingBest = std::min(collidingBest, LoadSeconds(collidingPath, colliding.size()));
+    for (int n = 0; n < Tries; ++n)
+        collidingBest = std::min(collidingBest, LoadSeconds(collidingPath, colliding.size()));
     std::remove(collidingPath.c_str());
     std::remove(ordinaryPath.c_str());
 
     const double ratio = collidingBest / ordinaryBest;
-    std::printf("names=%zu\nnames.length=%zu\nload.ordinary_ms=%.1f\nload.colliding_ms=%.1f\n"
-                "load.colliding_over_ordinary=%.2f\n",
-                colliding.size(), colliding[0].size(), ordinaryBest * 1000, collidingBest * 1000, ratio);
+    std::printf(
+        "names=%zu\nnames.length=%zu\nload.ordinary_ms=%.1f\nload.colliding_ms=%.1f\n"
+        "load.colliding_over_ordinary=%.2f\n",
+        colliding.size(), colliding[0].size(), ordinaryBest * 1000, collidingBest * 1000, ratio);
     if (ratio > Bound) {
-        std::fprintf(stderr, "FAIL: colliding names load %.2f times as slowly as ordinary ones (at most %.1f)\n",
+        std::fprintf(stderr,
+                     "FAIL: colliding names load %.2f times as slowly as ordinary ones (at most %.1f)\n",
                      ratio, Bound);
         return 1;
     }
