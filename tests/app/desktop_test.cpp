@@ -162,8 +162,9 @@ TEST(DroppedFile, IsLoadedAsFilesInputWouldLoadIt) {
     EXPECT_EQ(session.FileBytes(), ThreeColors());
 }
 
-// A drop is no answer to a question: what cannot be opened as a colour file
-// is refused, and the file, the table and the screen stay as they were.
+// A drop is no answer to a question: what cannot be opened or read as a
+// colour file is refused, and the file, the table and the screen stay as
+// they were.
 TEST(DroppedFile, ThatCannotBeOpenedChangesNothingButSaysSo) {
     Session session(ThreeColors());
     ASSERT_EQ(mkdir(session.Directory.PathOf("folder").c_str(), 0755), 0);
@@ -171,8 +172,18 @@ TEST(DroppedFile, ThatCannotBeOpenedChangesNothingButSaysSo) {
     const std::string colors = session.Directory.PathOf("colors.dat");
     const EditorRun before = session.Run({KeyStep(DownArrow), KeyStep("R")});
     const std::string shownBefore = ScreenText(12, 1, 40);
-    for (const std::string& name : {session.Directory.PathOf("folder"), session.Directory.PathOf("fifo"),
-                                    std::string("/dev/zero"), session.Directory.PathOf("missing.dat")}) {
+    const struct {
+        std::string Name;
+        std::string Message;  // its start
+    } drops[] = {
+        {session.Directory.PathOf("folder"), "Can't open "},
+        {session.Directory.PathOf("fifo"), "Can't open "},
+        {"/dev/zero", "Can't open "},
+        {session.Directory.PathOf("missing.dat"), "Can't open "},
+        // A regular file whose first read fails (EIO).
+        {"/proc/self/mem", "Can't read that file!"},
+    };
+    for (const auto& [name, start] : drops) {
         SCOPED_TRACE(name);
         const EditorRun run = session.Run({KeyStep(DownArrow), KeyStep("R"), DropStep(name)});
         ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor waits for the next command";
@@ -184,7 +195,7 @@ TEST(DroppedFile, ThatCannotBeOpenedChangesNothingButSaysSo) {
         EXPECT_FLOAT_EQ(run.State->Color.Red, before.State->Color.Red) << "the working colour stays";
         EXPECT_EQ(ShownWindowTitle(), Title(colors));
         const std::string message = run.State->MessageText;
-        EXPECT_TRUE(message.starts_with("Can't open ")) << message;
+        EXPECT_TRUE(message.starts_with(start)) << message;
         EXPECT_LE(message.size(), 34u);
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
         EXPECT_NE(ScreenText(12, 1, 40), shownBefore) << "the message is shown";
