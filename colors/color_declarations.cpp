@@ -10,6 +10,7 @@
 #include "colors/scene_scanner.h"
 #include "colors/scene_values.h"
 #include "platform/memory_room.h"
+#include "platform/text_files.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ DeclarationsRead ScanDeclarations(std::string_view bytes) { return ReadBytes(byt
 DeclarationsRead ReadChannelDeclarations(ColorTable* table) {
     const std::unique_ptr<FileReader> reader = NewReader(table);
     reader->Room = RoomFromNow();
-    StartChannelScanner(reader->Scanner);
+    StartChannelScanner(reader->Scanner, EditorInput());
     ReadFile(*reader);
     return std::move(reader->Result);
 }

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/text_files.h"
-
 namespace {
 
 enum CharClass : unsigned char { Other, Space, Letter, Digit };
@@ -44,10 +42,10 @@ std::uint64_t WindowEnd(const SceneScanner& s) { return s.Base + s.Bytes.size();
 // The next piece of the channel after the bytes in hand; those before keep
 // may go. False at the end of the bytes.
 bool More(SceneScanner& s, std::uint64_t keep) {
-    if (!s.FromChannel) return false;
-    const std::string_view piece = BufferedBytes();
+    if (s.Channel == nullptr) return false;
+    const std::string_view piece = BufferedBytes(*s.Channel);
     if (piece.empty()) {
-        s.ReadFailed = s.ReadFailed || ReadFailed();
+        s.ReadFailed = s.ReadFailed || ReadFailed(*s.Channel);
         return false;
     }
     const std::size_t drop = std::size_t(std::min(keep, WindowEnd(s)) - s.Base);
@@ -56,7 +54,7 @@ bool More(SceneScanner& s, std::uint64_t keep) {
     if (s.Window.size() < kept + piece.size())
         s.Window.resize(std::max(kept + piece.size(), 2 * s.Window.size()));
     std::memcpy(s.Window.data() + kept, piece.data(), piece.size());
-    SkipBytes(piece.size());
+    SkipBytes(*s.Channel, piece.size());
     s.Base += drop;
     s.Bytes = std::string_view(s.Window.data(), kept + piece.size());
     return true;
@@ -233,7 +231,7 @@ std::uint64_t StringEnd(SceneScanner& s, std::uint64_t at) {
 // from the channel, whose pieces are reused.
 std::string_view TokenText(SceneScanner& s, std::uint64_t from, std::uint64_t end) {
     const std::string_view text = s.Bytes.substr(std::size_t(from - s.Base), std::size_t(end - from));
-    return s.FromChannel ? KeepText(s.Texts, text) : text;
+    return s.Channel != nullptr ? KeepText(s.Texts, text) : text;
 }
 
 // The token that starts at the position; at ends after it.
@@ -283,8 +281,8 @@ void StartScanner(SceneScanner& scanner, std::string_view bytes) {
     Advance(scanner);
 }
 
-void StartChannelScanner(SceneScanner& scanner) {
-    scanner.FromChannel = true;
+void StartChannelScanner(SceneScanner& scanner, InputChannel& channel) {
+    scanner.Channel = &channel;
     Advance(scanner);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "colors/text_store.h"
+#include "platform/text_files.h"
 
 enum class TokenKind { End, Name, Number, String, Directive, Symbol, Overlong };
 
@@ -36,7 +37,8 @@ struct SceneScanner {
     // The bytes in hand: those from Base on, of all the bytes read.
     std::string_view Bytes;
     std::uint64_t Base = 0;
-    bool FromChannel = false;
+    // Null for bytes in memory.
+    InputChannel* Channel = nullptr;
     std::vector<char> Window;
     // Where the search for the next token starts.
     std::uint64_t At = 0;
@@ -53,8 +55,9 @@ struct SceneScanner {
 
 // Ready on the first token of the bytes, which stay in memory meanwhile.
 void StartScanner(SceneScanner& scanner, std::string_view bytes);
-// Ready on the first token of the bytes left on the open input channel.
-void StartChannelScanner(SceneScanner& scanner);
+// Ready on the first token of the bytes left on the open input channel,
+// which must stay open while the scanner reads.
+void StartChannelScanner(SceneScanner& scanner, InputChannel& channel);
 // Current becomes the next token.
 void Advance(SceneScanner& scanner);
 // The token after Current, which stays.

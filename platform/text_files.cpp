@@ -17,22 +17,7 @@ namespace {
 
 constexpr std::size_t InputBufferSize = 1 << 16;
 
-struct InputChannel {
-    int Descriptor = -1;
-    bool Open = false;
-    // The bytes in hand: Next to Limit are still to be taken.
-    const char* Bytes = nullptr;
-    std::size_t Next = 0;
-    std::size_t Limit = 0;
-    // No more reads: the file is used up, or a read failed.
-    bool Finished = false;
-    bool Failed = false;
-    // In memory: the bytes not yet handed out, a piece at a time.
-    std::string_view Rest;
-    std::size_t PieceSize = 0;
-    std::vector<char> Buffer;
-};
-
+// The editor's own input channel.
 InputChannel Input;
 
 bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
@@ -74,46 +59,47 @@ int OpenRegularFile(const std::string& name, int flags) {
 }
 
 // The next piece of bytes in memory.
-bool NextPiece() {
-    if (Input.Rest.empty()) {
-        Input.Finished = true;
+bool NextPiece(InputChannel& channel) {
+    if (channel.Rest.empty()) {
+        channel.Finished = true;
         return false;
     }
-    const std::size_t size = Input.Rest.size() < Input.PieceSize ? Input.Rest.size() : Input.PieceSize;
-    Input.Bytes = Input.Rest.data();
-    Input.Next = 0;
-    Input.Limit = size;
-    Input.Rest.remove_prefix(size);
+    const std::size_t size =
+        channel.Rest.size() < channel.PieceSize ? channel.Rest.size() : channel.PieceSize;
+    channel.Bytes = channel.Rest.data();
+    channel.Next = 0;
+    channel.Limit = size;
+    channel.Rest.remove_prefix(size);
     return true;
 }
 
 // True when at least one byte is in hand afterwards.
-bool Refill() {
-    while (Input.Next == Input.Limit && !Input.Finished) {
-        if (Input.Descriptor < 0) {
-            NextPiece();
+bool Refill(InputChannel& channel) {
+    while (channel.Next == channel.Limit && !channel.Finished) {
+        if (channel.Descriptor < 0) {
+            NextPiece(channel);
             continue;
         }
-        ssize_t count = read(Input.Descriptor, Input.Buffer.data(), Input.Buffer.size());
+        ssize_t count = read(channel.Descriptor, channel.Buffer.data(), channel.Buffer.size());
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count <= 0) {
-            Input.Finished = true;
-            Input.Failed = count < 0;
+            channel.Finished = true;
+            channel.Failed = count < 0;
             break;
         }
-        Input.Bytes = Input.Buffer.data();
-        Input.Next = 0;
-        Input.Limit = std::size_t(count);
+        channel.Bytes = channel.Buffer.data();
+        channel.Next = 0;
+        channel.Limit = std::size_t(count);
     }
-    return Input.Next < Input.Limit;
+    return channel.Next < channel.Limit;
 }
 
 }  // namespace
 
-bool OpenRead(const std::string& name) {
-    CloseRead();
+bool OpenRead(InputChannel& channel, const std::string& name) {
+    CloseRead(channel);
     if (IsBlankName(name)) {
         return false;
     }
@@ -121,41 +107,67 @@ bool OpenRead(const std::string& name) {
     if (descriptor < 0) {
         return false;
     }
-    Input.Buffer.resize(InputBufferSize);
-    Input.Descriptor = descriptor;
-    Input.Open = true;
+    channel.Buffer.resize(InputBufferSize);
+    channel.Descriptor = descriptor;
+    channel.Open = true;
     return true;
 }
 
-void OpenReadBuffer(std::string_view bytes, std::size_t pieceSize) {
-    CloseRead();
-    Input.Open = true;
-    Input.Rest = bytes;
-    Input.PieceSize = pieceSize == 0 ? 1 : pieceSize;
+void OpenReadBuffer(InputChannel& channel, std::string_view bytes, std::size_t pieceSize) {
+    CloseRead(channel);
+    channel.Open = true;
+    channel.Rest = bytes;
+    channel.PieceSize = pieceSize == 0 ? 1 : pieceSize;
 }
 
-std::string_view BufferedBytes() {
-    if (!Refill()) {
+std::string_view BufferedBytes(InputChannel& channel) {
+    if (!Refill(channel)) {
         return {};
     }
-    return std::string_view(Input.Bytes + Input.Next, Input.Limit - Input.Next);
+    return std::string_view(channel.Bytes + channel.Next, channel.Limit - channel.Next);
 }
 
-void SkipBytes(std::size_t count) {
-    std::size_t left = Input.Limit - Input.Next;
-    Input.Next += count < left ? count : left;
+void SkipBytes(InputChannel& channel, std::size_t count) {
+    std::size_t left = channel.Limit - channel.Next;
+    channel.Next += count < left ? count : left;
 }
 
-bool ReadFailed() { return Input.Failed; }
+bool ReadFailed(const InputChannel& channel) { return channel.Failed; }
 
-void CloseRead() {
-    if (Input.Descriptor >= 0) {
-        close(Input.Descriptor);
+void CloseRead(InputChannel& channel) {
+    if (channel.Descriptor >= 0) {
+        close(channel.Descriptor);
     }
-    std::vector<char> buffer = std::move(Input.Buffer);
-    Input = InputChannel{};
-    Input.Buffer = std::move(buffer);
+    std::vector<char> buffer = std::move(channel.Buffer);
+    channel.Descriptor = -1;
+    channel.Open = false;
+    channel.Bytes = nullptr;
+    channel.Next = 0;
+    channel.Limit = 0;
+    channel.Finished = false;
+    channel.Failed = false;
+    channel.Rest = {};
+    channel.PieceSize = 0;
+    channel.Buffer = std::move(buffer);
 }
+
+InputChannel::~InputChannel() { CloseRead(*this); }
+
+InputChannel& EditorInput() { return Input; }
+
+bool OpenRead(const std::string& name) { return OpenRead(Input, name); }
+
+void OpenReadBuffer(std::string_view bytes, std::size_t pieceSize) {
+    OpenReadBuffer(Input, bytes, pieceSize);
+}
+
+std::string_view BufferedBytes() { return BufferedBytes(Input); }
+
+void SkipBytes(std::size_t count) { SkipBytes(Input, count); }
+
+bool ReadFailed() { return ReadFailed(Input); }
+
+void CloseRead() { CloseRead(Input); }
 
 // ---- Output channel ---------------------------------------------------------
 

@@ -9,8 +9,36 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ---- Input channel --------------------------------------------------------
+
+// An input channel: the editor has one (the functions without a channel use
+// it), and a reader that must read a second file while it reads a first (a
+// file the first includes) opens a channel of its own.
+struct InputChannel {
+    InputChannel() = default;
+    InputChannel(const InputChannel&) = delete;
+    InputChannel& operator=(const InputChannel&) = delete;
+    ~InputChannel();
+
+    int Descriptor = -1;
+    bool Open = false;
+    // The bytes in hand: Next to Limit are still to be taken.
+    const char* Bytes = nullptr;
+    std::size_t Next = 0;
+    std::size_t Limit = 0;
+    // No more reads: the file is used up, or a read failed.
+    bool Finished = false;
+    bool Failed = false;
+    // In memory: the bytes not yet handed out, a piece at a time.
+    std::string_view Rest;
+    std::size_t PieceSize = 0;
+    std::vector<char> Buffer;
+};
+
+// The editor's own channel.
+InputChannel& EditorInput();
 
 // Fails, with one signal whatever the cause, for a missing file, a bad name, a
 // missing directory, no access, an empty name or blanks only, and anything
@@ -31,6 +59,15 @@ void SkipBytes(std::size_t count);
 bool ReadFailed();
 // Does nothing when the channel is not open.
 void CloseRead();
+
+// The same for a channel of its own.
+bool OpenRead(InputChannel& channel, const std::string& name);
+void OpenReadBuffer(InputChannel& channel, std::string_view bytes,
+                    std::size_t pieceSize = std::string_view::npos);
+std::string_view BufferedBytes(InputChannel& channel);
+void SkipBytes(InputChannel& channel, std::size_t count);
+bool ReadFailed(const InputChannel& channel);
+void CloseRead(InputChannel& channel);
 
 // ---- Output channel -------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colors/color_file_reader.h"
+#include "colors/scene_scanner.h"
 #include "platform/text_files.h"
 #include "tests/support/scratch_directory.h"
 
@@ -39,6 +40,37 @@ TEST(InputChannel, EveryByteComesThroughInPieces) {
     ASSERT_TRUE(OpenRead(scratch.PathOf("marked.dat")));
     EXPECT_EQ(ChannelBytes(), bytes);
     CloseRead();
+}
+
+// A reader that must read a second file while it reads a first (one the
+// first includes) reads it through a channel of its own.
+TEST(InputChannel, TwoChannelsReadTwoFilesAtOnce) {
+    ScratchDirectory scratch;
+    const std::string outer =
+        "#declare A = rgb 1;\r\n" + std::string(100000, ' ') + "#declare C = rgb 0;\r\n";
+    const std::string inner = "#declare B = rgb 0.5;\r\n";
+    scratch.Write("outer.dat", outer);
+    scratch.Write("inner.dat", inner);
+    ASSERT_TRUE(OpenRead(scratch.PathOf("outer.dat")));
+    SceneScanner outerScanner;
+    StartChannelScanner(outerScanner, EditorInput());
+    InputChannel own;
+    ASSERT_TRUE(OpenRead(own, scratch.PathOf("inner.dat")));
+    std::string read;
+    for (std::string_view piece = BufferedBytes(own); !piece.empty(); piece = BufferedBytes(own)) {
+        read.append(piece);
+        SkipBytes(own, piece.size());
+    }
+    CloseRead(own);
+    EXPECT_EQ(read, inner);
+    std::vector<std::string> names;
+    for (; outerScanner.Current.Kind != TokenKind::End; Advance(outerScanner)) {
+        if (outerScanner.Current.Kind == TokenKind::Name && outerScanner.Current.Text.size() == 1) {
+            names.emplace_back(outerScanner.Current.Text);
+        }
+    }
+    CloseRead();
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "C"}));
 }
 
 struct Listed {
