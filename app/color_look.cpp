@@ -14,7 +14,8 @@ const std::string DeclarationDialect = "QEN";
 // The writer remembers the style the load read, so the file is not read again.
 ColorLook LookOfLoadedFile(const EditorState& state) {
     if (state.FileDialect != DeclarationDialect) return ColorLook::Written;
-    return StyleOfOutput(state.InputFileName).Semicolon ? ColorLook::Rendered : ColorLook::Written;
+    const std::optional<OutputStyle> style = StyleOfOutput(state.InputFileName);
+    return !style || style->Semicolon ? ColorLook::Rendered : ColorLook::Written;
 }
 
 void TakeGivenLook(EditorState& state) {

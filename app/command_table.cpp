@@ -130,11 +130,11 @@ void InvalidKey(EditorState& state) {
     RedrawPanel(state);
 }
 
-// Loaded as Files, Both loads a typed name: later saves go into it.
+// Opened as Files, Both opens a typed name; one that cannot be loaded
+// changes nothing but the message.
 void LoadDroppedFileCommand(EditorState& state) {
     ClearMessage(MessageRow);
-    state.MessageText = LoadInputFile(state, TakeDroppedFile());
-    state.OutputFileName = state.InputFileName;
+    state.MessageText = LoadDroppedFile(state, TakeDroppedFile());
     ShowFilesInTitle(state);
 }
 

@@ -1,5 +1,7 @@
 #include "app/file_dialogs.h"
 
+#include <optional>
+
 #include "app/color_commands.h"
 #include "app/color_look.h"
 #include "app/command_input.h"
@@ -25,6 +27,7 @@ constexpr int DialogTextColor = 8;
 // Light, so the hint never reads as typed.
 constexpr int HintColor = 15;
 const std::string MapDialect = "ZOL";
+const std::string MacroNameMessage = "That name is a macro in the file.";
 
 // The clash question with N shown as the default; the key itself is not shown.
 std::string AskOverClash() {
@@ -42,15 +45,36 @@ std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
     switch (outcome) {
         case AppendOutcome::Appended: return name;
         case AppendOutcome::WriteFailed: return "Can't write to output file!";
-        case AppendOutcome::BehindEndMark: return "Can't save past the end mark!";
         case AppendOutcome::InsideComment: return "File ends inside a comment!";
+        case AppendOutcome::InsideMacro: return "File ends inside a macro!";
+        case AppendOutcome::MacroName: return MacroNameMessage;
+        case AppendOutcome::Busy: return "Output file is busy!";
+        case AppendOutcome::OutOfMemory: return LoadFailureMessage(LoadOutcome::OutOfMemory);
         case AppendOutcome::EmptyName: break;
     }
     return remembered;
 }
 
+// The name the save would write, or a refusal: a name the ray tracer cannot
+// take, or one the output file gives a macro.
+std::string NameRefusal(const std::string& outputFile, const std::string& name) {
+    const NameCheck check = CheckSavedName(name);
+    if (check != NameCheck::Usable) {
+        return RefusalMessage(check);
+    }
+    const std::optional<OutputStyle> style = StyleOfOutput(outputFile);
+    return style && NamesMacro(*style, name) ? MacroNameMessage : std::string();
+}
+
+// A new file's colours start a new history and, unless the user chose one,
+// bring the file's look.
+void TakeLoadedFile(EditorState& state) {
+    ClearHistory(state.History);
+    if (TakeLookOfFile(state)) ShowLook(state);
+}
+
 // Loads the file the user names.
-std::string LoadNamedInputFile(EditorState& state) {
+LoadShown LoadNamedInputFile(EditorState& state) {
     // Two blanks never open, so the input-file prompt comes up at once.
     return LoadInputFile(state, "  ");
 }
@@ -79,20 +103,18 @@ bool AskOutputFile(EditorState& state) {
     return true;
 }
 
-bool Refused(NameCheck check) { return check != NameCheck::Usable && check != NameCheck::Empty; }
-
 // The name as typed, asked again after each refusal with what was typed in
 // the entry. The refusal stands until a key; Esc then, or in the entry,
 // gives the text Esc: no save.
-std::string AskColorName() {
+std::string AskColorName(const std::string& outputFile) {
     ShowPrompt("Color name:", 20);
     std::string typed = ReadLine();
     for (;;) {
-        const NameCheck check = CheckSavedName(SavedName(typed));
-        if (!Refused(check)) return typed;
+        const std::string refusal = NameRefusal(outputFile, SavedName(typed));
+        if (refusal.empty()) return typed;
         BuzzSound();
         ClearMessage(MessageRow);
-        ShowMessage(MessageRow, RefusalMessage(check));
+        ShowMessage(MessageRow, refusal);
         if (WaitForKeyboard() == EscKey) return std::string(EscKey);
         ClearMessage(MessageRow);
         ShowPrompt("Color name:", 20);
@@ -111,17 +133,44 @@ std::string DefaultNameHint(const EditorState& state) {
 
 }  // namespace
 
-std::string LoadInputFile(EditorState& state, const std::string& fileName) {
+LoadShown LoadInputFile(EditorState& state, const std::string& fileName) {
+    const std::string loaded = state.InputFileName;
+    const int count = state.ColorCount;
+    const int current = state.CurrentIndex;
     state.InputFileName = fileName;
     state.ColorCount = 0;
     state.CurrentIndex = 0;
     state.MessageText.clear();
-    ReadColorFile(state);
-    ClearHistory(state.History);
-    if (TakeLookOfFile(state)) ShowLook(state);
+    const LoadOutcome outcome = ReadColorFile(state);
     ClearMessage(MessageRow);
+    if (outcome != LoadOutcome::Loaded) {
+        // The table is as it was: so is what stands for it.
+        state.InputFileName = loaded;
+        state.ColorCount = count;
+        state.CurrentIndex = current;
+        BuzzSound();
+        return {false, LoadFailureMessage(outcome)};
+    }
+    TakeLoadedFile(state);
     // A note the reader leaves wins: it tells of colours not loaded.
-    return state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText;
+    return {true, state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText};
+}
+
+std::string LoadDroppedFile(EditorState& state, const std::string& fileName) {
+    const std::string loaded = state.InputFileName;
+    state.InputFileName = fileName;
+    state.MessageText.clear();
+    const LoadOutcome outcome = LoadColorFile(state);
+    if (outcome == LoadOutcome::Loaded) {
+        // Opened as Files, Both opens a typed name: later saves go into it.
+        state.OutputFileName = state.InputFileName;
+        TakeLoadedFile(state);
+        return state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText;
+    }
+    state.InputFileName = loaded;
+    BuzzSound();
+    return outcome == LoadOutcome::NotOpened ? FileMessage("Can't open ", fileName)
+                                             : LoadFailureMessage(outcome);
 }
 
 void SaveDialog(EditorState& state) {
@@ -137,7 +186,7 @@ void SaveDialog(EditorState& state) {
     state.MessageText.clear();
     RedrawPanel(state);
 
-    const std::string typed = AskColorName();
+    const std::string typed = AskColorName(state.OutputFileName);
     if (typed == EscKey) {
         ClearMessage(MessageRow);
         state.MessageText = remembered;
@@ -167,12 +216,13 @@ void FilesDialog(EditorState& state) {
     const std::string answer = ChoicePrompt(state, FilesQuestionAreas);
     std::string shownAfter;
     if (answer == "I") {
-        shownAfter = LoadNamedInputFile(state);
+        shownAfter = LoadNamedInputFile(state).Message;
     } else if (answer == "O") {
         if (!AskOutputFile(state)) shownAfter = remembered;
     } else if (answer == "B") {
-        shownAfter = LoadNamedInputFile(state);
-        state.OutputFileName = state.InputFileName;
+        const LoadShown shown = LoadNamedInputFile(state);
+        shownAfter = shown.Message;
+        if (shown.Loaded) state.OutputFileName = state.InputFileName;
     } else {
         // A cancel must not leave Esc behind to end the program.
         state.CommandKey.clear();
@@ -186,8 +236,13 @@ void FilesDialog(EditorState& state) {
     RedrawPanel(state);
 }
 
-void ReadColorFile(EditorState& state) {
-    while (!LoadColorFile(state)) InputFilePrompt(state);
+LoadOutcome ReadColorFile(EditorState& state) {
+    LoadOutcome outcome = LoadColorFile(state);
+    while (outcome == LoadOutcome::NotOpened) {
+        InputFilePrompt(state);
+        outcome = LoadColorFile(state);
+    }
+    return outcome;
 }
 
 void InputFilePrompt(EditorState& state) {

@@ -22,15 +22,17 @@ namespace {
 constexpr float MiddleGray = 0.5f;
 
 // Repeated until the table holds a colour; the screen is set up anew each
-// time, so a "Sorry" never lingers.
+// time, so a "Sorry" never lingers. A file that opens but cannot be loaded
+// says why in its place.
 void LoadFirstFile(EditorState& state) {
     for (;;) {
         SetUpScreen();
         DrawPreviewFrame();
         RedrawPanel(state);
-        ReadColorFile(state);
-        if (state.ColorCount != 0) return;
-        ShowMessage(MessageRow, "Sorry: No colors found in file.");
+        const LoadOutcome outcome = ReadColorFile(state);
+        if (outcome == LoadOutcome::Loaded && state.ColorCount != 0) return;
+        ShowMessage(MessageRow, outcome == LoadOutcome::Loaded ? "Sorry: No colors found in file."
+                                                               : LoadFailureMessage(outcome));
         state.CommandKey = WaitForKey(state.Caps);
         ClearMessage(MessageRow);
         // An empty name never opens, so the user is asked for another.

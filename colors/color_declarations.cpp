@@ -1,11 +1,16 @@
 #include "colors/color_declarations.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "colors/language_words.h"
 #include "colors/scene_scanner.h"
 #include "colors/scene_values.h"
+#include "platform/memory_room.h"
+#include "platform/text_files.h"
 
 namespace {
 
@@ -32,21 +37,6 @@ bool IsMacro(const Token& token) {
     return word != nullptr && word->Word == "macro";
 }
 
-// A macro's body runs only where the macro is called: what it declares is
-// no colour of the file. Leaves the scanner after the macro's #end.
-void SkipMacro(SceneScanner& scanner) {
-    int depth = 1;
-    Advance(scanner);
-    while (scanner.Current.Kind != TokenKind::End && depth > 0) {
-        if (OpensBlock(scanner.Current)) {
-            ++depth;
-        } else if (ClosesBlock(scanner.Current)) {
-            --depth;
-        }
-        Advance(scanner);
-    }
-}
-
 std::string PartText(const SceneValue& value, std::size_t part) {
     std::string_view text = value.Texts[part];
     return text.empty() ? ComputedText(value.Parts[part]) : std::string(text);
@@ -66,12 +56,57 @@ bool IsReservedName(std::string_view name) {
     return word != nullptr && word->Word == name;
 }
 
+// The memory a load may take is looked at every so many declarations: a
+// look costs a read of /proc.
+constexpr int DeclarationsPerRoomCheck = 4096;
+
 struct FileReader {
     SceneScanner Scanner;
     KnownValues Known;
-    ColorTable* Table;
+    ColorTable* Table = nullptr;
     DeclarationsRead Result;
+    MemoryRoom Room{std::numeric_limits<std::int64_t>::max()};
+    int UntilRoomCheck = 0;
 };
+
+bool RoomLeft(FileReader& reader) {
+    if (--reader.UntilRoomCheck > 0) {
+        return true;
+    }
+    reader.UntilRoomCheck = DeclarationsPerRoomCheck;
+    return WithinRoom(reader.Room);
+}
+
+// After #macro: its name, which no declaration may take, whether the
+// macro's body is ever run or not.
+void NoteMacroName(FileReader& reader) {
+    const Token& name = PeekToken(reader.Scanner);
+    if (name.Kind == TokenKind::Name) {
+        reader.Result.MacroNames.emplace_back(name.Text);
+    }
+}
+
+// A macro's body runs only where the macro is called: what it declares is
+// no colour of the file. Leaves the scanner after the macro's #end.
+void SkipMacro(FileReader& reader) {
+    SceneScanner& scanner = reader.Scanner;
+    NoteMacroName(reader);
+    int depth = 1;
+    Advance(scanner);
+    while (scanner.Current.Kind != TokenKind::End && depth > 0) {
+        ReleaseTexts(scanner);
+        if (IsMacro(scanner.Current)) {
+            NoteMacroName(reader);
+        }
+        if (OpensBlock(scanner.Current)) {
+            ++depth;
+        } else if (ClosesBlock(scanner.Current)) {
+            --depth;
+        }
+        Advance(scanner);
+    }
+    reader.Result.EndsInMacro = depth > 0;
+}
 
 // After the declaration word: NAME = EXPRESSION. Leaves the scanner on the
 // first token the declaration does not use.
@@ -104,33 +139,65 @@ void ReadDeclaration(FileReader& reader) {
     }
 }
 
-DeclarationsRead ReadFile(std::string_view bytes, ColorTable* table) {
-    FileReader reader{StartScanner(bytes), {}, table, {}};
+void ReadFile(FileReader& reader) {
     SceneScanner& scanner = reader.Scanner;
     while (scanner.Current.Kind != TokenKind::End) {
+        ReleaseTexts(scanner);
         if (IsDeclareWord(scanner.Current)) {
+            if (!RoomLeft(reader)) {
+                reader.Result.OutOfMemory = true;
+                break;
+            }
             Advance(scanner);
             ReadDeclaration(reader);
         } else if (IsMacro(scanner.Current)) {
-            SkipMacro(scanner);
+            SkipMacro(reader);
         } else {
             Advance(scanner);
         }
     }
-    reader.Result.EndsInComment = scanner.EndsInComment;
-    return reader.Result;
+    DeclarationsRead& result = reader.Result;
+    result.EndsInComment = scanner.EndsInComment;
+    result.ReadFailed = scanner.ReadFailed;
+    result.Bytes = BytesScanned(scanner);
+    std::sort(result.MacroNames.begin(), result.MacroNames.end());
+    result.MacroNames.erase(std::unique(result.MacroNames.begin(), result.MacroNames.end()),
+                            result.MacroNames.end());
+}
+
+// The reader is large (its scanner's piece, the known values): on the heap.
+std::unique_ptr<FileReader> NewReader(ColorTable* table) {
+    auto reader = std::make_unique<FileReader>();
+    reader->Table = table;
+    return reader;
+}
+
+DeclarationsRead ReadBytes(std::string_view bytes, ColorTable* table) {
+    const std::unique_ptr<FileReader> reader = NewReader(table);
+    StartScanner(reader->Scanner, bytes);
+    ReadFile(*reader);
+    return std::move(reader->Result);
 }
 
 }  // namespace
 
 DeclarationsRead ReadDeclarations(std::string_view bytes, ColorTable& table) {
-    return ReadFile(bytes, &table);
+    return ReadBytes(bytes, &table);
 }
 
-DeclarationsRead ScanDeclarations(std::string_view bytes) { return ReadFile(bytes, nullptr); }
+DeclarationsRead ScanDeclarations(std::string_view bytes) { return ReadBytes(bytes, nullptr); }
+
+DeclarationsRead ReadChannelDeclarations(ColorTable* table) {
+    const std::unique_ptr<FileReader> reader = NewReader(table);
+    reader->Room = RoomFromNow();
+    StartChannelScanner(reader->Scanner, EditorInput());
+    ReadFile(*reader);
+    return std::move(reader->Result);
+}
 
 std::optional<std::array<double, 3>> ReadOneColor(std::string_view text) {
-    SceneScanner scanner = StartScanner(text);
+    SceneScanner scanner;
+    StartScanner(scanner, text);
     if (IsDeclareWord(scanner.Current)) {
         Advance(scanner);
         if (scanner.Current.Kind != TokenKind::Name) {
@@ -161,7 +228,13 @@ std::string ComputedText(double value) {
     return error == std::errc() ? std::string(digits, end) : std::string("0");
 }
 
-OutputStyle StyleOf(const DeclarationsRead& read) { return {WantsSemicolon(read), read.EndsInComment}; }
+OutputStyle StyleOf(const DeclarationsRead& read) {
+    return {WantsSemicolon(read), read.EndsInComment, read.EndsInMacro, read.MacroNames};
+}
+
+bool NamesMacro(const OutputStyle& style, const std::string& name) {
+    return std::binary_search(style.MacroNames.begin(), style.MacroNames.end(), name);
+}
 
 bool WantsSemicolon(const DeclarationsRead& read) {
     if (read.LastColorHasSemicolon) {

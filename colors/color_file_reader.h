@@ -1,21 +1,29 @@
 // Loading a colour file into the ColorTable.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "colors/color_declarations.h"
 #include "colors/editor_state.h"
 
-// Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
-// LastInputFile = the name. When some colour declarations could not be read,
-// MessageText says how many. False, with the state unchanged, when the file
-// cannot be opened.
-bool LoadColorFile(EditorState& state);
+enum class LoadOutcome {
+    Loaded,
+    NotOpened,    // the file cannot be opened (missing, a folder, a pipe ...)
+    OutOfMemory,  // the colours would take more memory than there is
+    ReadFailed,   // the file could not be read to its end
+};
 
-// The bytes left on the open input channel, up to its end of file; room for
-// the expected number of them is made at once.
-std::string ReadAllBytes(std::size_t expected = 0);
+// Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
+// FileDialect follows the name. When some colour declarations could not be
+// read, MessageText says how many. The file is read a bounded piece at a
+// time into a table of its own, which replaces the editor's only when the
+// whole file has been read: on any other outcome the state is as it was,
+// but for LastInputFile, set whenever the file opens.
+LoadOutcome LoadColorFile(EditorState& state);
+// What a load that did not open the file or failed part-way tells the user.
+std::string LoadFailureMessage(LoadOutcome outcome);
 
 // The colours of the bytes in rows 1 to n, as the dialect reads them; the
 // number of colours and of colour declarations that could not be read.
@@ -24,8 +32,14 @@ struct ColorsRead {
     int Unreadable = 0;
     // How a declaration added at the end must look.
     OutputStyle Style;
+    // All the bytes read.
+    std::uint64_t Bytes = 0;
+    bool OutOfMemory = false;
+    bool ReadFailed = false;
 };
 ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect);
+// The same for the bytes left on the open input channel.
+ColorsRead ReadChannelColors(ColorTable& table, const std::string& dialect);
 
 // "3 colors could not be read." ("1 color ..."); empty for none.
 std::string UnreadableMessage(int count);
@@ -34,6 +48,17 @@ std::string UnreadableMessage(int count);
 // which then grows by 1; anything else changes nothing.
 void ParseMapLine(std::string_view line, ColorTable& table, int& next);
 int ReadMapLines(std::string_view bytes, ColorTable& table);
+
+// Map lines given a piece of the file at a time. A line longer than
+// TokenLimit is no map line.
+struct MapLineReader {
+    std::string Line;
+    bool Overlong = false;
+    int Next = 1;
+};
+void FeedMapBytes(MapLineReader& reader, std::string_view piece, ColorTable& table);
+// The last line; the number of colours.
+int FinishMapLines(MapLineReader& reader, ColorTable& table);
 
 // "ZOL" when the last path component of the name has MAP (any case) after its
 // first "."; otherwise "QEN".

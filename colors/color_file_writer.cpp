@@ -1,10 +1,10 @@
 #include "colors/color_file_writer.h"
 
+#include <new>
 #include <optional>
 
 #include "colors/blanks.h"
 #include "colors/color_declarations.h"
-#include "colors/color_file_reader.h"
 #include "colors/color_table.h"
 #include "platform/file_stamp.h"
 #include "platform/sounds.h"
@@ -41,30 +41,75 @@ AppendResult WriteDeclaration(const std::string& fileName, const std::string& li
     return CloseAppend();
 }
 
+// Why the line cannot go into a file of that style under that name.
+std::optional<AppendOutcome> Refusal(const OutputStyle& style, const std::string& name) {
+    if (style.EndsInComment) {
+        return AppendOutcome::InsideComment;
+    }
+    if (style.EndsInMacro) {
+        return AppendOutcome::InsideMacro;
+    }
+    if (NamesMacro(style, name)) {
+        return AppendOutcome::MacroName;
+    }
+    return std::nullopt;
+}
+
+AppendOutcome Written(AppendResult result) {
+    switch (result) {
+        case AppendResult::Written: return AppendOutcome::Appended;
+        case AppendResult::Busy: return AppendOutcome::Busy;
+        default: return AppendOutcome::WriteFailed;
+    }
+}
+
+// The line in the file's style, unless the file refuses it.
+AppendOutcome AppendInStyle(const std::string& fileName, const std::string& name, float red, float green,
+                            float blue, const std::string& comment, OutputStyle& style) {
+    const std::optional<OutputStyle> found = StyleOfOutput(fileName);
+    if (!found) {
+        return AppendOutcome::OutOfMemory;
+    }
+    style = *found;
+    if (const std::optional<AppendOutcome> refusal = Refusal(style, name)) {
+        return *refusal;
+    }
+    return Written(
+        WriteDeclaration(fileName, DeclarationLine(name, red, green, blue, comment, style.Semicolon)));
+}
+
 }  // namespace
 
-void RememberFileStyle(const std::string& fileName, std::size_t bytesRead, const OutputStyle& style) {
+void RememberFileStyle(const std::string& fileName, std::uint64_t bytesRead, const OutputStyle& style) {
     std::optional<FileStamp> stamp = StampOfFile(fileName);
-    // Bytes after an end-of-file byte, or written during the read, were not seen.
-    if (stamp && stamp->Size != std::int64_t(bytesRead)) {
+    // Bytes written during the read were not seen.
+    if (stamp && std::uint64_t(stamp->Size) != bytesRead) {
         stamp.reset();
     }
     Remember(stamp, style);
 }
 
-OutputStyle StyleOfOutput(const std::string& fileName) {
+std::optional<OutputStyle> StyleOfOutput(const std::string& fileName) {
     std::optional<FileStamp> stamp = StampOfFile(fileName);
     if (stamp && LastStyle && LastStyle->Stamp == *stamp) {
         return LastStyle->Style;
     }
     // Only a regular file has an end to read to (not so /dev/zero).
     if (!stamp || !OpenRead(fileName)) {
-        return {};
+        return OutputStyle{};
     }
-    const std::string bytes = ReadAllBytes(std::size_t(stamp->Size));
+    DeclarationsRead read;
+    try {
+        read = ReadChannelDeclarations(nullptr);
+    } catch (const std::bad_alloc&) {
+        read.OutOfMemory = true;
+    }
     CloseRead();
-    const OutputStyle style = StyleOf(ScanDeclarations(bytes));
-    RememberFileStyle(fileName, bytes.size(), style);
+    if (read.OutOfMemory) {
+        return std::nullopt;
+    }
+    const OutputStyle style = StyleOf(read);
+    RememberFileStyle(fileName, read.Bytes, style);
     return style;
 }
 
@@ -74,17 +119,11 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, float red, floa
     if (name.empty()) {
         return AppendOutcome::EmptyName;
     }
-    const OutputStyle style = StyleOfOutput(state.OutputFileName);
-    if (style.EndsInComment) {
+    OutputStyle style;
+    const AppendOutcome outcome = AppendInStyle(state.OutputFileName, name, red, green, blue, comment, style);
+    if (outcome != AppendOutcome::Appended) {
         BuzzSound();
-        return AppendOutcome::InsideComment;
-    }
-    const std::string line = DeclarationLine(name, red, green, blue, comment, style.Semicolon);
-    const AppendResult written = WriteDeclaration(state.OutputFileName, line);
-    if (written != AppendResult::Written) {
-        BuzzSound();
-        return written == AppendResult::BehindEndMark ? AppendOutcome::BehindEndMark
-                                                      : AppendOutcome::WriteFailed;
+        return outcome;
     }
     // The new last declaration keeps the style, so the file needs no new read.
     Remember(StampOfFile(state.OutputFileName), style);

@@ -2,7 +2,10 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+#include "colors/reserved_words.h"
 
 std::string InCapitals(std::string_view word) {
     std::string upper(word);
@@ -23,9 +26,13 @@ bool HasCapitalForm(WordRole role) {
            role == WordRole::Component;
 }
 
+// Every word the reader looks up, by its text: the words with a part, their
+// capitals, and the words the current release reserves as Other.
 struct WordIndex {
     std::vector<std::string> Capitals;
+    std::vector<LanguageWord> Reserved;
     std::unordered_map<std::string_view, const LanguageWord*> ByText;
+    std::unordered_set<std::string_view> AnyVersion;
 
     WordIndex() {
         Capitals.reserve(std::size(LanguageWords));
@@ -38,13 +45,30 @@ struct WordIndex {
                 ByText.emplace(Capitals[n], &LanguageWords[n]);
             }
         }
+        Reserved.reserve(std::size(ReservedWords));
+        for (const ReservedWord& reserved : ReservedWords) {
+            AnyVersion.insert(reserved.Word);
+            if (reserved.Current && ByText.find(reserved.Word) == ByText.end()) {
+                Reserved.push_back({reserved.Word, WordRole::Other});
+            }
+        }
+        for (const LanguageWord& word : Reserved) {
+            ByText.emplace(word.Word, &word);
+        }
     }
 };
+
+const WordIndex& Index() {
+    static const WordIndex index;
+    return index;
+}
 
 }  // namespace
 
 const LanguageWord* FindLanguageWord(std::string_view word) {
-    static const WordIndex index;
+    const WordIndex& index = Index();
     auto found = index.ByText.find(word);
     return found == index.ByText.end() ? nullptr : found->second;
 }
+
+bool IsReservedWord(std::string_view word) { return Index().AnyVersion.count(word) != 0; }

@@ -1,7 +1,9 @@
-// The words of the ray tracer's scene language that the editor knows: the
-// reader takes its keywords from here, and a saved name may be none of them.
-// A word is matched as written here; declare and the colour words also in
-// capitals (read liberally; the ray tracer itself wants the lower case).
+// The words of the ray tracer's scene language that the editor knows. The
+// words with a part in the reader are listed here; every other word the
+// language reserves comes from colors/reserved-words.tsv (through the
+// generated colors/reserved_words.h). A word is matched as written;
+// declare and the colour words also in capitals (read liberally; the ray
+// tracer itself wants the lower case).
 #pragma once
 
 #include <string>
@@ -15,7 +17,7 @@ enum class WordRole {
     Constant,   // a number or a vector the language names
     Nesting,    // a directive that opens a block closed by #end
     End,        // #end
-    Other,      // anything else the language reserves
+    Other,      // anything else the ray tracer's current release reserves
 };
 
 struct LanguageWord {
@@ -65,90 +67,16 @@ inline constexpr LanguageWord LanguageWords[] = {
     {"switch", WordRole::Nesting},
     {"macro", WordRole::Nesting},
     {"end", WordRole::End},
-    {"gray", WordRole::Other},
-    {"grey", WordRole::Other},
-    {"local", WordRole::Other},
-    {"undef", WordRole::Other},
-    {"include", WordRole::Other},
-    {"else", WordRole::Other},
-    {"elseif", WordRole::Other},
-    {"case", WordRole::Other},
-    {"range", WordRole::Other},
-    {"break", WordRole::Other},
-    {"version", WordRole::Other},
-    {"default", WordRole::Other},
-    {"debug", WordRole::Other},
-    {"warning", WordRole::Other},
-    {"error", WordRole::Other},
-    {"fopen", WordRole::Other},
-    {"fclose", WordRole::Other},
-    {"read", WordRole::Other},
-    {"write", WordRole::Other},
-    {"render", WordRole::Other},
-    {"statistics", WordRole::Other},
-    {"t", WordRole::Other},
-    {"u", WordRole::Other},
-    {"v", WordRole::Other},
-    {"clock", WordRole::Other},
-    {"clock_delta", WordRole::Other},
-    {"clock_on", WordRole::Other},
-    {"frame_number", WordRole::Other},
-    {"initial_clock", WordRole::Other},
-    {"final_clock", WordRole::Other},
-    {"image_width", WordRole::Other},
-    {"image_height", WordRole::Other},
-    {"color_map", WordRole::Other},
-    {"colour_map", WordRole::Other},
-    {"pigment", WordRole::Other},
-    {"texture", WordRole::Other},
-    {"finish", WordRole::Other},
-    {"normal", WordRole::Other},
-    {"material", WordRole::Other},
-    {"interior", WordRole::Other},
-    {"media", WordRole::Other},
-    {"object", WordRole::Other},
-    {"function", WordRole::Other},
-    {"array", WordRole::Other},
-    {"dictionary", WordRole::Other},
-    {"camera", WordRole::Other},
-    {"light_source", WordRole::Other},
-    {"sphere", WordRole::Other},
-    {"box", WordRole::Other},
-    {"plane", WordRole::Other},
-    {"union", WordRole::Other},
-    {"global_settings", WordRole::Other},
-    {"background", WordRole::Other},
-    {"fog", WordRole::Other},
-    {"sky_sphere", WordRole::Other},
-    {"ambient", WordRole::Other},
-    {"diffuse", WordRole::Other},
-    {"emission", WordRole::Other},
-    {"phong", WordRole::Other},
-    {"specular", WordRole::Other},
-    {"reflection", WordRole::Other},
-    {"ior", WordRole::Other},
-    {"sqrt", WordRole::Other},
-    {"pow", WordRole::Other},
-    {"min", WordRole::Other},
-    {"max", WordRole::Other},
-    {"abs", WordRole::Other},
-    {"sin", WordRole::Other},
-    {"cos", WordRole::Other},
-    {"int", WordRole::Other},
-    {"mod", WordRole::Other},
-    {"rand", WordRole::Other},
-    {"seed", WordRole::Other},
-    {"vlength", WordRole::Other},
-    {"vnormalize", WordRole::Other},
-    {"str", WordRole::Other},
-    {"concat", WordRole::Other},
-    {"chr", WordRole::Other},
-    {"defined", WordRole::Other},
 };
 
 // The word with a to z changed to A to Z.
 std::string InCapitals(std::string_view word);
 
-// The word as written in the table, or the capitals of a colour word or of
-// declare; nullptr when the language does not know it. "Red" is a name.
+// The word as written in the table or reserved by the ray tracer's current
+// release, or the capitals of a colour word or of declare; nullptr when the
+// reader may take it as a name. "Red" is a name.
 const LanguageWord* FindLanguageWord(std::string_view word);
+
+// A word no declaration may name: reserved by the ray tracer's current
+// release or by its newer versions, exactly as written.
+bool IsReservedWord(std::string_view word);

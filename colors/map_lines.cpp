@@ -5,6 +5,7 @@
 #include "colors/color_file_reader.h"
 #include "colors/color_table.h"
 #include "colors/language_words.h"
+#include "colors/scene_scanner.h"
 
 namespace {
 
@@ -60,16 +61,40 @@ void ParseMapLine(std::string_view line, ColorTable& table, int& next) {
 
 // Lines end at CR or LF; a comma ends a line too, as in the files' first
 // readers.
-int ReadMapLines(std::string_view bytes, ColorTable& table) {
-    int next = 1;
-    while (!bytes.empty()) {
-        std::size_t end = bytes.find_first_of(",\r\n");
-        std::string_view line = bytes.substr(0, end);
-        std::size_t first = line.find_first_not_of(" \t");
-        ParseMapLine(first == std::string_view::npos ? std::string_view() : line.substr(first), table, next);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+void FeedMapBytes(MapLineReader& reader, std::string_view piece, ColorTable& table) {
+    for (;;) {
+        const std::size_t end = piece.find_first_of(",\r\n");
+        const std::string_view part = piece.substr(0, end);
+        if (!reader.Overlong && reader.Line.size() + part.size() <= TokenLimit) {
+            reader.Line.append(part);
+        } else {
+            reader.Overlong = true;
+            reader.Line.clear();
+        }
+        if (end == std::string_view::npos) {
+            return;
+        }
+        FinishMapLines(reader, table);
+        piece.remove_prefix(end + 1);
     }
-    return next - 1;
+}
+
+int FinishMapLines(MapLineReader& reader, ColorTable& table) {
+    if (!reader.Overlong) {
+        const std::string_view line(reader.Line);
+        const std::size_t first = line.find_first_not_of(" \t");
+        ParseMapLine(first == std::string_view::npos ? std::string_view() : line.substr(first), table,
+                     reader.Next);
+    }
+    reader.Line.clear();
+    reader.Overlong = false;
+    return reader.Next - 1;
+}
+
+int ReadMapLines(std::string_view bytes, ColorTable& table) {
+    MapLineReader reader;
+    FeedMapBytes(reader, bytes, table);
+    return FinishMapLines(reader, table);
 }
 
 std::string DialectForFileName(const std::string& name) {

@@ -29,7 +29,9 @@ NameCheck CheckSavedName(const std::string& name) {
     if (name[0] >= '0' && name[0] <= '9') {
         return NameCheck::LeadingDigit;
     }
-    if (FindLanguageWord(name) != nullptr) {
+    // The capitals of the reader's words (RED, COLOR) would read back as
+    // those words here, though the ray tracer takes them as names.
+    if (IsReservedWord(name) || FindLanguageWord(name) != nullptr) {
         return NameCheck::ReservedWord;
     }
     return NameCheck::Usable;

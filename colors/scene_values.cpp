@@ -177,11 +177,9 @@ bool StartsSum(const Reader& reader) {
 const LanguageWord* NextComponent(Reader& reader) {
     const LanguageWord* word = WordOf(Current(reader));
     if (word == nullptr && IsSymbol(Current(reader), ',')) {
-        SceneScanner ahead = reader.Scanner;
-        Advance(ahead);
-        word = WordOf(ahead.Current);
+        word = WordOf(PeekToken(reader.Scanner));
         if (word != nullptr && word->Role == WordRole::Component) {
-            reader.Scanner = ahead;
+            Advance(reader.Scanner);
         }
     }
     return word != nullptr && word->Role == WordRole::Component ? word : nullptr;

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "colors/known_names.h"
 #include "colors/scene_scanner.h"
+#include "colors/text_store.h"
 
 enum class ValueKind { Float, Vector, Color };
 
@@ -22,19 +24,16 @@ struct SceneValue {
     std::array<std::string_view, 3> Texts{};
 };
 
-// Floats, vectors and colours declared so far, by name: an open-addressed
-// table over the names in the file's bytes, the values side by side.
-struct KnownSlot {
-    std::string_view Name;
-    std::uint64_t Hash = 0;
-    // Into Values; Forgotten when the name's last declaration gave no value.
-    std::uint32_t Value = 0;
-};
-
+// Floats, vectors and colours declared so far, by name. The names and the
+// texts of the values are kept here, so they outlive the bytes they came
+// from.
 struct KnownValues {
-    std::vector<KnownSlot> Slots;
+    KnownNames Names;
+    // By the name's entry: into Values, or Forgotten when the name's last
+    // declaration gave no value.
+    std::vector<std::uint32_t> ValueOf;
     std::deque<SceneValue> Values;
-    std::size_t Used = 0;
+    TextStore Texts;
 };
 
 constexpr std::uint32_t Forgotten = 0xffffffffu;

@@ -109,6 +109,13 @@ void WriteClipboard(const std::string& text);
 bool FileWasDropped();
 std::string TakeDroppedFile();
 
+// ---- Waiting --------------------------------------------------------------------
+
+// Waits about this long while the window stays drawn; a request to close
+// that comes meanwhile (the close button, SIGTERM) ends the program through
+// EndOnCloseRequest, as at any other wait.
+void PauseFor(int milliseconds);
+
 // ---- Process ------------------------------------------------------------------
 
 // How a colour's numbers reach the screen. Rendered: as the ray tracer writes

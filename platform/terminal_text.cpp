@@ -1,5 +1,6 @@
 #include "platform/terminal_text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/utf8_text.h"
@@ -43,6 +44,18 @@ std::string TerminalSafe(std::string_view text) {
             out.append(text.substr(at, length));
             at += length;
         }
+    }
+    return out;
+}
+
+std::string TerminalSafeLines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        out += TerminalSafe(text.substr(at, end - at));
+        if (end < text.size()) out += '\n';
+        at = end + 1;
     }
     return out;
 }

@@ -9,3 +9,5 @@
 // as \xHH, so no escape sequence can reach the terminal; other characters,
 // UTF-8 ones included, stay as they are.
 std::string TerminalSafe(std::string_view text);
+// The same line by line: the line feeds between the lines stay.
+std::string TerminalSafeLines(std::string_view text);

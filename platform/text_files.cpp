@@ -7,27 +7,17 @@
 #include <time.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
+#include "platform/screen_services.h"
+
 namespace {
 
-constexpr unsigned char EndOfFileByte = 26;
 constexpr std::size_t InputBufferSize = 1 << 16;
-constexpr off_t AppendLookBack = 128;
 
-struct InputChannel {
-    int Descriptor = -1;
-    bool Open = false;
-    // The bytes in hand: Next to Limit are still to be taken.
-    const char* Bytes = nullptr;
-    std::size_t Next = 0;
-    std::size_t Limit = 0;
-    // No more reads: the file is used up, failed, or a byte 26 was met.
-    bool Finished = false;
-    std::vector<char> Buffer;
-};
-
+// The editor's own input channel.
 InputChannel Input;
 
 bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
@@ -68,41 +58,48 @@ int OpenRegularFile(const std::string& name, int flags) {
     return UsableDescriptor(OpenRetrying(name.c_str(), flags));
 }
 
-// Keeps the bytes before the first 26; nothing after it is ever taken.
-void LimitAtEndByte() {
-    if (Input.Next == Input.Limit) {
-        return;
+// The next piece of bytes in memory.
+bool NextPiece(InputChannel& channel) {
+    if (channel.Rest.empty()) {
+        channel.Finished = true;
+        return false;
     }
-    const void* found = std::memchr(Input.Bytes + Input.Next, EndOfFileByte, Input.Limit - Input.Next);
-    if (found != nullptr) {
-        Input.Limit = std::size_t(static_cast<const char*>(found) - Input.Bytes);
-        Input.Finished = true;
-    }
+    const std::size_t size =
+        channel.Rest.size() < channel.PieceSize ? channel.Rest.size() : channel.PieceSize;
+    channel.Bytes = channel.Rest.data();
+    channel.Next = 0;
+    channel.Limit = size;
+    channel.Rest.remove_prefix(size);
+    return true;
 }
 
 // True when at least one byte is in hand afterwards.
-bool Refill() {
-    while (Input.Next == Input.Limit && !Input.Finished && Input.Descriptor >= 0) {
-        ssize_t count = read(Input.Descriptor, Input.Buffer.data(), Input.Buffer.size());
+bool Refill(InputChannel& channel) {
+    while (channel.Next == channel.Limit && !channel.Finished) {
+        if (channel.Descriptor < 0) {
+            NextPiece(channel);
+            continue;
+        }
+        ssize_t count = read(channel.Descriptor, channel.Buffer.data(), channel.Buffer.size());
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count <= 0) {
-            Input.Finished = true;
+            channel.Finished = true;
+            channel.Failed = count < 0;
             break;
         }
-        Input.Bytes = Input.Buffer.data();
-        Input.Next = 0;
-        Input.Limit = std::size_t(count);
-        LimitAtEndByte();
+        channel.Bytes = channel.Buffer.data();
+        channel.Next = 0;
+        channel.Limit = std::size_t(count);
     }
-    return Input.Next < Input.Limit;
+    return channel.Next < channel.Limit;
 }
 
 }  // namespace
 
-bool OpenRead(const std::string& name) {
-    CloseRead();
+bool OpenRead(InputChannel& channel, const std::string& name) {
+    CloseRead(channel);
     if (IsBlankName(name)) {
         return false;
     }
@@ -110,53 +107,71 @@ bool OpenRead(const std::string& name) {
     if (descriptor < 0) {
         return false;
     }
-    Input.Buffer.resize(InputBufferSize);
-    Input.Descriptor = descriptor;
-    Input.Open = true;
+    channel.Buffer.resize(InputBufferSize);
+    channel.Descriptor = descriptor;
+    channel.Open = true;
     return true;
 }
 
-void OpenReadBuffer(std::string_view bytes) {
-    CloseRead();
-    Input.Open = true;
-    Input.Bytes = bytes.data();
-    Input.Limit = bytes.size();
-    Input.Finished = true;
-    LimitAtEndByte();
+void OpenReadBuffer(InputChannel& channel, std::string_view bytes, std::size_t pieceSize) {
+    CloseRead(channel);
+    channel.Open = true;
+    channel.Rest = bytes;
+    channel.PieceSize = pieceSize == 0 ? 1 : pieceSize;
 }
 
-bool AtEnd() { return !Refill(); }
-
-int PeekByte() { return Refill() ? static_cast<unsigned char>(Input.Bytes[Input.Next]) : -1; }
-
-int ReadByte() { return Refill() ? static_cast<unsigned char>(Input.Bytes[Input.Next++]) : -1; }
-
-std::string_view BufferedBytes() {
-    if (!Refill()) {
+std::string_view BufferedBytes(InputChannel& channel) {
+    if (!Refill(channel)) {
         return {};
     }
-    return std::string_view(Input.Bytes + Input.Next, Input.Limit - Input.Next);
+    return std::string_view(channel.Bytes + channel.Next, channel.Limit - channel.Next);
 }
 
-void SkipBytes(std::size_t count) {
-    std::size_t left = Input.Limit - Input.Next;
-    Input.Next += count < left ? count : left;
+void SkipBytes(InputChannel& channel, std::size_t count) {
+    std::size_t left = channel.Limit - channel.Next;
+    channel.Next += count < left ? count : left;
 }
 
-void CloseRead() {
-    if (Input.Descriptor >= 0) {
-        close(Input.Descriptor);
+bool ReadFailed(const InputChannel& channel) { return channel.Failed; }
+
+void CloseRead(InputChannel& channel) {
+    if (channel.Descriptor >= 0) {
+        close(channel.Descriptor);
     }
-    std::vector<char> buffer = std::move(Input.Buffer);
-    Input = InputChannel{};
-    Input.Buffer = std::move(buffer);
+    std::vector<char> buffer = std::move(channel.Buffer);
+    channel.Descriptor = -1;
+    channel.Open = false;
+    channel.Bytes = nullptr;
+    channel.Next = 0;
+    channel.Limit = 0;
+    channel.Finished = false;
+    channel.Failed = false;
+    channel.Rest = {};
+    channel.PieceSize = 0;
+    channel.Buffer = std::move(buffer);
 }
+
+InputChannel::~InputChannel() { CloseRead(*this); }
+
+InputChannel& EditorInput() { return Input; }
+
+bool OpenRead(const std::string& name) { return OpenRead(Input, name); }
+
+void OpenReadBuffer(std::string_view bytes, std::size_t pieceSize) {
+    OpenReadBuffer(Input, bytes, pieceSize);
+}
+
+std::string_view BufferedBytes() { return BufferedBytes(Input); }
+
+void SkipBytes(std::size_t count) { SkipBytes(Input, count); }
+
+bool ReadFailed() { return ReadFailed(Input); }
+
+void CloseRead() { CloseRead(Input); }
 
 // ---- Output channel ---------------------------------------------------------
 
 namespace {
-
-constexpr std::size_t ScanChunk = 1 << 16;
 
 struct OutputChannel {
     int Descriptor = -1;
@@ -202,41 +217,66 @@ bool ReadExactlyAt(int descriptor, char* bytes, std::size_t count, off_t at) {
     return true;
 }
 
-// Where the first byte 26 stands, or length when there is none; -1 when the
-// file cannot be read.
-off_t FirstEndByte(off_t length) {
-    std::vector<char> chunk(ScanChunk);
-    for (off_t at = 0; at < length;) {
-        std::size_t count = std::size_t(length - at < off_t(ScanChunk) ? length - at : off_t(ScanChunk));
-        if (!ReadExactlyAt(Output.Descriptor, chunk.data(), count, at)) {
-            return -1;
+enum class Lock { Held, Busy };
+
+// The file's lock, waited for while another program holds it, but not for
+// longer than LockWaitMs; the window is kept drawn meanwhile. Where locks
+// are not kept at all the save goes on without one.
+Lock TakeLock() {
+    using Clock = std::chrono::steady_clock;
+    constexpr int PauseMs = 10;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(LockWaitMs);
+    for (;;) {
+        if (flock(Output.Descriptor, LOCK_EX | LOCK_NB) == 0) {
+            return Lock::Held;
         }
-        const void* found = std::memchr(chunk.data(), EndOfFileByte, count);
-        if (found != nullptr) {
-            return at + (static_cast<const char*>(found) - chunk.data());
+        if (errno == EINTR) {
+            continue;
         }
-        at += off_t(count);
+        if (errno != EWOULDBLOCK) {
+            return Lock::Held;
+        }
+        if (Clock::now() >= deadline) {
+            return Lock::Busy;
+        }
+        PauseFor(PauseMs);
     }
-    return length;
 }
 
-// The file's length, with the lock held; -1 when it cannot be known.
-off_t LockedLength() {
-    while (flock(Output.Descriptor, LOCK_EX) != 0 && errno == EINTR) {}
-    // Where locks are not kept the save goes on without one.
+// The file's length and its last byte ('\n' for an empty file); false when
+// they cannot be known.
+bool LookAtEnd(off_t& length, char& last) {
     struct stat status {};
-    return fstat(Output.Descriptor, &status) == 0 ? status.st_size : -1;
-}
-
-bool CutAt(off_t length) {
-    return ftruncate(Output.Descriptor, length) == 0 && fsync(Output.Descriptor) == 0;
-}
-
-// Puts back the bytes from the mark on that a save cut off.
-void PutBackTail(const std::string& tail) {
-    if (!tail.empty() && write(Output.Descriptor, tail.data(), tail.size()) > 0) {
-        fsync(Output.Descriptor);
+    if (fstat(Output.Descriptor, &status) != 0) {
+        return false;
     }
+    length = status.st_size;
+    last = '\n';
+    return length == 0 || ReadExactlyAt(Output.Descriptor, &last, 1, length - 1);
+}
+
+// A writer that does not take the lock (a shell's >>) may be half-way
+// through a line that crosses a page of the file: for that moment the file
+// seems to end inside the line. A look that would put a line end first is
+// made again a little later while the file is still growing, a few times.
+bool SettledEnd(char& last) {
+    constexpr int Looks = 4;
+    constexpr timespec Pause{0, 5'000'000};
+    off_t length = 0;
+    if (!LookAtEnd(length, last)) {
+        return false;
+    }
+    for (int look = 1; look < Looks && last != '\n'; ++look) {
+        nanosleep(&Pause, nullptr);
+        struct stat status {};
+        if (fstat(Output.Descriptor, &status) != 0 || status.st_size == length) {
+            break;
+        }
+        if (!LookAtEnd(length, last)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The one write of the line at the end of the file. When it fails, what of it
@@ -253,8 +293,8 @@ bool AppendOnce(const std::string& bytes) {
     }
     if (put > 0) {
         off_t end = lseek(Output.Descriptor, 0, SEEK_CUR);
-        if (end >= put) {
-            CutAt(end - put);
+        if (end >= put && ftruncate(Output.Descriptor, end - put) == 0) {
+            fsync(Output.Descriptor);
         }
     }
     return false;
@@ -276,68 +316,16 @@ void RemoveIfCreatedEmpty() {
     }
 }
 
-// Where the line goes: the file's length, its first byte 26 (the length
-// when there is none) and the byte before that.
-struct AppendPlan {
-    off_t Length = 0;
-    off_t Mark = 0;
-    char Last = '\n';
-};
-
-bool MakePlan(off_t length, AppendPlan& plan) {
-    plan.Length = length;
-    plan.Mark = length < 0 ? -1 : FirstEndByte(length);
-    plan.Last = '\n';
-    return plan.Mark >= 0 &&
-           (plan.Mark == 0 || ReadExactlyAt(Output.Descriptor, &plan.Last, 1, plan.Mark - 1));
-}
-
-// A writer that does not take the lock (a shell's >>) may be half-way
-// through a line that crosses a page of the file: for that moment the file
-// seems to end inside the line. A plan that would put a line end first is
-// made again a little later while the file is still growing, a few times.
-bool SettledPlan(AppendPlan& plan) {
-    constexpr int Looks = 4;
-    constexpr timespec Pause{0, 5'000'000};
-    if (!MakePlan(LockedLength(), plan)) {
-        return false;
-    }
-    for (int look = 1; look < Looks && plan.Last != '\n' && plan.Mark == plan.Length; ++look) {
-        nanosleep(&Pause, nullptr);
-        struct stat status {};
-        if (fstat(Output.Descriptor, &status) != 0 || status.st_size == plan.Length) {
-            break;
-        }
-        if (!MakePlan(status.st_size, plan)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 AppendResult WriteUnderLock() {
-    AppendPlan plan;
-    if (!SettledPlan(plan)) {
+    if (TakeLock() == Lock::Busy) {
+        return AppendResult::Busy;
+    }
+    char last = '\n';
+    if (!SettledEnd(last)) {
         return AppendResult::Failed;
     }
-    if (plan.Mark < plan.Length - AppendLookBack) {
-        return AppendResult::BehindEndMark;
-    }
-    std::string tail(std::size_t(plan.Length - plan.Mark), '\0');
-    if (!tail.empty() && !ReadExactlyAt(Output.Descriptor, tail.data(), tail.size(), plan.Mark)) {
-        return AppendResult::Failed;
-    }
-    // The mark and what it hides go first, on disk, so that no moment of the
-    // save shows hidden text after the new line.
-    if (!tail.empty() && !CutAt(plan.Mark)) {
-        return AppendResult::Failed;
-    }
-    std::string bytes = plan.Last == '\n' ? Output.Pending : "\r\n" + Output.Pending;
-    if (AppendOnce(bytes)) {
-        return AppendResult::Written;
-    }
-    PutBackTail(tail);
-    return AppendResult::Failed;
+    return AppendOnce(last == '\n' ? Output.Pending : "\r\n" + Output.Pending) ? AppendResult::Written
+                                                                               : AppendResult::Failed;
 }
 
 }  // namespace

@@ -1,16 +1,44 @@
-// Text files as the editor uses them: one input channel read byte by byte,
-// and one output channel that appends a whole line at a time.
+// Text files as the editor uses them: one input channel read a bounded piece
+// at a time, and one output channel that appends a whole line at a time.
 //
-// End of file is reached when no byte is left or the next byte is 26.
-// Appending starts at the end of the file, or at the first byte 26 when it
-// stands among its last 128 bytes; the file is cut there.
+// Every byte of a file counts, byte 26 too (a blank to the ray tracer, not
+// the end of the file). Appending goes after the file's last byte: no byte
+// of a file is ever cut, overwritten or removed.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ---- Input channel --------------------------------------------------------
+
+// An input channel: the editor has one (the functions without a channel use
+// it), and a reader that must read a second file while it reads a first (a
+// file the first includes) opens a channel of its own.
+struct InputChannel {
+    InputChannel() = default;
+    InputChannel(const InputChannel&) = delete;
+    InputChannel& operator=(const InputChannel&) = delete;
+    ~InputChannel();
+
+    int Descriptor = -1;
+    bool Open = false;
+    // The bytes in hand: Next to Limit are still to be taken.
+    const char* Bytes = nullptr;
+    std::size_t Next = 0;
+    std::size_t Limit = 0;
+    // No more reads: the file is used up, or a read failed.
+    bool Finished = false;
+    bool Failed = false;
+    // In memory: the bytes not yet handed out, a piece at a time.
+    std::string_view Rest;
+    std::size_t PieceSize = 0;
+    std::vector<char> Buffer;
+};
+
+// The editor's own channel.
+InputChannel& EditorInput();
 
 // Fails, with one signal whatever the cause, for a missing file, a bad name, a
 // missing directory, no access, an empty name or blanks only, and anything
@@ -20,21 +48,29 @@ bool OpenRead(const std::string& name);
 // Something of that name is there, whether it opens or not (a link to
 // nowhere counts).
 bool NameExists(const std::string& name);
-// The channel reads the bytes in memory instead of a file (the caller keeps
-// them alive until CloseRead). Closes the channel first.
-void OpenReadBuffer(std::string_view bytes);
-bool AtEnd();
-// The next byte without taking it; -1 at end of file.
-int PeekByte();
-// Takes the next byte; -1 at end of file.
-int ReadByte();
-// The bytes that can be taken now without another read of the file; empty
-// only at end of file. Valid until the next call on the channel.
+// The channel reads the bytes in memory instead of a file, in pieces of at
+// most the given size (the caller keeps the bytes alive until CloseRead).
+// Closes the channel first.
+void OpenReadBuffer(std::string_view bytes, std::size_t pieceSize = std::string_view::npos);
+// The bytes that can be taken now without another read of the file (at most
+// one piece); empty only at the end of the file or when a read failed.
+// Valid until the next call on the channel.
 std::string_view BufferedBytes();
 // Takes count bytes of those BufferedBytes gave (never more).
 void SkipBytes(std::size_t count);
+// A read of the file failed before its end (an I/O error).
+bool ReadFailed();
 // Does nothing when the channel is not open.
 void CloseRead();
+
+// The same for a channel of its own.
+bool OpenRead(InputChannel& channel, const std::string& name);
+void OpenReadBuffer(InputChannel& channel, std::string_view bytes,
+                    std::size_t pieceSize = std::string_view::npos);
+std::string_view BufferedBytes(InputChannel& channel);
+void SkipBytes(InputChannel& channel, std::size_t count);
+bool ReadFailed(const InputChannel& channel);
+void CloseRead(InputChannel& channel);
 
 // ---- Output channel -------------------------------------------------------
 
@@ -50,16 +86,20 @@ void WriteLineEnd();
 enum class AppendResult {
     Written,
     Failed,
-    // The file holds a byte 26 before its last 128 bytes: the reader would
-    // never reach the line. Nothing was written.
-    BehindEndMark,
+    // Another program held the file's lock for all of LockWaitMs: nothing
+    // was written.
+    Busy,
 };
+
+// How long a save waits for another program's lock on the file. The window
+// keeps drawing meanwhile and a request to close is answered.
+constexpr int LockWaitMs = 2000;
+
 // Under an advisory lock on the file (other saves wait for it), appends what
-// was collected at the end of the file as it is at that moment, in one
-// write, and flushes it to disk. A first byte 26 among the last 128 bytes is
-// the end: the file is cut there first. When what stays of the file is not
-// empty and does not end with a line feed, a carriage return and a line feed
-// go first, so the new line never joins the last one. On any failure the
-// file is put back as it was (a file the open created is removed); also
-// Failed when nothing was open.
+// was collected after the file's last byte as it is at that moment, in one
+// write, and flushes it to disk. When the file is not empty and does not end
+// with a line feed, a carriage return and a line feed go first, so the new
+// line never joins the last one. On any failure the file is put back as it
+// was (a file the open created is removed); also Failed when nothing was
+// open.
 AppendResult CloseAppend();

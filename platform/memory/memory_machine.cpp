@@ -3,6 +3,7 @@
 #include "platform/memory/memory_machine.h"
 
 #include <png.h>
+#include <time.h>
 
 #include <algorithm>
 #include <climits>
@@ -311,6 +312,17 @@ MouseReading ReadMouse() {
     NoteMousePoll(State.Wait, false);
     NothingPending();
     return reading;
+}
+
+// The time passes; a close step next in the script is the close button
+// pressed meanwhile.
+void PauseFor(int milliseconds) {
+    if (State.NextStep < State.Setup.Script.size() &&
+        State.Setup.Script[State.NextStep].What == ScriptStep::Kind::Close) {
+        Deliver(State.Setup.Script[State.NextStep++]);
+    }
+    const timespec pause{milliseconds / 1000, long(milliseconds % 1000) * 1'000'000};
+    nanosleep(&pause, nullptr);
 }
 
 void PlayTone(int hertz, double ticks) { State.Tones.push_back(ToneRecord{hertz, ticks}); }

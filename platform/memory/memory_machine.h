@@ -38,7 +38,9 @@ ScriptStep ClickStep(int x, int y);
 ScriptStep DriverClickStep(int horizontal, int vertical, int buttons = 1);
 ScriptStep HoldStep(int buttons, int horizontal, int vertical, int reads);
 ScriptStep CapsStep(bool on);
-// The window's close button (or SIGTERM): ends through the exit box.
+// The window's close button (or SIGTERM): ends through the exit box. Next in
+// the script it is also taken during a pause (PauseFor), which otherwise
+// takes no step.
 ScriptStep CloseStep();
 // A file dropped on the window.
 ScriptStep DropStep(const std::string& fileName);

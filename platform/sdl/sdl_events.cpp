@@ -207,6 +207,11 @@ void WaitForEvents(std::int64_t until) {
     TakeQueuedEvents();
 }
 
+void PauseFor(int milliseconds) {
+    const std::int64_t until = NowMs() + std::max(milliseconds, 0);
+    while (NowMs() < until) WaitForEvents(until);
+}
+
 std::string ReadKey() {
     std::string key;
     if (!TakeEventsForPoll(PollKind::Key)) key = TakeKey(input.Keys);

@@ -13,7 +13,8 @@ namespace {
 // opens, so they work without a display.
 int Answer(const StartRequest& request) {
     if (request.Action == StartAction::Refuse) {
-        std::fprintf(stderr, "%s\n%s\n", request.Error.c_str(), HelpHint);
+        // The error quotes the arguments, which may hold any bytes.
+        std::fprintf(stderr, "%s\n%s\n", TerminalSafe(request.Error).c_str(), HelpHint);
         return 1;
     }
     const std::string text = request.Action == StartAction::Help ? HelpText() : VersionText();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "platform/screen_services.h"
@@ -13,6 +14,7 @@
 #include "platform/sdl/sdl_parts.h"
 #include "platform/sdl/video_drivers.h"
 #include "platform/sdl/wayland_probe.h"
+#include "platform/terminal_text.h"
 #include "platform/video_memory.h"
 
 namespace {
@@ -25,7 +27,8 @@ constexpr std::int64_t TextShownMs = 8000;
 
 void WriteTextScreen(std::FILE* stream) {
     const VideoMemory& video = Video();
-    const std::string text = isatty(fileno(stream)) ? TextScreenForTerminal(video) : TextScreenPlain(video);
+    const std::string text =
+        TerminalSafeLines(isatty(fileno(stream)) ? TextScreenForTerminal(video) : TextScreenPlain(video));
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
 }
@@ -38,15 +41,25 @@ WaylandUse SessionWayland() {
     return session != nullptr && *session != '\0' ? WaylandUse::Preferred : WaylandUse::Usable;
 }
 
+// SDL's own messages may carry names from the environment (a driver, a
+// device): they reach the terminal escaped, as every text from outside.
+void LogEscaped(void*, int, SDL_LogPriority priority, const char* message) {
+    static constexpr const char* Levels[] = {"", "VERBOSE", "DEBUG", "INFO", "WARN", "ERROR", "CRITICAL"};
+    const int level = priority > 0 && priority < int(std::size(Levels)) ? priority : 0;
+    std::fprintf(stderr, "%s: %s\n", Levels[level], TerminalSafe(message != nullptr ? message : "").c_str());
+}
+
 // A driver the user names is taken as named (Wayland only where it can take
-// a window); otherwise only drivers that show a window are tried.
+// a window); otherwise (SDL_VIDEODRIVER unset or empty) only drivers that
+// show a window are tried.
 bool StartVideo(std::string& error) {
+    SDL_LogSetOutputFunction(LogEscaped, nullptr);
     // A desktop tool, not a game: the screen saver may start and the
     // compositor stays on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const char* named = std::getenv("SDL_VIDEODRIVER");
-    const bool chosen = named != nullptr;
+    const std::string named = NamedVideoDrivers(std::getenv("SDL_VIDEODRIVER"));
+    const bool chosen = !named.empty();
     if (chosen && NamesWayland(named)) {
         error = WaylandShortcoming();
         if (!error.empty()) return false;
@@ -59,7 +72,8 @@ bool StartVideo(std::string& error) {
             error = "no display found";
             return false;
         }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        // Over an empty SDL_VIDEODRIVER, which SDL would take to mean any.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     }
     if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
     error = chosen ? SDL_GetError() : std::string("no display found (") + SDL_GetError() + ")";

@@ -40,3 +40,7 @@ bool NamesWayland(const std::string& drivers) {
     }
     return false;
 }
+
+std::string NamedVideoDrivers(const char* environmentValue) {
+    return environmentValue != nullptr ? environmentValue : "";
+}

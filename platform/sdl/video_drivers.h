@@ -18,3 +18,7 @@ std::string VisibleVideoDrivers(const std::vector<std::string>& available, Wayla
 
 // True when a driver list the user gave (SDL_VIDEODRIVER) names Wayland.
 bool NamesWayland(const std::string& drivers);
+
+// The drivers SDL_VIDEODRIVER names; empty when it is unset or set but
+// empty, and the editor chooses.
+std::string NamedVideoDrivers(const char* environmentValue);

@@ -2,6 +2,8 @@
 // window's title, the clipboard, and a file dropped on the window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "app/clipboard_color.h"
 #include "app/loaded_message.h"
 #include "tests/app/session.h"
@@ -256,10 +258,51 @@ TEST(DroppedFile, IsOpenedAsFilesBothWouldOpenIt) {
     EXPECT_EQ(ShownWindowTitle(), Title(dropped + " 3/3"));
 }
 
-TEST(DroppedFile, ThatDoesNotOpenBringsTheInputPrompt) {
-    const Session session(ThreeColors());
-    const EditorRun run = session.Run({DropStep(session.Directory.PathOf("missing.dat"))});
-    EXPECT_EQ(ScreenText(12, 6, 11), "Input file:");
+// A drop is no answer to a question: what cannot be opened or read as a
+// colour file is refused, and the file, the table and the screen stay as
+// they were.
+TEST(DroppedFile, ThatCannotBeOpenedChangesNothingButSaysSo) {
+    Session session(ThreeColors());
+    ASSERT_EQ(mkdir(session.Directory.PathOf("folder").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(session.Directory.PathOf("fifo").c_str(), 0644), 0);
+    const std::string colors = session.Directory.PathOf("colors.dat");
+    const EditorRun before = session.Run({KeyStep(DownArrow), KeyStep("R")});
+    const std::string shownBefore = ScreenText(12, 1, 40);
+    const struct {
+        std::string Name;
+        std::string Message;  // its start
+    } drops[] = {
+        {session.Directory.PathOf("folder"), "Can't open "},
+        {session.Directory.PathOf("fifo"), "Can't open "},
+        {"/dev/zero", "Can't open "},
+        {session.Directory.PathOf("missing.dat"), "Can't open "},
+        // A regular file whose first read fails (EIO).
+        {"/proc/self/mem", "Can't read that file!"},
+    };
+    for (const auto& [name, start] : drops) {
+        SCOPED_TRACE(name);
+        const EditorRun run = session.Run({KeyStep(DownArrow), KeyStep("R"), DropStep(name)});
+        ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor waits for the next command";
+        EXPECT_EQ(run.State->InputFileName, colors);
+        EXPECT_EQ(run.State->OutputFileName, colors);
+        EXPECT_EQ(run.State->ColorCount, 3);
+        EXPECT_EQ(run.State->CurrentIndex, 2);
+        EXPECT_EQ(TableRow(run.State->Table, 2).Name, "Goldenrod");
+        EXPECT_FLOAT_EQ(run.State->Color.Red, before.State->Color.Red) << "the working colour stays";
+        EXPECT_EQ(ShownWindowTitle(), Title(colors + " 2/3"));
+        const std::string message = run.State->MessageText;
+        EXPECT_TRUE(message.starts_with(start)) << message;
+        EXPECT_LE(message.size(), 34u);
+        EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
+        EXPECT_NE(ScreenText(12, 1, 40), shownBefore) << "the message is shown";
+        EXPECT_EQ(ScreenText(12, 6, 11).find("Input file:"), std::string::npos);
+
+        const EditorRun after =
+            session.Run({KeyStep(DownArrow), KeyStep("R"), DropStep(name), KeyStep(DownArrow)});
+        EXPECT_EQ(after.State->CurrentIndex, 3) << "and goes on from where it was";
+        EXPECT_EQ(after.State->MessageText, "Sky");
+    }
+    EXPECT_EQ(session.FileBytes(), ThreeColors());
 }
 
 TEST(DroppedFile, WaitsForTheNextCommandWhileADialogRuns) {

@@ -149,41 +149,66 @@ TEST(SaveDialog, AnUnwritableOutputFileKeepsTheWorkAndSaysSo) {
     }
 }
 
-TEST(SaveDialog, AnEndMarkBeforeTheEndRefusesTheSaveBeforeWriting) {
-    const std::string marked = BaseFile + "\x1a" + std::string(200, '-') + "\r\n";
-    const Session session(marked);
-    const EditorRun run = session.Run(Steps(KeyStep("R"), Save("Teal", "c")));
-    ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
-    EXPECT_EQ(run.State->MessageText, "Can't save past the end mark!");
-    EXPECT_EQ(ScreenText(12, 6, 29), "Can't save past the end mark!");
-    EXPECT_EQ(run.State->ColorCount, 2);
-    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
-    EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
-    EXPECT_EQ(TimesPlayed(Sound::Chirp), 0);
-    EXPECT_EQ(session.FileBytes(), marked);
-}
-
-TEST(SaveDialog, AFileEndingInsideACommentRefusesTheSave) {
+// The ray tracer reads on past a byte 26 (a blank to it): nothing after it is
+// cut, and the line goes after the file's last byte.
+TEST(SaveDialog, AByteTwentySixStaysAndTheLineGoesAfterTheLastByte) {
+    const std::string hidden = "#declare Hidden = rgb <0, 1, 0>;\r\n";
     const struct {
         const char* Label;
         std::string Bytes;
-        bool Refused;
+        std::string LineEnd;    // what goes before the saved line
+        std::string Semicolon;  // the style of the file's last colour
     } cases[] = {
-        {"an unclosed comment at the end", BaseFile + "/* to do:\r\n#declare Later = rgb 1;\r\n", true},
-        {"an unclosed comment without a line end", BaseFile + "/* old", true},
-        {"a closed comment", BaseFile + "/* done */\r\n", false},
-        {"a comment opener inside a line comment", BaseFile + "// see /* here\r\n", false},
-        {"a comment opener inside a string", BaseFile + "#declare S = \"/*\";\r\n", false},
+        {"a byte 26 near the end", BaseFile + "\x1a" + hidden, "", ";"},
+        {"a byte 26 long before the end", BaseFile + "\x1a" + std::string(200, '-') + "\r\n", "", ""},
+        {"a byte 26 as the last byte", BaseFile + "\x1a", "\r\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
         const Session session(c.Bytes);
         const EditorRun run = session.Run(Steps(KeyStep("R"), Save("Teal", "c")));
         ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
-        if (c.Refused) {
-            EXPECT_EQ(run.State->MessageText, "File ends inside a comment!");
+        EXPECT_EQ(run.State->MessageText, "Teal");
+        EXPECT_EQ(TimesPlayed(Sound::Chirp), 1);
+        EXPECT_EQ(session.FileBytes(),
+                  c.Bytes + c.LineEnd + SavedLine("Teal", "red 0.81 green 0.50 blue 0.20", "c", c.Semicolon));
+        const EditorRun reloaded = session.Run(Steps(KeyStep(UpArrow)));
+        EXPECT_EQ(reloaded.State->MessageText, "Teal") << "the last colour is the saved one";
+    }
+}
+
+// A line saved into an unclosed comment or macro would never be read: what
+// a macro body declares runs only where the macro is called.
+TEST(SaveDialog, AFileEndingInsideACommentOrAMacroRefusesTheSave) {
+    const std::string comment = "File ends inside a comment!";
+    const std::string macro = "File ends inside a macro!";
+    const struct {
+        const char* Label;
+        std::string Bytes;
+        std::string Refusal;  // empty: saved
+    } cases[] = {
+        {"an unclosed comment at the end", BaseFile + "/* to do:\r\n#declare Later = rgb 1;\r\n", comment},
+        {"an unclosed comment without a line end", BaseFile + "/* old", comment},
+        {"a closed comment", BaseFile + "/* done */\r\n", ""},
+        {"a comment opener inside a line comment", BaseFile + "// see /* here\r\n", ""},
+        {"a comment opener inside a string", BaseFile + "#declare S = \"/*\";\r\n", ""},
+        {"a nested comment closed once only", BaseFile + "/* a /* b */\r\n", comment},
+        {"a nested comment closed twice", BaseFile + "/* a /* b */ c */\r\n", ""},
+        {"an unclosed macro", BaseFile + "#macro Tint(A)\r\n  rgb A\r\n", macro},
+        {"a macro whose #if is closed but not the macro",
+         BaseFile + "#macro Tint(A)\r\n#if (A) rgb A #end\r\n", macro},
+        {"a closed macro", BaseFile + "#macro Tint(A)\r\n  rgb A\r\n#end\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const Session session(c.Bytes);
+        const EditorRun run = session.Run(Steps(KeyStep("R"), Save("Teal", "c")));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
+        if (!c.Refusal.empty()) {
+            EXPECT_EQ(run.State->MessageText, c.Refusal);
             EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
             EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour is kept";
+            EXPECT_EQ(run.State->ColorCount, 2);
             EXPECT_EQ(session.FileBytes(), c.Bytes);
         } else {
             EXPECT_EQ(run.State->MessageText, "Teal");
@@ -191,6 +216,34 @@ TEST(SaveDialog, AFileEndingInsideACommentRefusesTheSave) {
             EXPECT_NE(session.FileBytes(), c.Bytes);
         }
     }
+}
+
+// The ray tracer refuses to declare a name the file uses for a macro.
+TEST(SaveDialog, TheNameOfAMacroOfTheFileIsRefused) {
+    const std::string macros = BaseFile +
+                               "#macro Tint(A) rgb A #end\r\n"
+                               "#ifdef (Never)\r\n  #macro Shade (B, C) rgb B * C #end\r\n#end\r\n";
+    for (const char* name : {"Tint", "Shade"}) {
+        SCOPED_TRACE(name);
+        const Session session(macros);
+        const Script refused = Steps(KeyStep("R"), KeyStep("S"), TypeSteps(std::string(name) + "\r"));
+        EditorRun run = session.Run(refused);
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(ScreenText(12, 4, 33), "That name is a macro in the file.");
+        EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
+        run = session.Run(Steps(refused, KeyStep(Esc), KeyStep("+")));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(session.FileBytes(), macros);
+        EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour is kept";
+        EXPECT_EQ(run.State->StepSize, 0.1f) << "back at editing";
+    }
+    // Names are told apart by case, and another file's macros do not count.
+    const Session session(macros);
+    session.Directory.Write("other.dat", BaseFile);
+    const EditorRun run = session.Run(
+        Steps(Save("TINT", "c"), ChooseOutput(session.Directory.PathOf("other.dat")), Save("Tint", "c")));
+    EXPECT_EQ(session.FileBytes(), macros + SavedLine("TINT", BaseNumbers, "c"));
+    EXPECT_EQ(session.Directory.Read("other.dat"), BaseFile + SavedLine("Tint", BaseNumbers, "c"));
 }
 
 TEST(SaveDialog, ALinkToAColourFileSavesIntoThatFile) {
@@ -239,6 +292,12 @@ TEST(SaveDialog, NamesTheRayTracerCannotUseAreRefused) {
         {"a colour word in capitals", "RGB", "That name is a reserved word."},
         {"a directive word", "declare", "That name is a reserved word."},
         {"a word of the scene", "clock", "That name is a reserved word."},
+        {"a transformation", "scale", "That name is a reserved word."},
+        {"a shape", "cylinder", "That name is a reserved word."},
+        {"a camera word", "location", "That name is a reserved word."},
+        {"a function", "floor", "That name is a reserved word."},
+        {"a built-in vector", "up", "That name is a reserved word."},
+        {"a word of a newer version", "tau", "That name is a reserved word."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -506,8 +565,13 @@ TEST(Messages, EveryMessageTheEditorComposesFitsTheClearedPartOfRowTwelve) {
     std::vector<std::string> messages = {
         "Can't write to output file!",
         "Can't save into a map file!",
-        "Can't save past the end mark!",
         "File ends inside a comment!",
+        "File ends inside a macro!",
+        "That name is a macro in the file.",
+        "Output file is busy!",
+        LoadFailureMessage(LoadOutcome::OutOfMemory),
+        LoadFailureMessage(LoadOutcome::ReadFailed),
+        FileMessage("Can't open ", "/a/very/long/folder/name/and/a/long/file/name.dat"),
         "No color in the clipboard",
         "Color taken from the clipboard",
         CopiedMessage(ColorClipboardText({0.8f, 0.5f, 0.2f})),

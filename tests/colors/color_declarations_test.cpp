@@ -154,6 +154,10 @@ TEST(ReadDeclarations, WhatIsNotAColourOfTheFile) {
         {"line comment", "// #declare X = color red 1\r\n", {}},
         {"comment after old-style text", "// old: #declare X = color red 1", {}},
         {"block comment", "/* #declare X = color red 1\r\n#declare Y = rgb 1; */", {}},
+        {"nested block comments",
+         "/* a /* b */ #declare Ghost = rgb 1; */\r\n/*/**/*/#declare Seen = rgb 1;",
+         {"Seen: 1.00 1.00 1.00"}},
+        {"a word the ray tracer reserves as name", "#declare scale = rgb 1;\r\n#declare sky = rgb 0;", {}},
         {"inside a macro",
          "#macro Tint(C)\n #if (1)\n  #declare Inner = rgb 0.5;\n #end\n"
          " #declare Also = rgb C;\n#end\n#declare After = rgb 0.2;",
@@ -182,6 +186,14 @@ TEST(ReadDeclarations, FileRules) {
          "#declare S = \"open\r\n#declare B = rgb 0;",
          {"B: 0.00 0.00 0.00"}},
         {"a quote inside a string", "#declare S = \"a \\\" #declare X = rgb 1;\";", {}},
+        {"byte 26 is a blank",
+         "#declare\x1a"
+         "A = rgb\x1a 1;\x1a\x1a#declare B = rgb <0,\x1a"
+         "1, 0>;\x1a",
+         {"A: 1.00 1.00 1.00", "B: 0.00 1.00 0.00"}},
+        {"a word of a newer language version is a name here",
+         "#declare tau = rgb 1;\r\n#declare clock_delta = tau * 0.5;",
+         {"tau: 1.00 1.00 1.00", "clock_delta: 0.50 0.50 0.50"}},
     });
 }
 

@@ -69,6 +69,16 @@ TEST_F(ReadColorFileTest, FilesWithoutColoursGiveNone) {
     }
 }
 
+// The ray tracer takes a byte 26 as a blank and reads on.
+TEST_F(ReadColorFileTest, AByteTwentySixIsABlankAndTheFileGoesOn) {
+    Read("marked.dat", Declarations(1, 2, "\r\n") + "\x1a#declare Hidden = rgb <0, 1, 0>;\r\n\x1a" +
+                           std::string(70000, '\x1a') + Declarations(3, 3, "\r\n"));
+    ASSERT_EQ(State->ColorCount, 4);
+    EXPECT_EQ(TableRow(State->Table, 3).Name, "Hidden");
+    EXPECT_EQ(TableRow(State->Table, 3).GreenText, "1");
+    EXPECT_EQ(TableRow(State->Table, 4).Name, "C3");
+}
+
 TEST_F(ReadColorFileTest, AShorterFileLeavesTheRowsAboveItsCount) {
     Read("ten.dat", Declarations(1, 10, "\r\n"));
     Read("three.dat", Declarations(101, 103, "\r\n"));

@@ -65,16 +65,20 @@ TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps) {
         {"ends with a line feed", true, "A\n", "A\n" + GoldLine},
         {"no final line end", true, "A", "A\r\n" + GoldLine},
         {"ends with a carriage return", true, "A\r", "A\r\r\n" + GoldLine},
-        {"byte 26 at the end", true, "A\r\n\x1a", "A\r\n" + GoldLine},
-        {"byte 26 after text", true, "A\x1a", "A\r\n" + GoldLine},
-        {"byte 26 alone", true, "\x1a", GoldLine},
+        // A byte 26 is a blank to the ray tracer: it stays, like every byte.
+        {"byte 26 at the end", true, "A\r\n\x1a", "A\r\n\x1a\r\n" + GoldLine},
+        {"byte 26 after text", true, "A\x1a", "A\x1a\r\n" + GoldLine},
+        {"byte 26 alone", true, "\x1a", "\x1a\r\n" + GoldLine},
         {"text after byte 26", true,
          "A\r\n\x1a"
          "junk\x1a"
-         "more",
-         "A\r\n" + GoldLine},
-        {"byte 26 at the 128th byte from the end", true,
-         std::string(300, 'x') + "\n\x1a" + std::string(127, 'y'), std::string(300, 'x') + "\n" + GoldLine},
+         "more\r\n",
+         "A\r\n\x1a"
+         "junk\x1a"
+         "more\r\n" +
+             GoldLine},
+        {"byte 26 far from the end", true, "A\r\n\x1a" + std::string(300, 'y') + "\n",
+         "A\r\n\x1a" + std::string(300, 'y') + "\n" + GoldLine},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -86,32 +90,6 @@ TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps) {
         State->ColorCount = 0;
         EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
         EXPECT_EQ(Scratch.Read(name), c.After);
-    }
-}
-
-// The reader stops at the first byte 26: a line behind it would never be seen.
-TEST_F(AppendColorTest, AnEndMarkTheLineWouldStandBehindRefusesTheSave) {
-    const struct {
-        const char* Label;
-        std::string Before;
-    } cases[] = {
-        {"byte 26 earlier than the last 128 bytes", "\x1a" + std::string(128, 'y') + "\r\n"},
-        {"an early byte 26 and another at the end", "A\r\n\x1a" + std::string(200, 'y') + "\x1a"},
-        {"byte 26 a long way back", "A\r\n\x1a" + std::string(70000, 'y')},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Label);
-        ResetMachine(MachineSetup{});
-        Scratch.Write("marked.dat", c.Before);
-        State->OutputFileName = Scratch.PathOf("marked.dat");
-        State->ColorCount = 2;
-        State->CurrentIndex = 1;
-        EXPECT_EQ(Save("Gold"), AppendOutcome::BehindEndMark);
-        EXPECT_EQ(Scratch.Read("marked.dat"), c.Before);
-        EXPECT_EQ(State->ColorCount, 2);
-        EXPECT_EQ(State->CurrentIndex, 1);
-        EXPECT_FALSE(ToneLog().empty()) << "the buzz";
-        EXPECT_EQ(ToneLog().front().Hertz, 255);
     }
 }
 

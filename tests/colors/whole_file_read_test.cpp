@@ -1,61 +1,154 @@
-// The bytes of a colour file as the reader takes them from the input channel.
+// The bytes of a colour file as the reader takes them from the input channel:
+// a piece at a time, every byte, byte 26 too.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "colors/color_file_reader.h"
+#include "colors/scene_scanner.h"
 #include "platform/text_files.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
 
-std::string BytesOf(const std::string& bytes) {
-    OpenReadBuffer(bytes);
-    std::string read = ReadAllBytes();
-    CloseRead();
+std::string ChannelBytes() {
+    std::string read;
+    for (std::string_view piece = BufferedBytes(); !piece.empty(); piece = BufferedBytes()) {
+        read.append(piece);
+        SkipBytes(piece.size());
+    }
     return read;
 }
 
-TEST(ReadAllBytes, ByteTwentySixEndsTheFile) {
-    const struct {
-        std::string Bytes;
-        std::string Read;
-    } cases[] = {
-        {"ab\x1a"
-         "cd\r\nef",
-         "ab"},
-        {"\x1a"
-         "abc",
-         ""},
-        {"a\r\n\x1a", "a\r\n"},
-        {"\"x\x1a"
-         "y\"",
-         "\"x"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(BytesOf(c.Bytes), c.Read) << "bytes: " << testing::PrintToString(c.Bytes);
+TEST(InputChannel, EveryByteComesThroughInPieces) {
+    const std::string bytes = std::string(
+                                  "ab\x1a"
+                                  "cd\r\n\0ef\x1a",
+                                  10) +
+                              std::string(70000, 'x') + "\x1a";
+    for (std::size_t piece : {std::size_t(1), std::size_t(3), std::size_t(1) << 16, std::string::npos}) {
+        SCOPED_TRACE(piece);
+        OpenReadBuffer(bytes, piece);
+        EXPECT_LE(BufferedBytes().size(), piece);
+        EXPECT_EQ(ChannelBytes(), bytes);
+        EXPECT_FALSE(ReadFailed());
+        CloseRead();
+    }
+    ScratchDirectory scratch;
+    scratch.Write("marked.dat", bytes);
+    ASSERT_TRUE(OpenRead(scratch.PathOf("marked.dat")));
+    EXPECT_EQ(ChannelBytes(), bytes);
+    CloseRead();
+}
+
+// A reader that must read a second file while it reads a first (one the
+// first includes) reads it through a channel of its own.
+TEST(InputChannel, TwoChannelsReadTwoFilesAtOnce) {
+    ScratchDirectory scratch;
+    const std::string outer =
+        "#declare A = rgb 1;\r\n" + std::string(100000, ' ') + "#declare C = rgb 0;\r\n";
+    const std::string inner = "#declare B = rgb 0.5;\r\n";
+    scratch.Write("outer.dat", outer);
+    scratch.Write("inner.dat", inner);
+    ASSERT_TRUE(OpenRead(scratch.PathOf("outer.dat")));
+    SceneScanner outerScanner;
+    StartChannelScanner(outerScanner, EditorInput());
+    InputChannel own;
+    ASSERT_TRUE(OpenRead(own, scratch.PathOf("inner.dat")));
+    std::string read;
+    for (std::string_view piece = BufferedBytes(own); !piece.empty(); piece = BufferedBytes(own)) {
+        read.append(piece);
+        SkipBytes(own, piece.size());
+    }
+    CloseRead(own);
+    EXPECT_EQ(read, inner);
+    std::vector<std::string> names;
+    for (; outerScanner.Current.Kind != TokenKind::End; Advance(outerScanner)) {
+        if (outerScanner.Current.Kind == TokenKind::Name && outerScanner.Current.Text.size() == 1) {
+            names.emplace_back(outerScanner.Current.Text);
+        }
+    }
+    CloseRead();
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "C"}));
+}
+
+struct Listed {
+    std::vector<std::string> Rows;
+    int Unreadable = 0;
+    bool Semicolon = false;
+    bool EndsInComment = false;
+    bool EndsInMacro = false;
+    std::vector<std::string> Macros;
+
+    bool operator==(const Listed&) const = default;
+};
+
+Listed ListedOf(const ColorTable& table, const ColorsRead& read) {
+    Listed listed{{},
+                  read.Unreadable,
+                  read.Style.Semicolon,
+                  read.Style.EndsInComment,
+                  read.Style.EndsInMacro,
+                  read.Style.MacroNames};
+    for (int row = 1; row <= read.Colors; ++row) {
+        const ColorRecord& r = TableRow(table, row);
+        listed.Rows.push_back(r.Name + " " + r.RedText + " " + r.GreenText + " " + r.BlueText);
+    }
+    return listed;
+}
+
+// Pieces as small as one byte cut every token, comment and string somewhere:
+// the colours are those of the whole file in memory.
+TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
+    const std::string file =
+        "// colours\r\n#declare Gold = color red 0.8 green 0.5, blue 0.2 // warm\r\n"
+        "/* a /* nested */ #declare Ghost = rgb 1; */\r\n"
+        "#declare Sky = rgb <0.25, 0.5e0, 1.>;\x1a\x1a\r\n"
+        "#  declare Mix = Gold * 0.5 + Sky.red;\r\n"
+        "#declare S = \"#declare Q = rgb 1; \\\" */\";\r\n"
+        "#macro Tint(A) #if (A) #declare In = rgb A; #end #end\r\n"
+        "#declare Bad = rgb <sin(1), 0, 0>;\r\n"
+        "#declare " +
+        std::string(3 << 20, 'N') + " = rgb 1;\r\n" + "#declare " + std::string(100000, 'L') +
+        " = rgb .5;\r\n" + "#declare Big = rgb " + std::string(3 << 20, '7') + ";\r\n" +
+        "#declare After = color red 1 green 1 blue 1\r\n#macro Open(B)\r\n /* still";
+    ColorTable memoryTable;
+    const Listed fromMemory = ListedOf(memoryTable, ReadColors(file, memoryTable, "QEN"));
+    ASSERT_EQ(fromMemory.Rows.size(), 5u);
+    EXPECT_EQ(fromMemory.Rows[0], "Gold 0.8 0.5 0.2");
+    EXPECT_EQ(fromMemory.Rows[2], "Mix 0.65 0.5 0.35");
+    EXPECT_EQ(fromMemory.Rows[3].substr(0, 6), "LLLLLL") << "a long name is still a name";
+    EXPECT_EQ(fromMemory.Rows[4], "After 1 1 1");
+    EXPECT_EQ(fromMemory.Unreadable, 2) << "sin(1), and a number of 3 MB, which the reader does not take";
+    EXPECT_TRUE(fromMemory.EndsInComment);
+    EXPECT_TRUE(fromMemory.EndsInMacro);
+    EXPECT_EQ(fromMemory.Macros, (std::vector<std::string>{"Open", "Tint"}));
+    for (std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(7), std::size_t(4096)}) {
+        SCOPED_TRACE(piece);
+        OpenReadBuffer(file, piece);
+        ColorTable table;
+        const ColorsRead read = ReadChannelColors(table, "QEN");
+        CloseRead();
+        EXPECT_EQ(ListedOf(table, read), fromMemory);
+        EXPECT_EQ(read.Bytes, file.size());
     }
 }
 
-TEST(ReadAllBytes, ColoursAcrossReadsOfTheFile) {
-    // Sizes chosen so that a declaration and the byte 26 straddle the points
-    // where the channel reads the next block of the file.
-    ScratchDirectory scratch;
-    const std::string first = "//" + std::string(65520, 'x') + "\r\n";
-    const std::string declaration = "#declare Across = rgb <0.25, 0.5, 1>;\r\n";
-    const std::string second = "/*" + std::string(200000, 'y') + "*/\n\r";
-    scratch.Write("long.dat", first + declaration + second +
-                                  "#declare Z = rgb 1\x1a"
-                                  "#declare Ignored = rgb 0;");
-    ASSERT_TRUE(OpenRead(scratch.PathOf("long.dat")));
-    const std::string bytes = ReadAllBytes();
-    CloseRead();
-    ColorTable table;
-    const ColorsRead read = ReadColors(bytes, table, "QEN");
-    ASSERT_EQ(read.Colors, 2);
-    EXPECT_EQ(TableRow(table, 1).Name, "Across");
-    EXPECT_EQ(TableRow(table, 1).BlueText, "1");
-    EXPECT_EQ(TableRow(table, 2).Name, "Z");
+TEST(InputChannel, MapLinesReadPieceByPieceAsFromMemory) {
+    const std::string file = "255 128 0\r\n1 2 3,4 5 6\n" + std::string(2 << 20, '9') + " 1 1\r\n7 8 9";
+    ColorTable memoryTable;
+    const int colours = ReadMapLines(file, memoryTable);
+    EXPECT_EQ(colours, 4) << "a line of 2 MB is no map line";
+    for (std::size_t piece : {std::size_t(1), std::size_t(5), std::size_t(1) << 16}) {
+        SCOPED_TRACE(piece);
+        OpenReadBuffer(file, piece);
+        ColorTable table;
+        const ColorsRead read = ReadChannelColors(table, "ZOL");
+        CloseRead();
+        ASSERT_EQ(read.Colors, colours);
+        EXPECT_EQ(TableRow(table, 4).BlueText, TableRow(memoryTable, 4).BlueText);
+    }
 }
 
 }  // namespace

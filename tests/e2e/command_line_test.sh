@@ -43,6 +43,19 @@ refused "qen: unknown option '-x'" -x COLORS.DAT
 refused "qen: unknown look 'blue' (--look=rendered or --look=written)" --look=blue COLORS.DAT
 refused "qen: option '--look' needs rendered or written" COLORS.DAT --look
 
+# Arguments reach the terminal escaped: no control character of theirs is
+# sent raw.
+escaped() {
+  local expected=$1; shift
+  run escaped "$@"
+  [ "$status" = 1 ] || fail "$(printf %q "$*"): status $status, not 1"
+  ! LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$work/escaped.err" ||
+    fail "control characters reach the terminal: $(od -c "$work/escaped.err" | head -5)"
+  grep -qF "$expected" "$work/escaped.err" || fail "not shown escaped: $(cat "$work/escaped.err")"
+}
+escaped "qen: unknown option '--\x1B]0;PWNED\x07'" $'--\e]0;PWNED\a'
+escaped "qen: more than one file given ('a\x1B[2J.dat', 'b\x1B]0;x\x07.dat')" $'a\e[2J.dat' $'b\e]0;x\a.dat'
+
 # A file named after an option, given after "--", is a file: without a
 # display the editor gets as far as the window.
 run dashes -- --help

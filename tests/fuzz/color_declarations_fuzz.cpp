@@ -3,7 +3,10 @@
 // are known as it is built (declarations of every form between comments,
 // strings, macros and declarations of other things): the reader must list
 // exactly those colours, with the texts the file gives, count the ones it
-// cannot read, find the file's style, and read back a line saved to it.
+// cannot read, find the file's style and its macros, and read back a line
+// saved to it. Both files must read the same from the input channel, a
+// piece of any size at a time, as from memory.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,6 +17,7 @@
 #include "colors/color_file_writer.h"
 #include "colors/color_table.h"
 #include "platform/number_field.h"
+#include "platform/text_files.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -46,10 +50,14 @@ struct Model {
     bool AnyColour = false;
     bool LastAnySemicolon = true;
     bool AnyDeclaration = false;
+    std::vector<std::string> Macros;  // sorted, each once
 };
 
 const char* const Numbers[] = {"0", "1", ".5", "0.25", "1.0", "0.125", "2e-1", "0.50", "3", "1E0"};
-const char* const Blanks[] = {" ", "  ", "\t", "\r\n  ", "\n", " /* x */ ", " // c\r\n"};
+// Byte 26 is a blank to the ray tracer; block comments nest.
+const char* const Blanks[] = {" ",         "  ",   "\t",
+                              "\r\n  ",    "\n",   " /* x */ ",
+                              " // c\r\n", "\x1a", " /* a /* #declare X0 = rgb 1; */ b */ "};
 
 std::string Blank(Choices& choices) { return Pick(choices, Blanks); }
 
@@ -145,6 +153,9 @@ void Noise(Choices& choices, Model& model) {
         "// #declare X1 = rgb 1;\r\n",
         "/* #declare X2 = color red 1\r\n#declare X3 = rgb <1, 0, 0>; */\r\n",
         "#macro Tint(A)\r\n #declare X4 = rgb A;\r\n #if (1) #declare X5 = rgb 1; #end\r\n#end\r\n",
+        "/* /* #declare X9 = rgb 1; */\r\n #declare X10 = rgb 1; */\r\n",
+        "#ifdef (Never) #macro Shade (B) rgb B #end #end\r\n",
+        "\x1a\x1a\r\n",
         "#include \"colors.inc\"\r\n",
         "#ifndef (Guard) #declare Guard = 1; #end\r\n",
         "sphere { 0, 1 pigment { color red 1 } }\r\n",
@@ -157,6 +168,9 @@ void Noise(Choices& choices, Model& model) {
     };
     const std::string piece = Pick(choices, hidden);
     model.File += piece;
+    for (const char* macro : {"Tint", "Shade"}) {
+        if (piece.find(std::string("#macro ") + macro) != std::string::npos) model.Macros.push_back(macro);
+    }
     // The guard is a float declared with ";".
     if (piece.find("Guard = 1;") != std::string::npos) {
         model.AnyDeclaration = true;
@@ -196,12 +210,54 @@ Model BuildFile(Choices& choices) {
             default: UnreadableColour(choices, model); break;
         }
     }
+    std::sort(model.Macros.begin(), model.Macros.end());
+    model.Macros.erase(std::unique(model.Macros.begin(), model.Macros.end()), model.Macros.end());
     return model;
+}
+
+// The bytes from the input channel in pieces of the given size.
+DeclarationsRead ReadInPieces(std::string_view bytes, std::size_t piece, ColorTable& table) {
+    OpenReadBuffer(bytes, piece);
+    DeclarationsRead read = ReadChannelDeclarations(&table);
+    CloseRead();
+    return read;
+}
+
+bool SameRows(const ColorTable& a, const ColorTable& b) {
+    if (a.Rows.size() != b.Rows.size()) return false;
+    for (std::size_t n = 0; n < a.Rows.size(); ++n) {
+        const ColorRecord& x = a.Rows[n];
+        const ColorRecord& y = b.Rows[n];
+        if (x.Name != y.Name || x.RedText != y.RedText || x.GreenText != y.GreenText ||
+            x.BlueText != y.BlueText) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameRead(const DeclarationsRead& a, const DeclarationsRead& b) {
+    return a.Colors == b.Colors && a.Unreadable == b.Unreadable &&
+           a.LastColorHasSemicolon == b.LastColorHasSemicolon && a.LastHasSemicolon == b.LastHasSemicolon &&
+           a.EndsInComment == b.EndsInComment && a.EndsInMacro == b.EndsInMacro &&
+           a.MacroNames == b.MacroNames && a.Bytes == b.Bytes;
+}
+
+// Read a piece at a time, of a size the bytes choose, the file lists what
+// it lists from memory.
+void CheckInPieces(std::string_view bytes, const ColorTable& table, const DeclarationsRead& read,
+                   std::size_t piece) {
+    ColorTable pieceTable;
+    const DeclarationsRead inPieces = ReadInPieces(bytes, piece, pieceTable);
+    CHECK_PROPERTY(
+        SameRead(inPieces, read) && SameRows(pieceTable, table),
+        "read in pieces of " + std::to_string(piece) + " as from memory: " + Shown(std::string(bytes)));
 }
 
 void CheckAnyBytes(std::string_view bytes) {
     ColorTable table;
     const DeclarationsRead read = ReadDeclarations(bytes, table);
+    CheckInPieces(bytes, table, read, bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 64);
     CHECK_PROPERTY(read.Colors == RowCount(table), "one row for each colour listed");
     for (const ColorRecord& row : table.Rows) {
         for (const std::string* text : {&row.RedText, &row.GreenText, &row.BlueText}) {
@@ -227,6 +283,10 @@ void CheckModel(const Model& model) {
     const bool semicolon =
         model.AnyColour ? model.LastColourSemicolon : (model.AnyDeclaration ? model.LastAnySemicolon : true);
     CHECK_PROPERTY(WantsSemicolon(read) == semicolon, "the file's style: " + Shown(model.File));
+    CHECK_PROPERTY(!read.EndsInComment && !read.EndsInMacro,
+                   "every comment and macro closed: " + Shown(model.File));
+    CHECK_PROPERTY(read.MacroNames == model.Macros, "the file's macros: " + Shown(model.File));
+    CheckInPieces(model.File, table, read, 1 + model.File.size() % 97);
 }
 
 void CheckSavedLine(const Model& model, Choices& choices) {

@@ -38,4 +38,10 @@ TEST(TerminalSafe, ControlCharactersAreEscapedAndTheRestStays) {
     }
 }
 
+TEST(TerminalSafe, LineByLineKeepsTheLineFeeds) {
+    EXPECT_EQ(TerminalSafeLines("box\n\x1b]0;x\x07\n\nend\n"), "box\n\\x1B]0;x\\x07\n\nend\n");
+    EXPECT_EQ(TerminalSafeLines(""), "");
+    EXPECT_EQ(TerminalSafeLines("a\r\n"), "a\\x0D\n");
+}
+
 }  // namespace

@@ -69,7 +69,13 @@ bool ResetPeak() {
     alarm(seconds);
     const bool peakKnown = ResetPeak();
     const long start = StatusKb("VmRSS");
-    ChildValues values = body();
+    ChildValues values;
+    // An exception must not carry the copy of the test runner on.
+    try {
+        values = body();
+    } catch (...) {
+        _exit(3);
+    }
     if (peakKnown && start >= 0) values["peak_growth_kb"] = std::to_string(StatusKb("VmHWM") - start);
     WriteAll(output, Encode(values));
     close(output);

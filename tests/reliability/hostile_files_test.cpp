@@ -4,12 +4,16 @@
 // whose editor must still take a command afterwards.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <iostream>
 #include <random>
 #include <string>
 
+#include "tests/app/session.h"
 #include "tests/reliability/child_run.h"
 #include "tests/reliability/editor_checks.h"
 #include "tests/support/editor_run.h"
@@ -30,8 +34,8 @@ void Repeat(std::FILE* file, char byte, std::size_t count) {
 
 const std::string GoodLine = "#declare Good = color red 0.25 green 0.5 blue 0.75\r\n";
 
-// Random bytes of every value, or only those that cannot end the file or
-// open a quoted item; every 64 kB a colour line stands between them.
+// Random bytes of every value, or all but the quote (which opens a string)
+// and byte 26, with a colour line every 64 kB between them.
 Writer RandomBytes(std::size_t size, bool withColours) {
     return [size, withColours](std::FILE* file) {
         std::mt19937 random(26);
@@ -80,8 +84,9 @@ constexpr long MemoryAllowance = 1;
 std::vector<HostileCase> Cases() {
     return {
         {"random bytes", RandomBytes(4 * MB, false), 0, "", {}, 0.26f},
-        // A "/*" among the random bytes hides the lines up to the next "*/".
-        {"random bytes with colour lines between", RandomBytes(4 * MB, true), 34, "Good", {}, 0.26f},
+        // A "/*" among the random bytes hides the lines up to its "*/"; comments
+        // nest, so a "/*" inside one needs a "*/" of its own.
+        {"random bytes with colour lines between", RandomBytes(4 * MB, true), 6, "Good", {}, 0.26f},
         {"200 MB without a line end",
          [](std::FILE* file) {
              Put(file, "#declare Long = color red 0.25 green 0.5 blue 0.75 ");
@@ -178,6 +183,130 @@ TEST(HostileFiles, LoadWithoutHarmAndLeaveAUsableEditor) {
             << "file " << fileKb << " kB";
         std::cout << "[ figures  ] " << c.Label << ": file " << fileKb << " kB, peak growth "
                   << report.PeakGrowthKb << " kB\n";
+    }
+}
+
+// The reader holds a bounded piece of the file at a time: a file of any
+// size costs the memory of the colours it declares. A 30 GB sparse file
+// (4 kB on disk) with one declaration in front, given on the command line
+// and dropped on the window, beside the same declaration alone.
+TEST(HostileFiles, ASparseFileCostsOnlyTheColoursItHolds) {
+    ScratchDirectory scratch;
+    scratch.Write("good.dat", GoodLine);
+    scratch.Write("small.dat", GoodLine);
+    scratch.Write("sparse.dat", GoodLine);
+    const long long sparseSize = 30LL << 30;
+    ASSERT_EQ(truncate(scratch.PathOf("sparse.dat").c_str(), sparseSize), 0);
+    const struct {
+        const char* Label;
+        std::string File;
+        bool Dropped;
+    } cases[] = {
+        {"the declaration alone, on the command line", "small.dat", false},
+        {"30 GB sparse, on the command line", "sparse.dat", false},
+        {"the declaration alone, dropped", "small.dat", true},
+        {"30 GB sparse, dropped", "sparse.dat", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        const std::string path = scratch.PathOf(c.File);
+        const ChildReport report = RunInChild(
+            [&] {
+                MachineSetup setup;
+                setup.CommandTail = c.Dropped ? scratch.PathOf("good.dat") : path;
+                if (c.Dropped) setup.Script.push_back(DropStep(path));
+                setup.Script.push_back(KeyStep("R"));
+                return StateValues(RunEditor(setup), "");
+            },
+            300);
+        ASSERT_TRUE(report.Exited) << "the child ended by signal " << report.Signal;
+        const ChildValues& v = report.Values;
+        EXPECT_EQ(v.at("outcome"), "waiting");
+        EXPECT_EQ(v.at("ColorCount"), "1");
+        EXPECT_EQ(v.at("MessageText"), "Increasing Red");
+        EXPECT_EQ(v.at("valid"), "yes") << v.at("problem");
+        EXPECT_GE(report.PeakGrowthKb, 0);
+        EXPECT_LE(report.PeakGrowthKb, MemoryAllowance * 64 * 1024);
+        std::cout << "[ figures  ] " << c.Label << ": peak growth " << report.PeakGrowthKb << " kB\n";
+    }
+}
+
+// 400,000 colours (20 MB, some 180 MB in the table) with room for 48 MB more
+// (3 times that under AddressSanitizer): the load runs out of memory, says
+// so, and the editor goes on with what it had (at start-up: it asks for
+// another file).
+TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
+    ScratchDirectory scratch;
+    scratch.Write("good.dat", GoodLine);
+    const std::string many = scratch.PathOf("many.dat");
+    std::FILE* file = std::fopen(many.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    Lines(400000, "Many")(file);
+    ASSERT_EQ(std::fclose(file), 0);
+    const std::string good = scratch.PathOf("good.dat");
+    const struct {
+        const char* Label;
+        std::string CommandTail;
+        std::vector<ScriptStep> Script;
+        std::vector<ScriptStep> Then;  // the editor goes on
+        std::string Shown;             // ... and shows this
+    } cases[] = {
+        {"dropped", good, {DropStep(many)}, {KeyStep("R")}, "Increasing Red"},
+        {"Files, Input",
+         good,
+         Steps(KeyStep("F"), KeyStep("I"), TypeSteps(many + "\r")),
+         {KeyStep("R")},
+         "Increasing Red"},
+        // A key, as after "Sorry", then the name of another file.
+        {"at start-up", many, {}, {KeyStep("x")}, "Input file:_"},
+    };
+    // Each run in a child of its own with that room, as a session would be.
+    auto inRoom = [](const std::function<ChildValues()>& body) {
+        return RunInChild(
+            [&] {
+                // `ulimit -m`: the memory this process may take.
+                const rlim_t limit = rlim_t(StatusKb("VmRSS") + MemoryAllowance * 48 * 1024) * 1024;
+                const rlimit room{limit, limit};
+                setrlimit(RLIMIT_RSS, &room);
+                return body();
+            },
+            300);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Label);
+        MachineSetup setup;
+        setup.CommandTail = c.CommandTail;
+        setup.Script = c.Script;
+        ChildReport report = inRoom([&] {
+            const EditorRun loaded = RunEditor(setup);
+            ChildValues values = StateValues(loaded, "load.");
+            values["load.row12"] = MessageRowText();
+            values["load.InputFileName"] = loaded.State->InputFileName;
+            values["load.First"] =
+                RowCount(loaded.State->Table) > 0 ? TableRow(loaded.State->Table, 1).Name : "";
+            return values;
+        });
+        ASSERT_TRUE(report.Exited) << "the child ended by signal " << report.Signal;
+        setup.Script.insert(setup.Script.end(), c.Then.begin(), c.Then.end());
+        const ChildReport after = inRoom([&] {
+            ChildValues values = StateValues(RunEditor(setup), "after.");
+            values["after.row12"] = MessageRowText();
+            return values;
+        });
+        ASSERT_TRUE(after.Exited) << "the child ended by signal " << after.Signal;
+        report.Values.merge(ChildValues(after.Values));
+        const ChildValues& v = report.Values;
+        EXPECT_EQ(v.at("load.row12"), "Not enough memory for that file.");
+        if (c.CommandTail != many) {
+            EXPECT_EQ(v.at("load.MessageText"), "Not enough memory for that file.");
+            EXPECT_EQ(v.at("load.InputFileName"), good);
+            EXPECT_EQ(v.at("load.ColorCount"), "1");
+            EXPECT_EQ(v.at("load.First"), "Good");
+        }
+        EXPECT_EQ(v.at("load.valid"), "yes") << v.at("load.problem");
+        EXPECT_EQ(v.at("after.outcome"), "waiting");
+        EXPECT_EQ(v.at("after.row12"), c.Shown);
+        EXPECT_EQ(v.at("after.ColorCount"), c.CommandTail == many ? "0" : "1");
     }
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The editor (on the in-memory machine, through qen-shot) killed with SIGKILL
 # at the entry of each system call of one save, one run per call (strace's
-# fault injection). After every kill the file must read back, up to its first
-# byte 26 as the reader does, as it did before or with the whole new line
-# after it: never a half line, never old text from behind the end mark.
+# fault injection). After every kill the file must hold what it held before,
+# byte for byte, or that and the whole new line after it: never a half line,
+# never a byte of the old file changed (a byte 26 included).
 #   kill_during_save_test.sh QEN_SHOT
 set -euo pipefail
 shot="$(realpath "$1")"
@@ -15,17 +15,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 base=$'#declare Base = color red 0.8 green 0.5 blue 0.2'
 line=$'#declare Teal = color red 0.80 green 0.50 blue 0.20 // c QEN designed color\r\n'
-# Longer than the line, so a line written over the mark would leave some of it.
-hidden=$'\x1a'"$(printf 'old hidden text %.0s' 1 2 3 4 5 6 7)"$'\r\n'
+# Text after a byte 26, which the ray tracer reads on past.
+marked=$'\x1a'"$(printf 'old text %.0s' 1 2 3 4 5 6 7)"$'\r\n'
 save=(key S type Teal key Enter type c key Enter)
 
 # Each fixture: its name, the file before, what reads back after the save.
-labels=("an end mark with old text after it in the last 128 bytes" "no line end at the end")
-befores=("$base"$'\r\n'"$hidden" "$base")
-afters=("$base"$'\r\n'"$line" "$base"$'\r\n'"$line")
-
-# The bytes before the first 26, as the reader sees the file.
-visible() { LC_ALL=C awk 'BEGIN { RS = "\032"; ORS = "" } NR == 1 { print; exit }' "$1"; }
+labels=("a byte 26 with text after it" "no line end at the end")
+befores=("$base"$'\r\n'"$marked" "$base")
+afters=("$base"$'\r\n'"$marked$line" "$base"$'\r\n'"$line")
 
 # The leak checker of a sanitizer build cannot run under a tracer.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
@@ -54,10 +51,10 @@ for f in "${!labels[@]}"; do
   label=${labels[f]} before=${befores[f]} after=${afters[f]}
   rm -rf "$work/run"; mkdir "$work/run"
   printf '%s' "$before" >"$work/run/colors.dat"
-  old_visible="$(visible "$work/run/colors.dat"; echo x)"; old_visible=${old_visible%x}
+  old_bytes="$(cat "$work/run/colors.dat"; echo x)"; old_bytes=${old_bytes%x}
 
   run_save strace -qq -o "$work/trace.log" || fail "$label: the save without a kill failed: $(cat "$work/run.err")"
-  got="$(visible "$work/run/colors.dat"; echo x)"; got=${got%x}
+  got="$(cat "$work/run/colors.dat"; echo x)"; got=${got%x}
   [ "$got" = "$after" ] || fail "$label: the save without a kill gave $(printf '%s' "$got" | od -c | tail -5)"
   save_calls "$work/trace.log" >"$work/calls"
   [ -s "$work/calls" ] || fail "$label: no save found in the trace"
@@ -68,8 +65,8 @@ for f in "${!labels[@]}"; do
     # (the shell's own "Killed" note goes to /dev/null with it)
     { run_save strace -qq -o /dev/null -e inject="$call":signal=KILL:when="$number"; } 2>/dev/null || status=$?
     [ "$status" = 137 ] || fail "$label: not killed at $call #$number (status $status)"
-    got="$(visible "$work/run/colors.dat"; echo x)"; got=${got%x}
-    if [ "$got" != "$old_visible" ] && [ "$got" != "$after" ]; then
+    got="$(cat "$work/run/colors.dat"; echo x)"; got=${got%x}
+    if [ "$got" != "$old_bytes" ] && [ "$got" != "$after" ]; then
       fail "$label: killed at $call #$number, the file reads $(printf '%s' "$got" | od -c | tail -6)"
     fi
     rounds=$((rounds + 1))

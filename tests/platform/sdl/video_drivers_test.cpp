@@ -31,4 +31,10 @@ TEST(VideoDrivers, AListNamesWaylandInAnyCase) {
     for (const char* list : {"", "x11", "waylandish", "way,land"}) EXPECT_FALSE(NamesWayland(list)) << list;
 }
 
+TEST(VideoDrivers, AnEmptyNameCountsAsNone) {
+    EXPECT_EQ(NamedVideoDrivers(nullptr), "");
+    EXPECT_EQ(NamedVideoDrivers(""), "");
+    EXPECT_EQ(NamedVideoDrivers("x11"), "x11");
+}
+
 }  // namespace

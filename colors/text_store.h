@@ -1,0 +1,19 @@
+// Texts kept where they do not move: a view KeepText gives stays valid until
+// the store is cleared, however much is kept after it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+struct TextStore {
+    std::vector<std::unique_ptr<char[]>> Blocks;
+    std::size_t Used = 0;  // bytes of the last block in use
+    std::size_t Room = 0;  // size of the last block
+    std::size_t Kept = 0;  // bytes kept since the last clear
+};
+
+std::string_view KeepText(TextStore& store, std::string_view text);
+// Forgets every text; the last block stays for the texts to come.
+void ClearTexts(TextStore& store);
