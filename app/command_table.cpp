@@ -120,7 +120,7 @@ const CommandEntry* FindCommand(const std::string& key) {
 
 std::string ChangeName(const CommandEntry& entry, const EditorState& state) {
     if (entry.Change != StepTo) return std::string(entry.Change);
-    return FittedMessage(std::string(StepTo), TableRow(state.Table, state.CurrentIndex).Name);
+    return FittedMessage(std::string(StepTo), std::string(RowName(state.Table, state.CurrentIndex)));
 }
 
 void InvalidKey(EditorState& state) {

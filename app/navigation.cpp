@@ -13,7 +13,7 @@ bool RowInTable(const EditorState& state, int row) { return row >= 1 && row <= R
 // The name shown for the current row; none while no row is current.
 std::string CurrentName(const EditorState& state) {
     if (!RowInTable(state, state.CurrentIndex)) return {};
-    return TableRow(state.Table, state.CurrentIndex).Name;
+    return std::string(RowName(state.Table, state.CurrentIndex));
 }
 
 // Page steps go this many rows.
@@ -47,10 +47,10 @@ void PageOnCommand(EditorState& state) { MoveToRow(state, state.CurrentIndex + P
 
 void LoadEditColor(EditorState& state) {
     if (!RowInTable(state, state.CurrentIndex)) return;
-    const ColorRecord& row = TableRow(state.Table, state.CurrentIndex);
-    state.Color.Red = ToSingle(NumberFromText(row.RedText));
-    state.Color.Green = ToSingle(NumberFromText(row.GreenText));
-    state.Color.Blue = ToSingle(NumberFromText(row.BlueText));
+    const RowTexts row = TableRowTexts(state.Table, state.CurrentIndex);
+    float* parts[] = {&state.Color.Red, &state.Color.Green, &state.Color.Blue, &state.Color.Filter,
+                      &state.Color.Transmit};
+    for (std::size_t n = 0; n < ColorParts; ++n) *parts[n] = ToSingle(NumberFromText(std::string(row.Parts[n])));
 }
 
 void NextColorCommand(EditorState& state) {

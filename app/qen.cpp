@@ -57,7 +57,7 @@ void PrepareEditing(EditorState& state) {
     SetTextColor(7);
 
     LoadEditColor(state);
-    state.MessageText = loadNote.empty() ? TableRow(state.Table, state.CurrentIndex).Name : loadNote;
+    state.MessageText = loadNote.empty() ? std::string(RowName(state.Table, state.CurrentIndex)) : loadNote;
 }
 
 void DiscardWaitingKeys() {

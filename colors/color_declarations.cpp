@@ -46,7 +46,7 @@ void StoreColor(ColorTable* table, int row, std::string_view name, const SceneVa
     if (table == nullptr) {
         return;
     }
-    StoreRow(*table, row, {std::string(name), PartText(value, 0), PartText(value, 1), PartText(value, 2)});
+    StoreRow(*table, row, {std::string(name), PartText(value, 0), PartText(value, 1), PartText(value, 2), "", ""});
 }
 
 // The ray tracer takes RED as a name (its words are lower case); only the

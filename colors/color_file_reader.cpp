@@ -44,7 +44,7 @@ ColorsRead ReadChannelMapLines(ColorTable& table) {
 // What the editor held above the new count stays there, as after any read.
 void KeepRowsAbove(ColorTable& fresh, ColorTable& old, int count) {
     for (int row = count + 1; row <= RowCount(old); ++row) {
-        StoreRow(fresh, row, std::move(TableRow(old, row)));
+        StoreRowTexts(fresh, row, TableRowTexts(old, row));
     }
 }
 
@@ -63,6 +63,8 @@ LoadOutcome ReadIntoFreshTable(EditorState& state, const std::string& dialect) {
     }
     KeepRowsAbove(*fresh, state.Table, read.Colors);
     state.Table = std::move(*fresh);
+    fresh.reset();
+    IndexNames(state.Table, read.Colors);
     state.FileDialect = dialect;
     state.ColorCount = read.Colors;
     state.CurrentIndex = 1;

@@ -129,7 +129,8 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, float red, floa
     Remember(StampOfFile(state.OutputFileName), style);
     ChirpSound();
     const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
-    StoreRow(state.Table, count, {name, StoredComponent(red), StoredComponent(green), StoredComponent(blue)});
+    StoreRow(state.Table, count,
+             {name, StoredComponent(red), StoredComponent(green), StoredComponent(blue), "", ""});
     state.ColorCount = count;
     state.CurrentIndex = count;
     return AppendOutcome::Appended;

@@ -1,8 +1,9 @@
 #include "colors/color_table.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
-#include <string_view>
 
 #include "colors/blanks.h"
 #include "platform/number_field.h"
@@ -16,29 +17,163 @@ std::size_t RowOffset(const ColorTable& table, int row) {
     return std::size_t(row - 1);
 }
 
+// A text's length in 7-bit groups, the lowest first, each but the last
+// with its top bit set: 1 byte up to 127.
+std::size_t LengthBytes(std::size_t length) {
+    std::size_t bytes = 1;
+    while (length >= 0x80) {
+        length >>= 7;
+        ++bytes;
+    }
+    return bytes;
+}
+
+char* PutText(char* at, std::string_view text) {
+    std::size_t length = text.size();
+    while (length >= 0x80) {
+        *at++ = char(0x80 | (length & 0x7f));
+        length >>= 7;
+    }
+    *at++ = char(length);
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+const char* TakeText(const char* at, std::string_view& text) {
+    std::size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        length |= std::size_t(byte & 0x7f) << shift;
+        if (byte < 0x80) break;
+    }
+    text = std::string_view(at, length);
+    return at + length;
+}
+
+void Unpack(const char* packed, RowTexts& texts) {
+    if (packed == nullptr) return;
+    packed = TakeText(packed, texts.Name);
+    for (std::string_view& part : texts.Parts) packed = TakeText(packed, part);
+}
+
+std::string_view PackedName(const char* packed) {
+    std::string_view name;
+    if (packed != nullptr) TakeText(packed, name);
+    return name;
+}
+
+// The name a look-up compares: without its leading blanks.
+std::string_view KeyName(const ColorTable& table, std::uint32_t row) {
+    return WithoutLeadingBlanks(PackedName(table.Rows[row - 1]));
+}
+
+// The first 16 bytes of a name, in an order that sorts as the bytes do.
+struct SortKey {
+    std::uint64_t High = 0;
+    std::uint64_t Low = 0;
+    std::uint32_t Row = 0;
+};
+
+std::uint64_t BigEndianWord(std::string_view bytes) {
+    std::uint64_t word = 0;
+    for (std::size_t n = 0; n < 8; ++n) {
+        word = (word << 8) | (n < bytes.size() ? static_cast<unsigned char>(bytes[n]) : 0u);
+    }
+    return word;
+}
+
+SortKey KeyOf(const ColorTable& table, std::uint32_t row) {
+    const std::string_view name = KeyName(table, row);
+    return {BigEndianWord(name), BigEndianWord(name.size() > 8 ? name.substr(8) : std::string_view()), row};
+}
+
 }  // namespace
 
 int RowCount(const ColorTable& table) { return int(table.Rows.size()); }
 
-void StoreRow(ColorTable& table, int row, ColorRecord record) {
+RowTexts TableRowTexts(const ColorTable& table, int row) {
+    RowTexts texts;
+    Unpack(table.Rows[RowOffset(table, row)], texts);
+    return texts;
+}
+
+std::string_view RowName(const ColorTable& table, int row) {
+    return PackedName(table.Rows[RowOffset(table, row)]);
+}
+
+ColorRecord TableRow(const ColorTable& table, int row) {
+    const RowTexts texts = TableRowTexts(table, row);
+    return {std::string(texts.Name),     std::string(texts.Parts[0]), std::string(texts.Parts[1]),
+            std::string(texts.Parts[2]), std::string(texts.Parts[3]), std::string(texts.Parts[4])};
+}
+
+void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
     if (row < 1) {
         std::abort();
     }
-    if (row > RowCount(table)) {
-        table.Rows.resize(std::size_t(row));
+    if (row <= table.Indexed) {
+        table.ByName.clear();
+        table.Indexed = 0;
     }
-    TableRow(table, row) = std::move(record);
+    std::size_t size = LengthBytes(texts.Name.size()) + texts.Name.size();
+    for (std::string_view part : texts.Parts) size += LengthBytes(part.size()) + part.size();
+    char* packed = KeepRoom(table.Texts, size);
+    char* at = PutText(packed, texts.Name);
+    for (std::string_view part : texts.Parts) at = PutText(at, part);
+    if (row > RowCount(table)) {
+        table.Rows.resize(std::size_t(row), nullptr);
+    }
+    table.Rows[std::size_t(row - 1)] = packed;
 }
 
-ColorRecord& TableRow(ColorTable& table, int row) { return table.Rows[RowOffset(table, row)]; }
+void StoreRow(ColorTable& table, int row, const ColorRecord& record) {
+    StoreRowTexts(table, row,
+                  {record.Name,
+                   {record.RedText, record.GreenText, record.BlueText, record.FilterText, record.TransmitText}});
+}
 
-const ColorRecord& TableRow(const ColorTable& table, int row) { return table.Rows[RowOffset(table, row)]; }
+void IndexNames(ColorTable& table, int count) {
+    const int rows = std::clamp(count, 0, RowCount(table));
+    std::vector<SortKey> keys;
+    keys.reserve(std::size_t(rows));
+    for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
+    const auto before = [&table](const SortKey& a, const SortKey& b) {
+        if (a.High != b.High) return a.High < b.High;
+        if (a.Low != b.Low) return a.Low < b.Low;
+        const std::string_view first = KeyName(table, a.Row);
+        const std::string_view second = KeyName(table, b.Row);
+        return first != second ? first < second : a.Row < b.Row;
+    };
+    std::sort(keys.begin(), keys.end(), before);
+    table.ByName.clear();
+    table.ByName.reserve(keys.size());
+    for (const SortKey& key : keys) table.ByName.push_back(key.Row);
+    table.Indexed = rows;
+}
 
 int FindColorName(const ColorTable& table, int colorCount, const std::string& key) {
-    std::string_view wanted = WithoutBlanksAtEnds(key);
-    int rows = colorCount < RowCount(table) ? colorCount : RowCount(table);
-    for (int row = 1; row <= rows; ++row) {
-        if (WithoutLeadingBlanks(TableRow(table, row).Name).starts_with(wanted)) {
+    const std::string_view wanted = WithoutBlanksAtEnds(key);
+    const int rows = std::min(colorCount, RowCount(table));
+    if (rows < 1) {
+        return 0;
+    }
+    if (wanted.empty()) {
+        return 1;
+    }
+    int found = 0;
+    // The indexed rows whose names begin with the key stand together.
+    auto at = std::lower_bound(table.ByName.begin(), table.ByName.end(), wanted,
+                               [&table](std::uint32_t row, std::string_view text) {
+                                   return KeyName(table, row) < text;
+                               });
+    for (; at != table.ByName.end() && KeyName(table, *at).starts_with(wanted); ++at) {
+        if (int(*at) <= rows && (found == 0 || int(*at) < found)) found = int(*at);
+    }
+    if (found != 0) {
+        return found;
+    }
+    for (int row = table.Indexed + 1; row <= rows; ++row) {
+        if (KeyName(table, std::uint32_t(row)).starts_with(wanted)) {
             return row;
         }
     }

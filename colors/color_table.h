@@ -1,33 +1,61 @@
-// The table of named colours: rows of four texts, as many as the file holds.
+// The table of named colours: rows of six texts, as many as the file holds.
 // Components stay the texts they came from and become numbers only when a
 // row is loaded.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "colors/text_store.h"
+
+// Red, green, blue, filter and transmit, in this order.
+constexpr std::size_t ColorParts = 5;
 
 struct ColorRecord {
     std::string Name;
     std::string RedText;
     std::string GreenText;
     std::string BlueText;
+    // Empty for a colour without filter or transmit: 0.
+    std::string FilterText = {};
+    std::string TransmitText = {};
+};
+
+// A row's texts as they stand in the table: valid while the table lives.
+struct RowTexts {
+    std::string_view Name;
+    std::array<std::string_view, ColorParts> Parts{};
 };
 
 struct ColorTable {
-    // Row n (1 to Rows.size()) is Rows[n - 1]; use TableRow to keep that exact.
-    // A deque grows without moving the rows it has, so a large file never
-    // holds two copies of its table while it loads.
-    std::deque<ColorRecord> Rows;
+    // Row n (1 to Rows.size()) is Rows[n - 1]: its texts, one after another
+    // in Texts, each after its length (null: every text empty). A file of a
+    // million colours costs its texts and a pointer a row.
+    std::deque<const char*> Rows;
+    TextStore Texts;
+    // Rows 1 to Indexed, ordered by name without leading blanks, each name
+    // in row order: FindColorName looks there first, then at the rows after
+    // them one by one.
+    std::vector<std::uint32_t> ByName;
+    int Indexed = 0;
 };
 
-// Row 1 to RowCount. Any other row number is a programming fault and aborts.
-ColorRecord& TableRow(ColorTable& table, int row);
-const ColorRecord& TableRow(const ColorTable& table, int row);
-
 int RowCount(const ColorTable& table);
-// Puts the record into row (1 or more), adding empty rows up to it.
-void StoreRow(ColorTable& table, int row, ColorRecord record);
+// Row 1 to RowCount. Any other row number is a programming fault and aborts.
+ColorRecord TableRow(const ColorTable& table, int row);
+RowTexts TableRowTexts(const ColorTable& table, int row);
+std::string_view RowName(const ColorTable& table, int row);
+// Puts the texts into row (1 or more), adding empty rows up to it.
+void StoreRow(ColorTable& table, int row, const ColorRecord& record);
+void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts);
 
+// Orders rows 1 to count by name, so that FindColorName need not look at
+// every row of a large file.
+void IndexNames(ColorTable& table, int count);
 // The first row among 1 to colorCount whose name, without its leading blanks,
 // begins with the key (blanks at both ends of the key removed); 0 if none.
 int FindColorName(const ColorTable& table, int colorCount, const std::string& key);

@@ -32,12 +32,16 @@ enum ButtonId : int {
     ButtonCount
 };
 
-// The working colour: a copy of a row that only Save stores.
+// The working colour: a copy of a row that only Save stores. Filter and
+// transmit ride along with red, green and blue: no command but Clear and a
+// paste changes them.
 struct EditColor {
     bool operator==(const EditColor&) const = default;
     float Red = 0.0f;
     float Green = 0.0f;
     float Blue = 0.0f;
+    float Filter = 0.0f;
+    float Transmit = 0.0f;
 };
 
 // One change of the working colour, kept for undo and redo.

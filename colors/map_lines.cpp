@@ -39,11 +39,13 @@ std::string MapComponentText(std::string_view text) {
     return NumberTextDouble(NumberFromText(std::string(text)) / 255.0);
 }
 
-void StoreMapLine(const ColorTexts& texts, int next, ColorRecord& row) {
+ColorRecord MapRecord(const ColorTexts& texts, int next) {
+    ColorRecord row;
     row.Name = "ZOL Map Index #" + NumberText(float(next)).substr(1);
     row.RedText = MapComponentText(texts.Red);
     row.GreenText = MapComponentText(texts.Green);
     row.BlueText = MapComponentText(texts.Blue);
+    return row;
 }
 
 }  // namespace
@@ -53,9 +55,7 @@ void ParseMapLine(std::string_view line, ColorTable& table, int& next) {
     if (!SplitMapLine(line, texts)) {
         return;
     }
-    ColorRecord record;
-    StoreMapLine(texts, next, record);
-    StoreRow(table, next, std::move(record));
+    StoreRow(table, next, MapRecord(texts, next));
     ++next;
 }
 

@@ -18,7 +18,7 @@ char Folded(char c) { return FoldTable[static_cast<unsigned char>(c)]; }
 
 // The folded text anywhere in the name, folded as it is read. Every search
 // of a find goes through here once per name, so it is kept a plain loop.
-bool Holds(const std::string& name, const std::string& folded) {
+bool Holds(std::string_view name, const std::string& folded) {
     const std::size_t length = folded.size();
     if (name.size() < length) return false;
     const std::size_t lastStart = name.size() - length;
@@ -39,13 +39,12 @@ int FindNameHolding(const ColorTable& table, int colorCount, int after, std::str
     std::string folded(text);
     std::transform(folded.begin(), folded.end(), folded.begin(), Folded);
     const int start = std::clamp(after, 0, count);
-    // Rows start + 1 to count, then 1 to start: Rows[row - 1] is row.
-    const auto first = table.Rows.begin();
-    const auto holds = [&folded](const ColorRecord& record) { return Holds(record.Name, folded); };
-    auto found = std::find_if(first + start, first + count, holds);
-    if (found == first + count) {
-        found = std::find_if(first, first + start, holds);
-        if (found == first + start) return 0;
+    // Rows start + 1 to count, then 1 to start.
+    for (int row = start + 1; row <= count; ++row) {
+        if (Holds(RowName(table, row), folded)) return row;
     }
-    return static_cast<int>(found - first) + 1;
+    for (int row = 1; row <= start; ++row) {
+        if (Holds(RowName(table, row), folded)) return row;
+    }
+    return 0;
 }

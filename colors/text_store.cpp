@@ -9,18 +9,23 @@ constexpr std::size_t BlockSize = 1 << 16;
 
 }  // namespace
 
-std::string_view KeepText(TextStore& store, std::string_view text) {
-    if (text.empty()) return {};
-    if (store.Room - store.Used < text.size()) {
-        const std::size_t size = std::max(BlockSize, text.size());
-        store.Blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+char* KeepRoom(TextStore& store, std::size_t size) {
+    if (store.Room - store.Used < size) {
+        const std::size_t room = std::max(BlockSize, size);
+        store.Blocks.push_back(std::make_unique_for_overwrite<char[]>(room));
         store.Used = 0;
-        store.Room = size;
+        store.Room = room;
     }
     char* place = store.Blocks.back().get() + store.Used;
+    store.Used += size;
+    store.Kept += size;
+    return place;
+}
+
+std::string_view KeepText(TextStore& store, std::string_view text) {
+    if (text.empty()) return {};
+    char* place = KeepRoom(store, text.size());
     std::memcpy(place, text.data(), text.size());
-    store.Used += text.size();
-    store.Kept += text.size();
     return {place, text.size()};
 }
 

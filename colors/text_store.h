@@ -15,5 +15,7 @@ struct TextStore {
 };
 
 std::string_view KeepText(TextStore& store, std::string_view text);
+// Room for size bytes, kept like a text (size 1 or more).
+char* KeepRoom(TextStore& store, std::size_t size);
 // Forgets every text; the last block stays for the texts to come.
 void ClearTexts(TextStore& store);

@@ -398,7 +398,7 @@ TEST(FilesDialog, InputLoadsAnotherFileAndKeepsTheWorkingColour) {
     EXPECT_EQ(run.State->InputFileName, other);
     EXPECT_EQ(run.State->ColorCount, 2);
     EXPECT_EQ(run.State->CurrentIndex, 1);
-    EXPECT_EQ(run.State->Table.Rows[0].Name, "Moss");
+    EXPECT_EQ(TableRow(run.State->Table, 1).Name, "Moss");
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
     EXPECT_EQ(run.State->MessageText, LoadedFileMessage(other))
         << "the file loaded, in place of an empty line";
@@ -427,7 +427,7 @@ TEST(FilesDialog, InputAsksAgainUntilANameOpens) {
     EXPECT_EQ(waiting.State->ColorCount, 0);
     const EditorRun run = session.Run(Steps(tries, TypeSteps(session.Directory.PathOf("other.dat") + "\r")));
     EXPECT_EQ(run.State->ColorCount, 2);
-    EXPECT_EQ(run.State->Table.Rows[1].Name, "Fern");
+    EXPECT_EQ(TableRow(run.State->Table, 2).Name, "Fern");
 }
 
 TEST(FilesDialog, EscAtTheInputPromptEndsThroughTheExitBox) {

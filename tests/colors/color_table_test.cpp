@@ -16,10 +16,9 @@ struct NameCase {
 
 TEST(FindColorName, FirstRowWhoseNameBeginsWithTheKey) {
     auto table = std::make_unique<ColorTable>();
-    table->Rows.resize(6);
     const char* names[] = {"Goldenrod", "Gold", "  Red", "RedDark", "Blue ", "Hidden"};
     for (int row = 1; row <= 6; ++row) {
-        TableRow(*table, row).Name = names[row - 1];
+        StoreRow(*table, row, {names[row - 1], "", "", ""});
     }
     const NameCase cases[] = {
         {"Gold", 5, 1},                           // a prefix of Goldenrod, which comes first
@@ -44,7 +43,7 @@ TEST(TableRow, RowsOneToTheLastStored) {
     StoreRow(*table, 1, {"first", "", "", ""});
     StoreRow(*table, 100000, {"last", "", "", ""});
     EXPECT_EQ(RowCount(*table), 100000);
-    EXPECT_EQ(table->Rows.front().Name, "first");
+    EXPECT_EQ(TableRow(*table, 1).Name, "first");
     EXPECT_EQ(TableRow(*table, 100000).Name, "last");
     EXPECT_TRUE(TableRow(*table, 2).Name.empty());
     EXPECT_DEATH(TableRow(*table, 0), "");

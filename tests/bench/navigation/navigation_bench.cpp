@@ -43,11 +43,12 @@ int FindMissing(const EditorState& state) {
     return FindNameHolding(state.Table, state.ColorCount, 1, Missing);
 }
 
-// The reference: the same names, each searched with std::string::find.
+// The reference: the same names as the table holds them, each searched
+// with std::string_view::find.
 int PlainLoop(const EditorState& state) {
     int found = 0;
-    for (const ColorRecord& record : state.Table.Rows) {
-        if (record.Name.find(Missing) != std::string::npos) ++found;
+    for (int row = 1; row <= RowCount(state.Table); ++row) {
+        if (RowName(state.Table, row).find(Missing) != std::string_view::npos) ++found;
     }
     return found;
 }
