@@ -70,7 +70,8 @@ std::string CopiedMessage(const std::string& text) {
 std::optional<EditColor> ColorFromClipboardText(const std::string& text, ColorLook look) {
     const std::string trimmed = Trimmed(text);
     if (const auto parts = ReadOneColor(trimmed)) {
-        return EditColor{ToSingle((*parts)[0]), ToSingle((*parts)[1]), ToSingle((*parts)[2])};
+        return EditColor{ToSingle((*parts)[0]), ToSingle((*parts)[1]), ToSingle((*parts)[2]),
+                         ToSingle((*parts)[3]), ToSingle((*parts)[4])};
     }
     return ColorFromHex(trimmed, look);
 }

@@ -2,6 +2,7 @@
 
 #include "app/window_title.h"
 #include "colors/color_file_writer.h"
+#include "colors/include_files.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
 
@@ -14,7 +15,8 @@ const std::string DeclarationDialect = "QEN";
 // The writer remembers the style the load read, so the file is not read again.
 ColorLook LookOfLoadedFile(const EditorState& state) {
     if (state.FileDialect != DeclarationDialect) return ColorLook::Written;
-    const std::optional<OutputStyle> style = StyleOfOutput(state.InputFileName);
+    const std::optional<OutputStyle> style =
+        StyleOfOutput(state.InputFileName, FolderOpener(state.InputFileName, state.LibraryFolders));
     return !style || style->Semicolon ? ColorLook::Rendered : ColorLook::Written;
 }
 

@@ -12,6 +12,7 @@
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
 #include "colors/color_history.h"
+#include "colors/include_files.h"
 #include "colors/save_names.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
@@ -57,12 +58,14 @@ std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
 
 // The name the save would write, or a refusal: a name the ray tracer cannot
 // take, or one the output file gives a macro.
-std::string NameRefusal(const std::string& outputFile, const std::string& name) {
+std::string NameRefusal(const EditorState& state, const std::string& name) {
     const NameCheck check = CheckSavedName(name);
     if (check != NameCheck::Usable) {
         return RefusalMessage(check);
     }
-    const std::optional<OutputStyle> style = StyleOfOutput(outputFile);
+    const std::string& outputFile = state.OutputFileName;
+    const std::optional<OutputStyle> style =
+        StyleOfOutput(outputFile, FolderOpener(outputFile, state.LibraryFolders));
     return style && NamesMacro(*style, name) ? MacroNameMessage : std::string();
 }
 
@@ -106,11 +109,11 @@ bool AskOutputFile(EditorState& state) {
 // The name as typed, asked again after each refusal with what was typed in
 // the entry. The refusal stands until a key; Esc then, or in the entry,
 // gives the text Esc: no save.
-std::string AskColorName(const std::string& outputFile) {
+std::string AskColorName(const EditorState& state) {
     ShowPrompt("Color name:", 20);
     std::string typed = ReadLine();
     for (;;) {
-        const std::string refusal = NameRefusal(outputFile, SavedName(typed));
+        const std::string refusal = NameRefusal(state, SavedName(typed));
         if (refusal.empty()) return typed;
         BuzzSound();
         ClearMessage(MessageRow);
@@ -186,7 +189,7 @@ void SaveDialog(EditorState& state) {
     state.MessageText.clear();
     RedrawPanel(state);
 
-    const std::string typed = AskColorName(state.OutputFileName);
+    const std::string typed = AskColorName(state);
     if (typed == EscKey) {
         ClearMessage(MessageRow);
         state.MessageText = remembered;
@@ -200,8 +203,7 @@ void SaveDialog(EditorState& state) {
     ClearMessage(MessageRow);
     ShowPrompt("Comment: ", 10);
     const std::string comment = ReadLine();
-    const AppendOutcome outcome =
-        AppendColor(state, name, state.Color.Red, state.Color.Green, state.Color.Blue, " // " + comment);
+    const AppendOutcome outcome = AppendColor(state, name, state.Color, " // " + comment);
     ClearMessage(MessageRow);
     state.MessageText = SaveOutcomeMessage(outcome, name, remembered);
 }

@@ -9,6 +9,7 @@
 #include "app/navigation.h"
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
+#include "colors/include_files.h"
 #include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
@@ -76,6 +77,7 @@ std::string StartFileName(const std::string& commandTail, const std::string& hlv
 
 void RunQen(EditorState& state) {
     ResetEditorState(state);
+    state.LibraryFolders = LibraryFolders(GivenOptions().LibraryFolders, EnvironmentValue("HLV_LIBRARY"));
     SetSoundsOn(!GivenOptions().Quiet);
     TakeGivenLook(state);
     state.InputFileName = StartFileName(CommandTail(), EnvironmentValue("HLV"));

@@ -6,9 +6,11 @@
 
 #include "colors/color_declarations.h"
 #include "colors/color_file_writer.h"
+#include "colors/include_files.h"
 #include "platform/file_stamp.h"
 #include "platform/memory_room.h"
 #include "platform/text_files.h"
+#include "platform/utf8_text.h"
 
 namespace {
 
@@ -17,28 +19,58 @@ const std::string DeclarationDialect = "QEN";
 // The memory a map load may take is looked at once every so many pieces.
 constexpr int PiecesPerRoomCheck = 16;
 
-ColorsRead FromDeclarations(const DeclarationsRead& read) {
-    return {read.Colors, read.Unreadable, StyleOf(read), read.Bytes, read.OutOfMemory, read.ReadFailed};
+// The message line's cells, which a load's note must fit.
+constexpr std::size_t NoteCells = 34;
+
+ColorsRead FromDeclarations(DeclarationsRead read) {
+    const int colors = read.Colors;
+    return {colors, std::move(read)};
 }
 
 ColorsRead ReadChannelMapLines(ColorTable& table) {
     const MemoryRoom room = RoomFromNow();
     MapLineReader reader;
     ColorsRead read;
+    DeclarationsRead& found = read.Declarations;
     int untilCheck = PiecesPerRoomCheck;
     for (std::string_view piece = BufferedBytes(); !piece.empty(); piece = BufferedBytes()) {
         FeedMapBytes(reader, piece, table);
-        read.Bytes += piece.size();
+        found.Bytes += piece.size();
         SkipBytes(piece.size());
         if (--untilCheck == 0 && !WithinRoom(room)) {
-            read.OutOfMemory = true;
+            found.OutOfMemory = true;
             return read;
         }
         untilCheck = untilCheck == 0 ? PiecesPerRoomCheck : untilCheck;
     }
     read.Colors = FinishMapLines(reader, table);
-    read.ReadFailed = ReadFailed();
+    found.Colors = read.Colors;
+    found.ReadFailed = ReadFailed();
     return read;
+}
+
+// A count as a note shows it: more digits would not fit.
+std::string CountText(long long count) { return count > 99999999 ? "many" : std::to_string(count); }
+
+std::string TroubleWords(IncludeTrouble trouble) {
+    switch (trouble) {
+        case IncludeTrouble::NotFound: return " not found";
+        case IncludeTrouble::Cycle: return " includes itself";
+        case IncludeTrouble::TooDeep: return " nests too deep";
+        case IncludeTrouble::ReadFailed: return " unreadable";
+        case IncludeTrouble::None: break;
+    }
+    return {};
+}
+
+// The include's name cut at its start, "..." for the cut, to leave room.
+std::string FittedName(const std::string& name, std::size_t room) {
+    std::u32string characters = DecodeText(name);
+    if (characters.size() > room) {
+        const std::size_t kept = room > 3 ? room - 3 : 0;
+        characters = U"..." + characters.substr(characters.size() - kept);
+    }
+    return EncodeUtf8(characters);
 }
 
 // What the editor held above the new count stays there, as after any read.
@@ -51,15 +83,16 @@ void KeepRowsAbove(ColorTable& fresh, ColorTable& old, int count) {
 LoadOutcome ReadIntoFreshTable(EditorState& state, const std::string& dialect) {
     // Large; only taken when the whole file has been read.
     auto fresh = std::make_unique<ColorTable>();
-    const ColorsRead read = ReadChannelColors(*fresh, dialect);
-    if (read.OutOfMemory) {
+    const ColorsRead read =
+        ReadChannelColors(*fresh, dialect, FolderOpener(state.InputFileName, state.LibraryFolders));
+    if (read.Declarations.OutOfMemory) {
         return LoadOutcome::OutOfMemory;
     }
-    if (read.ReadFailed) {
+    if (read.Declarations.ReadFailed) {
         return LoadOutcome::ReadFailed;
     }
     if (dialect == DeclarationDialect) {
-        RememberFileStyle(state.InputFileName, read.Bytes, read.Style);
+        RememberFileStyle(state.InputFileName, read.Declarations);
     }
     KeepRowsAbove(*fresh, state.Table, read.Colors);
     state.Table = std::move(*fresh);
@@ -68,29 +101,39 @@ LoadOutcome ReadIntoFreshTable(EditorState& state, const std::string& dialect) {
     state.FileDialect = dialect;
     state.ColorCount = read.Colors;
     state.CurrentIndex = 1;
-    if (read.Unreadable > 0) {
-        state.MessageText = UnreadableMessage(read.Unreadable);
-    }
+    // No note of an earlier load stays.
+    state.MessageText = LoadNote(read.Declarations);
     return LoadOutcome::Loaded;
 }
 
 }  // namespace
 
-ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect) {
+ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect,
+                      const IncludeOpener& opener) {
     if (dialect != DeclarationDialect) {
         ColorsRead read;
         read.Colors = ReadMapLines(bytes, table);
-        read.Bytes = bytes.size();
+        read.Declarations.Colors = read.Colors;
+        read.Declarations.Bytes = bytes.size();
         return read;
     }
-    return FromDeclarations(ReadDeclarations(bytes, table));
+    return FromDeclarations(ReadDeclarations(bytes, table, opener));
 }
 
-ColorsRead ReadChannelColors(ColorTable& table, const std::string& dialect) {
+ColorsRead ReadChannelColors(ColorTable& table, const std::string& dialect, const IncludeOpener& opener) {
     if (dialect != DeclarationDialect) {
         return ReadChannelMapLines(table);
     }
-    return FromDeclarations(ReadChannelDeclarations(&table));
+    return FromDeclarations(ReadChannelDeclarations(&table, opener));
+}
+
+std::string LoadNote(const DeclarationsRead& read) {
+    if (read.Trouble == IncludeTrouble::None) {
+        return UnreadableMessage(read.Unreadable);
+    }
+    const long long unread = static_cast<long long>(read.Unreadable) + read.NeedIncludes;
+    const std::string after = TroubleWords(read.Trouble) + (unread > 0 ? ": " + CountText(unread) + " unread" : "");
+    return FittedName(read.TroubleName, NoteCells - after.size()) + after;
 }
 
 std::string UnreadableMessage(int count) {

@@ -16,33 +16,34 @@ enum class LoadOutcome {
 };
 
 // Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
-// FileDialect follows the name. When some colour declarations could not be
-// read, MessageText says how many. The file is read a bounded piece at a
-// time into a table of its own, which replaces the editor's only when the
-// whole file has been read: on any other outcome the state is as it was,
-// but for LastInputFile, set whenever the file opens.
+// FileDialect follows the name; the files it includes are looked for beside
+// it, then in LibraryFolders. MessageText holds the load's note (LoadNote),
+// empty when there is none. The file is read a bounded piece at a time into
+// a table of its own, which replaces the editor's only when the whole file
+// has been read: on any other outcome the state is as it was, but for
+// LastInputFile, set whenever the file opens.
 LoadOutcome LoadColorFile(EditorState& state);
 // What a load that did not open the file or failed part-way tells the user.
 std::string LoadFailureMessage(LoadOutcome outcome);
 
-// The colours of the bytes in rows 1 to n, as the dialect reads them; the
-// number of colours and of colour declarations that could not be read.
+// The colours of the bytes in rows 1 to n, as the dialect reads them, and
+// what the declarations told besides (for a map: only the counts).
 struct ColorsRead {
     int Colors = 0;
-    int Unreadable = 0;
-    // How a declaration added at the end must look.
-    OutputStyle Style;
-    // All the bytes read.
-    std::uint64_t Bytes = 0;
-    bool OutOfMemory = false;
-    bool ReadFailed = false;
+    DeclarationsRead Declarations;
 };
-ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect);
+ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect,
+                      const IncludeOpener& opener = {});
 // The same for the bytes left on the open input channel.
-ColorsRead ReadChannelColors(ColorTable& table, const std::string& dialect);
+ColorsRead ReadChannelColors(ColorTable& table, const std::string& dialect, const IncludeOpener& opener = {});
 
 // "3 colors could not be read." ("1 color ..."); empty for none.
 std::string UnreadableMessage(int count);
+// What a load tells of what it could not read: the first include that was
+// not read and how many declarations went unread ("colors.inc not found: 8
+// unread"), else UnreadableMessage; empty when all was read. At most
+// MessageCells characters.
+std::string LoadNote(const DeclarationsRead& read);
 
 // The map dialect: one line of three whole numbers 0 to 255 into row next,
 // which then grows by 1; anything else changes nothing.

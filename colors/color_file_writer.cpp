@@ -6,39 +6,85 @@
 #include "colors/blanks.h"
 #include "colors/color_declarations.h"
 #include "colors/color_table.h"
+#include "colors/include_files.h"
 #include "platform/file_stamp.h"
 #include "platform/sounds.h"
 #include "platform/text_files.h"
 
 namespace {
 
+// What the editor last read of a file, or wrote to it: the file's stamp
+// then, its last bytes and what its declarations were.
 struct RememberedStyle {
+    std::string Name;
     FileStamp Stamp;
-    OutputStyle Style;
+    std::string Tail;
+    DeclarationsRead Read;
 };
 
 std::optional<RememberedStyle> LastStyle;
 
-// The table keeps a saved component with seven digits, without the sign blank.
+// The bytes before the end a later look compares, to know the file only grew.
+constexpr std::size_t TailBytes = 4096;
+
+// The table keeps a saved component with seven digits, without the sign
+// blank; nothing for a filter or transmit of 0.
 std::string StoredComponent(float value) {
     std::string text = NumberText(value);
     return text[0] == ' ' ? text.substr(1) : text;
 }
 
-void Remember(const std::optional<FileStamp>& stamp, const OutputStyle& style) {
-    if (stamp) {
-        LastStyle = RememberedStyle{*stamp, style};
-    } else {
-        LastStyle.reset();
+std::string StoredPart(float value) { return value == 0.0f ? std::string() : StoredComponent(value); }
+
+void Remember(const std::string& fileName, const std::optional<FileStamp>& stamp, const DeclarationsRead& read) {
+    LastStyle.reset();
+    if (!stamp || std::uint64_t(stamp->Size) != read.Bytes) return;
+    const std::uint64_t tail = std::min<std::uint64_t>(read.Bytes, TailBytes);
+    RememberedStyle remembered{fileName, *stamp, {}, read};
+    if (ReadBytesAt(fileName, read.Bytes - tail, std::size_t(tail), remembered.Tail)) {
+        LastStyle = std::move(remembered);
     }
 }
 
-AppendResult WriteDeclaration(const std::string& fileName, const std::string& line) {
+// The file is the one remembered, with bytes added after the ones read:
+// it need only be read from there on.
+bool OnlyGrown(const std::string& fileName, const FileStamp& stamp) {
+    if (!LastStyle || LastStyle->Name != fileName) return false;
+    const RememberedStyle& last = *LastStyle;
+    const DeclarationsRead& read = last.Read;
+    if (stamp.Device != last.Stamp.Device || stamp.Inode != last.Stamp.Inode ||
+        std::uint64_t(stamp.Size) <= read.Bytes) {
+        return false;
+    }
+    if (read.EndsInComment || read.EndsInMacro || !read.EndsWithLineEnd || read.OutOfMemory) return false;
+    std::string tail;
+    return ReadBytesAt(fileName, read.Bytes - last.Tail.size(), last.Tail.size(), tail) && tail == last.Tail;
+}
+
+// The file's declarations, read whole or from where the editor last read.
+std::optional<DeclarationsRead> ReadStyle(const std::string& fileName, const FileStamp& stamp,
+                                          const IncludeOpener& opener) {
+    const bool grown = OnlyGrown(fileName, stamp);
+    if (!(grown ? OpenReadFrom(fileName, LastStyle->Read.Bytes) : OpenRead(fileName))) {
+        return DeclarationsRead{};
+    }
+    DeclarationsRead read;
+    try {
+        read = grown ? ReadChannelDeclarationsAfter(LastStyle->Read, opener) : ReadChannelDeclarations(nullptr, opener);
+    } catch (const std::bad_alloc&) {
+        read.OutOfMemory = true;
+    }
+    CloseRead();
+    if (read.OutOfMemory) return std::nullopt;
+    return read;
+}
+
+AppendResult WriteDeclaration(const std::string& fileName, const std::string& line, const std::string& lineEnd) {
     if (!OpenAppend(fileName)) {
         return AppendResult::Failed;
     }
     WriteText(line);
-    return CloseAppend();
+    return CloseAppend(lineEnd);
 }
 
 // Why the line cannot go into a file of that style under that name.
@@ -63,74 +109,74 @@ AppendOutcome Written(AppendResult result) {
     }
 }
 
-// The line in the file's style, unless the file refuses it.
-AppendOutcome AppendInStyle(const std::string& fileName, const std::string& name, float red, float green,
-                            float blue, const std::string& comment, OutputStyle& style) {
-    const std::optional<OutputStyle> found = StyleOfOutput(fileName);
-    if (!found) {
-        return AppendOutcome::OutOfMemory;
-    }
-    style = *found;
-    if (const std::optional<AppendOutcome> refusal = Refusal(style, name)) {
-        return *refusal;
-    }
-    return Written(
-        WriteDeclaration(fileName, DeclarationLine(name, red, green, blue, comment, style.Semicolon)));
+// After the line the file reads as it did, with one more colour declaration
+// in the same style.
+DeclarationsRead WithSavedLine(DeclarationsRead read, std::uint64_t bytes, bool semicolon) {
+    read.Bytes = bytes;
+    read.LastColorHasSemicolon = semicolon;
+    read.LastHasSemicolon = semicolon;
+    read.EndsWithLineEnd = true;
+    read.LineEnd = read.LineEnd == FirstLineEnd::None ? FirstLineEnd::CarriageReturn : read.LineEnd;
+    return read;
 }
 
 }  // namespace
 
-void RememberFileStyle(const std::string& fileName, std::uint64_t bytesRead, const OutputStyle& style) {
-    std::optional<FileStamp> stamp = StampOfFile(fileName);
-    // Bytes written during the read were not seen.
-    if (stamp && std::uint64_t(stamp->Size) != bytesRead) {
-        stamp.reset();
-    }
-    Remember(stamp, style);
+void RememberFileStyle(const std::string& fileName, const DeclarationsRead& read) {
+    Remember(fileName, StampOfFile(fileName), read);
 }
 
-std::optional<OutputStyle> StyleOfOutput(const std::string& fileName) {
-    std::optional<FileStamp> stamp = StampOfFile(fileName);
-    if (stamp && LastStyle && LastStyle->Stamp == *stamp) {
-        return LastStyle->Style;
+std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, const IncludeOpener& opener) {
+    const std::optional<FileStamp> stamp = StampOfFile(fileName);
+    if (stamp && LastStyle && LastStyle->Name == fileName && LastStyle->Stamp == *stamp) {
+        return StyleOf(LastStyle->Read);
     }
     // Only a regular file has an end to read to (not so /dev/zero).
-    if (!stamp || !OpenRead(fileName)) {
+    if (!stamp) {
         return OutputStyle{};
     }
-    DeclarationsRead read;
-    try {
-        read = ReadChannelDeclarations(nullptr);
-    } catch (const std::bad_alloc&) {
-        read.OutOfMemory = true;
-    }
-    CloseRead();
-    if (read.OutOfMemory) {
+    const std::optional<DeclarationsRead> read = ReadStyle(fileName, *stamp, opener);
+    if (!read) {
         return std::nullopt;
     }
-    const OutputStyle style = StyleOf(read);
-    RememberFileStyle(fileName, read.Bytes, style);
-    return style;
+    RememberFileStyle(fileName, *read);
+    return StyleOf(*read);
 }
 
-AppendOutcome AppendColor(EditorState& state, std::string& name, float red, float green, float blue,
+AppendOutcome AppendColor(EditorState& state, std::string& name, const EditColor& color,
                           const std::string& comment) {
     RemoveLeadingBlanks(name);
     if (name.empty()) {
         return AppendOutcome::EmptyName;
     }
-    OutputStyle style;
-    const AppendOutcome outcome = AppendInStyle(state.OutputFileName, name, red, green, blue, comment, style);
-    if (outcome != AppendOutcome::Appended) {
+    const std::string& fileName = state.OutputFileName;
+    const std::optional<OutputStyle> style =
+        StyleOfOutput(fileName, FolderOpener(fileName, state.LibraryFolders));
+    if (!style) {
         BuzzSound();
-        return outcome;
+        return AppendOutcome::OutOfMemory;
+    }
+    std::optional<AppendOutcome> outcome = Refusal(*style, name);
+    if (!outcome) {
+        const std::string line = DeclarationLine(name, color, comment, style->Semicolon, style->LineEnd);
+        outcome = Written(WriteDeclaration(fileName, line, style->LineEnd));
+    }
+    if (*outcome != AppendOutcome::Appended) {
+        BuzzSound();
+        return *outcome;
     }
     // The new last declaration keeps the style, so the file needs no new read.
-    Remember(StampOfFile(state.OutputFileName), style);
+    const std::optional<FileStamp> stamp = StampOfFile(fileName);
+    if (LastStyle && LastStyle->Name == fileName && stamp) {
+        Remember(fileName, stamp, WithSavedLine(LastStyle->Read, std::uint64_t(stamp->Size), style->Semicolon));
+    } else {
+        LastStyle.reset();
+    }
     ChirpSound();
     const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
     StoreRow(state.Table, count,
-             {name, StoredComponent(red), StoredComponent(green), StoredComponent(blue), "", ""});
+             {name, StoredComponent(color.Red), StoredComponent(color.Green), StoredComponent(color.Blue),
+              StoredPart(color.Filter), StoredPart(color.Transmit)});
     state.ColorCount = count;
     state.CurrentIndex = count;
     return AppendOutcome::Appended;

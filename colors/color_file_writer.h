@@ -31,23 +31,28 @@ enum class AppendOutcome {
 // can only show with "%" (10 or more, -1 or less), a plain number the ray
 // tracer reads.
 std::string WrittenComponent(float value);
+// Filter and transmit are written only when they are not 0 at two decimals.
+bool WritesPart(float value);
 
 // The line: "#declare " name " = color red #.## green #.## blue #.##", then
-// ";" when asked, the comment, " QEN designed color", CR LF.
-std::string DeclarationLine(const std::string& name, float red, float green, float blue,
-                            const std::string& comment, bool semicolon = true);
+// " filter #.##" and " transmit #.##" where they are written, ";" when
+// asked, the comment, " QEN designed color" and the line end.
+std::string DeclarationLine(const std::string& name, const EditColor& color, const std::string& comment,
+                            bool semicolon = true, const std::string& lineEnd = "\r\n");
 
 // How a line appended to the file now must look. Its declaration ends with
 // ";" unless the file's last colour declaration has none (without a colour
 // declaration its last declaration decides); with ";" for a new or empty
-// file. Read from the file as it is, unless it is unchanged since the editor
-// last read or wrote it. Empty when the file's declarations would take more
-// memory than there is.
-std::optional<OutputStyle> StyleOfOutput(const std::string& fileName);
-// The style found by a read of all of the file's bytes (bytesRead of them),
-// kept for the next save while the file stays as it was.
-void RememberFileStyle(const std::string& fileName, std::uint64_t bytesRead, const OutputStyle& style);
+// file. Its line ends as the file's first line does. Read from the file as
+// it is, unless it is unchanged since the editor last read or wrote it (or
+// has only grown since: then only what was added is read). The files it
+// includes are found through the opener. Empty when the file's declarations
+// would take more memory than there is.
+std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, const IncludeOpener& opener = {});
+// What a read of all of the file's bytes found, kept for the next save while
+// the file stays as it was.
+void RememberFileStyle(const std::string& fileName, const DeclarationsRead& read);
 
 // name comes back without its leading blanks.
-AppendOutcome AppendColor(EditorState& state, std::string& name, float red, float green, float blue,
+AppendOutcome AppendColor(EditorState& state, std::string& name, const EditColor& color,
                           const std::string& comment);

@@ -17,50 +17,13 @@ std::size_t RowOffset(const ColorTable& table, int row) {
     return std::size_t(row - 1);
 }
 
-// A text's length in 7-bit groups, the lowest first, each but the last
-// with its top bit set: 1 byte up to 127.
-std::size_t LengthBytes(std::size_t length) {
-    std::size_t bytes = 1;
-    while (length >= 0x80) {
-        length >>= 7;
-        ++bytes;
-    }
-    return bytes;
-}
-
-char* PutText(char* at, std::string_view text) {
-    std::size_t length = text.size();
-    while (length >= 0x80) {
-        *at++ = char(0x80 | (length & 0x7f));
-        length >>= 7;
-    }
-    *at++ = char(length);
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
-}
-
-const char* TakeText(const char* at, std::string_view& text) {
-    std::size_t length = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*at++);
-        length |= std::size_t(byte & 0x7f) << shift;
-        if (byte < 0x80) break;
-    }
-    text = std::string_view(at, length);
-    return at + length;
-}
-
 void Unpack(const char* packed, RowTexts& texts) {
     if (packed == nullptr) return;
-    packed = TakeText(packed, texts.Name);
-    for (std::string_view& part : texts.Parts) packed = TakeText(packed, part);
+    packed = TakeCounted(packed, texts.Name);
+    for (std::string_view& part : texts.Parts) packed = TakeCounted(packed, part);
 }
 
-std::string_view PackedName(const char* packed) {
-    std::string_view name;
-    if (packed != nullptr) TakeText(packed, name);
-    return name;
-}
+std::string_view PackedName(const char* packed) { return packed != nullptr ? CountedText(packed) : std::string_view(); }
 
 // The name a look-up compares: without its leading blanks.
 std::string_view KeyName(const ColorTable& table, std::uint32_t row) {
@@ -115,11 +78,11 @@ void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
         table.ByName.clear();
         table.Indexed = 0;
     }
-    std::size_t size = LengthBytes(texts.Name.size()) + texts.Name.size();
-    for (std::string_view part : texts.Parts) size += LengthBytes(part.size()) + part.size();
+    std::size_t size = CountedSize(texts.Name);
+    for (std::string_view part : texts.Parts) size += CountedSize(part);
     char* packed = KeepRoom(table.Texts, size);
-    char* at = PutText(packed, texts.Name);
-    for (std::string_view part : texts.Parts) at = PutText(at, part);
+    char* at = PutCounted(packed, texts.Name);
+    for (std::string_view part : texts.Parts) at = PutCounted(at, part);
     if (row > RowCount(table)) {
         table.Rows.resize(std::size_t(row), nullptr);
     }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "colors/blanks.h"
+#include "colors/color_table.h"
 #include "colors/color_file_writer.h"
 #include "platform/number_field.h"
 
@@ -17,11 +18,15 @@ std::string WrittenComponent(float value) {
     return error == std::errc() ? std::string(digits, end) : std::string("0");
 }
 
-std::string DeclarationLine(const std::string& name, float red, float green, float blue,
-                            const std::string& comment, bool semicolon) {
+bool WritesPart(float value) { return NumberFromText(WrittenComponent(value)) != 0.0; }
+
+std::string DeclarationLine(const std::string& name, const EditColor& color, const std::string& comment,
+                            bool semicolon, const std::string& lineEnd) {
     std::string shownName = name;
     RemoveLeadingBlanks(shownName);
-    return "#declare " + shownName + " = color red " + WrittenComponent(red) + " green " +
-           WrittenComponent(green) + " blue " + WrittenComponent(blue) + (semicolon ? ";" : "") + comment +
-           " QEN designed color\r\n";
+    std::string line = "#declare " + shownName + " = color red " + WrittenComponent(color.Red) + " green " +
+                       WrittenComponent(color.Green) + " blue " + WrittenComponent(color.Blue);
+    if (WritesPart(color.Filter)) line += " filter " + WrittenComponent(color.Filter);
+    if (WritesPart(color.Transmit)) line += " transmit " + WrittenComponent(color.Transmit);
+    return line + (semicolon ? ";" : "") + comment + " QEN designed color" + lineEnd;
 }

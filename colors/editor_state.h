@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "colors/color_table.h"
 #include "platform/screen_services.h"
@@ -94,6 +95,8 @@ struct EditorState {
     bool LookChosen = false;
     // The colour the preview sphere shows, which only Preview changes.
     EditColor PreviewColor;
+    // Where included files are looked for after the including file's folder.
+    std::vector<std::string> LibraryFolders;
 };
 
 // Start values: every button raised except Speed, StepSize 0.01, no colours.

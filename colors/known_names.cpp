@@ -69,41 +69,63 @@ std::uint64_t HashOf(std::string_view name) {
     return s.V0 ^ s.V1 ^ s.V2 ^ s.V3;
 }
 
+// The slot of a name comes from the hash's top half, which the slot keeps:
+// the slots move to a larger table without a look at the names.
+std::uint32_t TagOf(std::uint64_t hash) { return std::uint32_t(hash >> 32); }
+
 // The slot of the name, or the free one where it would go.
 std::size_t SlotOf(const KnownNames& names, std::string_view name, std::uint64_t hash) {
     const std::size_t mask = names.Slots.size() - 1;
-    std::size_t at = std::size_t(hash) & mask;
+    const std::uint32_t tag = TagOf(hash);
+    std::size_t at = tag & mask;
     for (;;) {
         const NameSlot& slot = names.Slots[at];
-        if (slot.Name.data() == nullptr || (slot.Hash == hash && slot.Name == name)) return at;
+        if (slot.Entry == NoEntry || (slot.Tag == tag && NameOf(names, slot.Entry) == name)) return at;
         at = (at + 1) & mask;
     }
 }
 
 // At most half the slots in use keeps the probes short.
 void MakeRoom(KnownNames& names) {
-    if (!names.Slots.empty() && 2 * (std::size_t(names.Count) + 1) <= names.Slots.size()) return;
+    if (!names.Slots.empty() && 2 * (names.Names.size() + 1) <= names.Slots.size()) return;
     std::vector<NameSlot> old = std::move(names.Slots);
     names.Slots.assign(old.empty() ? FirstSlots : 2 * old.size(), NameSlot{});
+    const std::size_t mask = names.Slots.size() - 1;
     for (const NameSlot& slot : old) {
-        if (slot.Name.data() != nullptr) names.Slots[SlotOf(names, slot.Name, slot.Hash)] = slot;
+        if (slot.Entry == NoEntry) continue;
+        std::size_t at = slot.Tag & mask;
+        while (names.Slots[at].Entry != NoEntry) at = (at + 1) & mask;
+        names.Slots[at] = slot;
     }
 }
 
 }  // namespace
 
-std::uint32_t FindName(const KnownNames& names, std::string_view name) {
-    if (names.Slots.empty()) return NoEntry;
-    const NameSlot& slot = names.Slots[SlotOf(names, name, HashOf(name))];
-    return slot.Name.data() == nullptr ? NoEntry : slot.Entry;
+std::uint64_t NameHash(std::string_view name) { return HashOf(name); }
+
+void FetchSlot(const KnownNames& names, std::uint64_t hash) {
+    if (!names.Slots.empty()) __builtin_prefetch(&names.Slots[TagOf(hash) & (names.Slots.size() - 1)]);
 }
 
-std::uint32_t AddName(KnownNames& names, std::string_view name) {
+std::string_view NameOf(const KnownNames& names, std::uint32_t entry) { return CountedText(names.Names[entry]); }
+
+std::uint32_t FindName(const KnownNames& names, std::string_view name, std::uint64_t hash) {
+    if (names.Slots.empty()) return NoEntry;
+    return names.Slots[SlotOf(names, name, hash)].Entry;
+}
+
+std::uint32_t FindName(const KnownNames& names, std::string_view name) {
+    return FindName(names, name, HashOf(name));
+}
+
+std::uint32_t AddName(KnownNames& names, std::string_view name, std::uint64_t hash) {
     MakeRoom(names);
-    const std::uint64_t hash = HashOf(name);
     NameSlot& slot = names.Slots[SlotOf(names, name, hash)];
-    if (slot.Name.data() == nullptr) {
-        slot = {KeepText(names.Store, name), hash, names.Count++};
+    if (slot.Entry == NoEntry) {
+        slot = {TagOf(hash), std::uint32_t(names.Names.size())};
+        names.Names.push_back(KeepCounted(names.Store, name));
     }
     return slot.Entry;
 }
+
+std::uint32_t AddName(KnownNames& names, std::string_view name) { return AddName(names, name, HashOf(name)); }

@@ -2,6 +2,14 @@
 
 namespace {
 
+constexpr int KindShift = 29;
+constexpr std::uint32_t IndexMask = (1u << KindShift) - 1;
+enum : std::uint32_t { ListedKind = 2, UnlistedKind = 3, OtherKind = 4 };
+
+NameValue Made(std::uint32_t kind, std::uint32_t index) { return (kind << KindShift) | index; }
+
+std::uint32_t KindOf(NameValue value) { return value >> KindShift; }
+
 // The value with its texts kept in the table's own store.
 SceneValue Kept(KnownValues& known, const SceneValue& value) {
     SceneValue kept = value;
@@ -9,33 +17,67 @@ SceneValue Kept(KnownValues& known, const SceneValue& value) {
     return kept;
 }
 
+// A row's colour: its texts read back to the numbers they were made from.
+SceneValue RowValue(const ColorTable& table, int row) {
+    const RowTexts texts = TableRowTexts(table, row);
+    SceneValue value;
+    value.Kind = ValueKind::Color;
+    for (std::size_t n = 0; n < ColorParts; ++n) {
+        value.Texts[n] = texts.Parts[n];
+        if (!texts.Parts[n].empty()) NumberOfText(texts.Parts[n], value.Parts[n]);
+    }
+    return value;
+}
+
 }  // namespace
 
-const SceneValue* FindKnown(const KnownValues& known, std::string_view name) {
-    const std::uint32_t entry = FindName(known.Names, name);
-    if (entry == NoEntry || known.ValueOf[entry] == Forgotten) {
-        return nullptr;
-    }
-    return &known.Values[known.ValueOf[entry]];
+std::uint32_t KnownEntry(KnownValues& known, std::string_view name, std::uint64_t hash) {
+    const std::uint32_t entry = AddName(known.Names, name, hash);
+    if (entry == known.ValueOf.size()) known.ValueOf.push_back(UnreadableValue);
+    return entry;
 }
 
-void SetKnown(KnownValues& known, std::string_view name, const SceneValue& value) {
-    const std::uint32_t entry = AddName(known.Names, name);
-    if (entry == known.ValueOf.size()) {
-        known.ValueOf.push_back(Forgotten);
+NameValue ValueOfEntry(const KnownValues& known, std::uint32_t entry) { return known.ValueOf[entry]; }
+
+void SetEntry(KnownValues& known, std::uint32_t entry, NameValue value) { known.ValueOf[entry] = value; }
+
+// Rows past what a value can name (half a billion) are known to be colours
+// no later declaration can use.
+void SetListedRow(KnownValues& known, std::uint32_t entry, int row) {
+    known.ValueOf[entry] = std::uint32_t(row) <= IndexMask ? Made(ListedKind, std::uint32_t(row)) : UnreadableValue;
+}
+
+void SetUnlistedRow(KnownValues& known, std::uint32_t entry, int row) {
+    known.ValueOf[entry] = std::uint32_t(row) <= IndexMask ? Made(UnlistedKind, std::uint32_t(row)) : UnreadableValue;
+}
+
+void SetOther(KnownValues& known, std::uint32_t entry, const SceneValue& value) {
+    NameValue& at = known.ValueOf[entry];
+    if (KindOf(at) == OtherKind) {
+        known.Others[at & IndexMask] = Kept(known, value);
+        return;
     }
-    std::uint32_t& at = known.ValueOf[entry];
-    if (at == Forgotten) {
-        at = std::uint32_t(known.Values.size());
-        known.Values.push_back(Kept(known, value));
-    } else {
-        known.Values[at] = Kept(known, value);
+    at = Made(OtherKind, std::uint32_t(known.Others.size()));
+    known.Others.push_back(Kept(known, value));
+}
+
+NameLookup FindKnown(const KnownValues& known, std::string_view name, SceneValue& value) {
+    const std::uint32_t entry = FindName(known.Names, name);
+    if (entry == NoEntry) return NameLookup::Undeclared;
+    const NameValue found = known.ValueOf[entry];
+    switch (KindOf(found)) {
+        case ListedKind: value = RowValue(*known.Listed, int(found & IndexMask)); return NameLookup::Found;
+        case UnlistedKind: value = RowValue(known.Unlisted, int(found & IndexMask)); return NameLookup::Found;
+        case OtherKind: value = known.Others[found & IndexMask]; return NameLookup::Found;
+        default: return found == NeedsIncludeValue ? NameLookup::NeedsInclude : NameLookup::Unreadable;
     }
 }
 
-void ForgetKnown(KnownValues& known, std::string_view name) {
+bool KnownIsColor(const KnownValues& known, std::string_view name) {
     const std::uint32_t entry = FindName(known.Names, name);
-    if (entry != NoEntry) {
-        known.ValueOf[entry] = Forgotten;
-    }
+    if (entry == NoEntry) return false;
+    const NameValue found = known.ValueOf[entry];
+    const std::uint32_t kind = KindOf(found);
+    return kind == ListedKind || kind == UnlistedKind ||
+           (kind == OtherKind && known.Others[found & IndexMask].Kind == ValueKind::Color);
 }

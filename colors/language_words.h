@@ -11,20 +11,27 @@
 
 enum class WordRole {
     Declare,    // starts a declaration, as a directive or a bare word
+    Local,      // #local: a declaration of the file it stands in
+    Include,    // #include: the file named next is read there
     Color,      // color, colour: a colour body follows
     RgbForm,    // rgb, srgbf, ...: a vector expression follows
     Component,  // red, green, blue, filter, transmit
     Constant,   // a number or a vector the language names
+    Function,   // a float function: its arguments follow in brackets
     Nesting,    // a directive that opens a block closed by #end
     End,        // #end
     Other,      // anything else the ray tracer's current release reserves
 };
+
+// The float functions colour files use.
+enum FloatFunction { MinOf, MaxOf, AbsOf, IntOf, FloorOf, CeilOf, ModOf, PowOf, SqrtOf, ExpOf, LogOf, SinOf, CosOf };
 
 struct LanguageWord {
     std::string_view Word;
     WordRole Role;
     // Component: its index (red 0 to transmit 4). RgbForm: how many values
     // the vector gives. Constant: its value, or -1 for the unit vectors.
+    // Function: its FloatFunction.
     int Index = 0;
     // RgbForm: where its fourth and fifth values go (3 filter, 4 transmit).
     int Fourth = 0;
@@ -34,6 +41,8 @@ struct LanguageWord {
 
 inline constexpr LanguageWord LanguageWords[] = {
     {"declare", WordRole::Declare},
+    {"local", WordRole::Local},
+    {"include", WordRole::Include},
     {"color", WordRole::Color},
     {"colour", WordRole::Color},
     {"rgb", WordRole::RgbForm, 3},
@@ -56,9 +65,24 @@ inline constexpr LanguageWord LanguageWords[] = {
     {"false", WordRole::Constant, 0, 0, false, 0.0},
     {"no", WordRole::Constant, 0, 0, false, 0.0},
     {"off", WordRole::Constant, 0, 0, false, 0.0},
+    // A still of an animation: the clock stands at its start.
+    {"clock", WordRole::Constant, 0, 0, false, 0.0},
     {"x", WordRole::Constant, 0, 0, false, -1.0},
     {"y", WordRole::Constant, 1, 0, false, -1.0},
     {"z", WordRole::Constant, 2, 0, false, -1.0},
+    {"min", WordRole::Function, MinOf},
+    {"max", WordRole::Function, MaxOf},
+    {"abs", WordRole::Function, AbsOf},
+    {"int", WordRole::Function, IntOf},
+    {"floor", WordRole::Function, FloorOf},
+    {"ceil", WordRole::Function, CeilOf},
+    {"mod", WordRole::Function, ModOf},
+    {"pow", WordRole::Function, PowOf},
+    {"sqrt", WordRole::Function, SqrtOf},
+    {"exp", WordRole::Function, ExpOf},
+    {"log", WordRole::Function, LogOf},
+    {"sin", WordRole::Function, SinOf},
+    {"cos", WordRole::Function, CosOf},
     {"if", WordRole::Nesting},
     {"ifdef", WordRole::Nesting},
     {"ifndef", WordRole::Nesting},

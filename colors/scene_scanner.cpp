@@ -35,7 +35,21 @@ constexpr std::array<char, 256> SymbolTexts = [] {
 // Nothing before the position needs to stay in hand.
 constexpr std::uint64_t KeepNothing = ~std::uint64_t(0);
 
+bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
+
+// The first line end, once it comes.
+void NoteLineEnd(SceneScanner& s, std::string_view bytes) {
+    if (s.LineEnd != FirstLineEnd::None || bytes.empty()) return;
+    const void* feed = std::memchr(bytes.data(), '\n', bytes.size());
+    const void* back = std::memchr(bytes.data(), '\r', bytes.size());
+    if (feed == nullptr && back == nullptr) return;
+    const bool feedFirst = back == nullptr || (feed != nullptr && feed < back);
+    s.LineEnd = feedFirst ? FirstLineEnd::LineFeed : FirstLineEnd::CarriageReturn;
+}
+
 CharClass ClassOf(int byte) { return byte < 0 ? Other : Classes[std::size_t(byte)]; }
+
+std::string_view SymbolText(int byte) { return std::string_view(&SymbolTexts[std::size_t(byte)], 1); }
 
 std::uint64_t WindowEnd(const SceneScanner& s) { return s.Base + s.Bytes.size(); }
 
@@ -48,6 +62,10 @@ bool More(SceneScanner& s, std::uint64_t keep) {
         s.ReadFailed = s.ReadFailed || ReadFailed(*s.Channel);
         return false;
     }
+    NoteLineEnd(s, piece);
+    // A hold is for the bytes of one line: far more is none to keep.
+    if (s.Hold != HoldNothing && WindowEnd(s) - s.Hold > 2 * TokenLimit) s.Hold = HoldNothing;
+    keep = std::min(keep, s.Hold);
     const std::size_t drop = std::size_t(std::min(keep, WindowEnd(s)) - s.Base);
     const std::size_t kept = s.Bytes.size() - drop;
     if (drop > 0 && kept > 0) std::memmove(s.Window.data(), s.Window.data() + drop, kept);
@@ -107,9 +125,11 @@ struct InClass {
     }
 };
 
-// White space; runs of NUL bytes (the holes of a sparse file) a word at a
-// time.
+// White space, noting a line end in it; runs of NUL bytes (the holes of a
+// sparse file) a word at a time.
 struct IsSpace {
+    bool& Line;
+
     std::size_t Run(std::string_view text) const {
         std::size_t n = 0;
         while (n < text.size()) {
@@ -118,6 +138,8 @@ struct IsSpace {
                 n = ZeroWordsFrom(text, n);
             } else if (Classes[c] != Space) {
                 return n - 1;
+            } else if (IsLineEnd(c)) {
+                Line = true;
             }
         }
         return n;
@@ -161,12 +183,25 @@ std::uint64_t SkipLineComment(SceneScanner& s, std::uint64_t at) {
     return SkipRun(s, at, NoneOf<'\r', '\n'>{});
 }
 
+// Bytes that are neither "*" nor "/", noting a line end among them.
+struct InComment {
+    bool& Line;
+
+    std::size_t Run(std::string_view text) const {
+        std::size_t n = 0;
+        for (; n < text.size() && text[n] != '*' && text[n] != '/'; ++n) {
+            Line = Line || IsLineEnd(text[n]);
+        }
+        return n;
+    }
+};
+
 // After the "/*": to the end of the comment, past the "*/" of every "/*"
 // inside it.
-std::uint64_t SkipBlockComment(SceneScanner& s, std::uint64_t at) {
+std::uint64_t SkipBlockComment(SceneScanner& s, std::uint64_t at, bool& line) {
     int depth = 1;
     for (;;) {
-        at = SkipRun(s, at, NoneOf<'*', '/'>{});
+        at = SkipRun(s, at, InComment{line});
         const int first = ByteAt(s, at, at);
         if (first < 0) {
             s.EndsInComment = true;
@@ -185,15 +220,15 @@ std::uint64_t SkipBlockComment(SceneScanner& s, std::uint64_t at) {
     }
 }
 
-std::uint64_t SkipSpaceAndComments(SceneScanner& s, std::uint64_t at) {
+std::uint64_t SkipSpaceAndComments(SceneScanner& s, std::uint64_t at, bool& line) {
     for (;;) {
-        at = SkipRun(s, at, IsSpace{});
+        at = SkipRun(s, at, IsSpace{line});
         if (ByteAt(s, at, at) != '/') return at;
         const int next = ByteAt(s, at + 1, at);
         if (next == '/') {
             at = SkipLineComment(s, at + 2);
         } else if (next == '*') {
-            at = SkipBlockComment(s, at + 2);
+            at = SkipBlockComment(s, at + 2, line);
         } else {
             return at;
         }
@@ -215,14 +250,14 @@ std::uint64_t NumberEnd(SceneScanner& s, std::uint64_t start, bool& overlong) {
 }
 
 // A string ends at its closing quote (\" does not close it) or, left open,
-// at the end of its line.
-std::uint64_t StringEnd(SceneScanner& s, std::uint64_t at) {
-    for (++at;;) {
-        at = SkipRun(s, at, NoneOf<'"', '\\', '\r', '\n'>{});
-        const int c = ByteAt(s, at, at);
-        if (c == '"') return at + 1;
+// at the end of its line; where its text ends.
+std::uint64_t StringEnd(SceneScanner& s, std::uint64_t start, bool& overlong) {
+    for (std::uint64_t at = start + 1;;) {
+        const std::uint64_t keep = overlong ? KeepNothing : start;
+        at = SkipRun(s, at, keep, overlong, NoneOf<'"', '\\', '\r', '\n'>{});
+        const int c = ByteAt(s, at, overlong ? at : start);
         if (c != '\\') return at;
-        const int escaped = ByteAt(s, at + 1, at);
+        const int escaped = ByteAt(s, at + 1, overlong ? at : start);
         at += escaped < 0 || escaped == '\r' || escaped == '\n' ? 1 : 2;
     }
 }
@@ -234,11 +269,32 @@ std::string_view TokenText(SceneScanner& s, std::uint64_t from, std::uint64_t en
     return s.Channel != nullptr ? KeepText(s.Texts, text) : text;
 }
 
-// The token that starts at the position; at ends after it.
-Token ScanToken(SceneScanner& s, std::uint64_t& at) {
-    at = SkipSpaceAndComments(s, at);
+Token Made(TokenKind kind, bool line, std::string_view text, std::uint64_t start, std::uint64_t end) {
+    Token token;
+    token.Kind = kind;
+    token.LineBefore = line;
+    token.Text = text;
+    token.Start = start;
+    token.End = end;
+    return token;
+}
+
+Token StringToken(SceneScanner& s, std::uint64_t& at, bool line) {
+    const std::uint64_t start = at;
+    bool overlong = false;
+    const std::uint64_t textEnd = StringEnd(s, start, overlong);
+    at = textEnd + (ByteAt(s, textEnd, textEnd) == '"' ? 1 : 0);
+    const std::string_view text = overlong ? std::string_view() : TokenText(s, start + 1, textEnd);
+    return Made(overlong ? TokenKind::Overlong : TokenKind::String, line, text, start, at);
+}
+
+// The token that starts at the position, read with every care for the end
+// of the bytes in hand; at ends after it.
+Token ScanTokenSlowly(SceneScanner& s, std::uint64_t& at) {
+    bool line = false;
+    at = SkipSpaceAndComments(s, at, line);
     const int first = ByteAt(s, at, at);
-    if (first < 0) return {TokenKind::End, {}};
+    if (first < 0) return Made(TokenKind::End, line, {}, at, at);
     const std::uint64_t start = at;
     bool overlong = false;
     TokenKind kind = TokenKind::Symbol;
@@ -251,8 +307,7 @@ Token ScanToken(SceneScanner& s, std::uint64_t& at) {
         kind = TokenKind::Number;
         end = NumberEnd(s, start, overlong);
     } else if (first == '"') {
-        at = StringEnd(s, start);
-        return {TokenKind::String, "\""};
+        return StringToken(s, at, line);
     } else if (first == '#') {
         // Blanks may stand between the "#" and its word.
         const std::uint64_t word = SkipRun(s, start + 1, start, overlong, BlankOrTab{});
@@ -264,25 +319,92 @@ Token ScanToken(SceneScanner& s, std::uint64_t& at) {
         overlong = overlong && kind == TokenKind::Directive;
     }
     at = end;
-    if (overlong) return {TokenKind::Overlong, {}};
-    if (kind == TokenKind::Symbol) return {kind, std::string_view(&SymbolTexts[std::size_t(first)], 1)};
-    return {kind, TokenText(s, from, end)};
+    if (overlong) return Made(TokenKind::Overlong, line, {}, start, end);
+    if (kind == TokenKind::Symbol) return Made(kind, line, SymbolText(first), start, end);
+    return Made(kind, line, TokenText(s, from, end), start, end);
+}
+
+// The same within the bytes in hand, for the tokens that start and end
+// there, as nearly all do: false where the slow way must go on.
+bool ScanTokenInHand(SceneScanner& s, std::uint64_t& at, Token& token) {
+    const char* const bytes = s.Bytes.data();
+    const std::size_t size = s.Bytes.size();
+    std::size_t i = std::size_t(at - s.Base);
+    bool line = false;
+    for (;;) {
+        while (i < size && Classes[static_cast<unsigned char>(bytes[i])] == Space && bytes[i] != 0) {
+            line = line || IsLineEnd(bytes[i]);
+            ++i;
+        }
+        if (i + 1 >= size || bytes[i] != '/' || bytes[i + 1] != '/') break;
+        i += 2;
+        while (i < size && !IsLineEnd(bytes[i])) ++i;
+    }
+    if (i + 1 >= size) return false;
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const CharClass kind = Classes[first];
+    std::size_t from = i;
+    std::size_t end = i + 1;
+    TokenKind made = TokenKind::Symbol;
+    if (kind == Letter) {
+        made = TokenKind::Name;
+        while (end < size && Classes[static_cast<unsigned char>(bytes[end])] >= Letter) ++end;
+    } else if (kind == Digit || (first == '.' && Classes[static_cast<unsigned char>(bytes[i + 1])] == Digit)) {
+        made = TokenKind::Number;
+        end = i;
+        while (end < size && Classes[static_cast<unsigned char>(bytes[end])] == Digit) ++end;
+        if (end < size && bytes[end] == '.') {
+            ++end;
+            while (end < size && Classes[static_cast<unsigned char>(bytes[end])] == Digit) ++end;
+        }
+        if (end < size && (bytes[end] == 'e' || bytes[end] == 'E')) return false;
+    } else if (first == '#') {
+        std::size_t word = i + 1;
+        while (word < size && (bytes[word] == ' ' || bytes[word] == '\t')) ++word;
+        if (word < size && Classes[static_cast<unsigned char>(bytes[word])] == Letter) {
+            made = TokenKind::Directive;
+            from = word;
+            end = word + 1;
+            while (end < size && Classes[static_cast<unsigned char>(bytes[end])] >= Letter) ++end;
+        } else if (word == size) {
+            return false;
+        }
+    } else if (first == '"' || first == 0 || (first == '/' && bytes[i + 1] == '*')) {
+        return false;
+    }
+    // A token that reaches the end of the bytes in hand may go on after it.
+    if (end >= size || end - i > TokenLimit) return false;
+    const std::uint64_t start = s.Base + i;
+    at = s.Base + end;
+    const std::string_view text = made == TokenKind::Symbol ? SymbolText(first)
+                                                             : TokenText(s, s.Base + from, s.Base + end);
+    token = Made(made, line, text, start, at);
+    return true;
+}
+
+Token ScanToken(SceneScanner& s, std::uint64_t& at) {
+    Token token;
+    if (ScanTokenInHand(s, at, token)) return token;
+    return ScanTokenSlowly(s, at);
 }
 
 bool HasStoredText(const Token& token) {
     return token.Kind == TokenKind::Name || token.Kind == TokenKind::Number ||
-           token.Kind == TokenKind::Directive;
+           token.Kind == TokenKind::Directive || token.Kind == TokenKind::String;
 }
 
 }  // namespace
 
 void StartScanner(SceneScanner& scanner, std::string_view bytes) {
     scanner.Bytes = bytes;
+    NoteLineEnd(scanner, bytes);
     Advance(scanner);
 }
 
-void StartChannelScanner(SceneScanner& scanner, InputChannel& channel) {
+void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint64_t offset) {
     scanner.Channel = &channel;
+    scanner.Base = offset;
+    scanner.At = offset;
     Advance(scanner);
 }
 
@@ -315,6 +437,11 @@ void ReleaseTexts(SceneScanner& scanner) {
 
 std::uint64_t BytesScanned(const SceneScanner& scanner) { return scanner.Base + scanner.Bytes.size(); }
 
-bool IsSymbol(const Token& token, char symbol) {
-    return token.Kind == TokenKind::Symbol && token.Text.size() == 1 && token.Text[0] == symbol;
+void HoldBytes(SceneScanner& scanner, std::uint64_t from) { scanner.Hold = from; }
+
+void LetBytesGo(SceneScanner& scanner) { scanner.Hold = HoldNothing; }
+
+std::string_view HeldText(const SceneScanner& scanner, std::uint64_t from, std::uint64_t to) {
+    if (from < scanner.Base || to < from || to > WindowEnd(scanner)) return {};
+    return scanner.Bytes.substr(std::size_t(from - scanner.Base), std::size_t(to - from));
 }

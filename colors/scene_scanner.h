@@ -4,10 +4,10 @@
 // ray tracer. Names may hold bytes from 128 up, so names in other scripts
 // still read as names.
 //
-// The bytes are either all in memory or read from the open input channel a
+// The bytes are either all in memory or read from an open input channel a
 // bounded piece at a time: a file of any size costs a piece of it and the
-// texts of the tokens in hand. A word or number longer than TokenLimit is
-// no name or number the reader can take: it comes as one Overlong token.
+// texts of the tokens in hand. A word, number or string longer than
+// TokenLimit is none the reader can take: it comes as one Overlong token.
 #pragma once
 
 #include <cstddef>
@@ -18,16 +18,27 @@
 #include "colors/text_store.h"
 #include "platform/text_files.h"
 
-enum class TokenKind { End, Name, Number, String, Directive, Symbol, Overlong };
+enum class TokenKind : std::uint8_t { End, Name, Number, String, Directive, Symbol, Overlong };
 
 struct Token {
     TokenKind Kind = TokenKind::End;
-    // A directive's word without the "#"; a symbol's one character. Valid
-    // until ReleaseTexts (for bytes in memory: as long as they are).
+    // A line end stands between the token before and this one.
+    bool LineBefore = false;
+    // A directive's word without the "#"; a symbol's one character; what a
+    // string holds between its quotes. Valid until ReleaseTexts (for bytes
+    // in memory: as long as they are).
     std::string_view Text;
+    // Where the token starts (its "#" or its quote) and ends in the bytes.
+    std::uint64_t Start = 0;
+    std::uint64_t End = 0;
 };
 
 constexpr std::size_t TokenLimit = 1 << 20;
+
+// How the first line of the bytes ends.
+enum class FirstLineEnd : std::uint8_t { None, LineFeed, CarriageReturn };
+
+constexpr std::uint64_t HoldNothing = ~std::uint64_t(0);
 
 struct SceneScanner {
     SceneScanner() = default;
@@ -45,8 +56,11 @@ struct SceneScanner {
     Token Current;
     Token Ahead;
     bool HasAhead = false;
+    // The bytes from here on stay in hand (see HoldBytes).
+    std::uint64_t Hold = HoldNothing;
     // The texts of the tokens read from the channel.
     TextStore Texts;
+    FirstLineEnd LineEnd = FirstLineEnd::None;
     // The bytes end inside a "/*" that is never closed.
     bool EndsInComment = false;
     // The channel could not be read to its end.
@@ -56,8 +70,9 @@ struct SceneScanner {
 // Ready on the first token of the bytes, which stay in memory meanwhile.
 void StartScanner(SceneScanner& scanner, std::string_view bytes);
 // Ready on the first token of the bytes left on the open input channel,
-// which must stay open while the scanner reads.
-void StartChannelScanner(SceneScanner& scanner, InputChannel& channel);
+// which must stay open while the scanner reads; those bytes start at
+// `offset` of the file.
+void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint64_t offset = 0);
 // Current becomes the next token.
 void Advance(SceneScanner& scanner);
 // The token after Current, which stays.
@@ -67,4 +82,14 @@ void ReleaseTexts(SceneScanner& scanner);
 // All the bytes taken so far; at the end, all there were.
 std::uint64_t BytesScanned(const SceneScanner& scanner);
 
-bool IsSymbol(const Token& token, char symbol);
+// The bytes from `from` on stay in hand until LetBytesGo, so HeldText can
+// give those between two tokens read meanwhile.
+void HoldBytes(SceneScanner& scanner, std::uint64_t from);
+void LetBytesGo(SceneScanner& scanner);
+// The bytes from `from` to `to` (both at or after the hold); empty when they
+// are no longer in hand.
+std::string_view HeldText(const SceneScanner& scanner, std::uint64_t from, std::uint64_t to);
+
+inline bool IsSymbol(const Token& token, char symbol) {
+    return token.Kind == TokenKind::Symbol && token.Text[0] == symbol;
+}

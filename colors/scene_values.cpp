@@ -1,10 +1,15 @@
 // A small recursive-descent evaluator:
-//   sum     = product { ("+" | "-") product }
-//   product = unary { ("*" | "/") unary }
-//   unary   = { "+" | "-" } primary { "." member }
-//   primary = number | "(" sum ")" | "<" sum { "," sum } ">" | constant
-//           | known name | rgb-form sum | color body
-//   body    = [ sum ] { [","] component sum | rgb-form sum }
+//   expression = relation [ "?" expression ":" expression ]
+//   relation   = sum [ ("<" | "<=" | "=" | ">=" | ">" | "!=") sum ]
+//   sum        = product { ("+" | "-") product }
+//   product    = unary { ("*" | "/") unary }
+//   unary      = { "+" | "-" } primary { "." member }
+//   primary    = number | "(" expression ")" | "<" sum { "," sum } ">"
+//              | constant | function "(" expression { "," expression } ")"
+//              | known name | rgb-form sum | color body
+//   body       = [ sum ] { [","] component sum | rgb-form sum }
+// Comparisons and the choice take floats; inside a vector a part is a sum,
+// so its ">" ends the vector.
 #include "colors/scene_values.h"
 
 #include <algorithm>
@@ -12,7 +17,6 @@
 #include <cmath>
 #include <string>
 
-#include "colors/color_table.h"
 #include "colors/language_words.h"
 #include "colors/srgb_transfer.h"
 
@@ -25,35 +29,28 @@ struct Reader {
     SceneScanner& Scanner;
     const KnownValues& Known;
     int Depth = 0;
+    // Why the expression could not be read, when a name was the reason.
+    Evaluation Failure = Evaluation::Unreadable;
 };
 
 bool ReadSum(Reader& reader, SceneValue& value);
-
-// Texts[part], empty for filter and transmit.
-std::string_view TextOf(const SceneValue& value, std::size_t part) {
-    return part < value.Texts.size() ? value.Texts[part] : std::string_view();
-}
-
-void SetText(SceneValue& value, std::size_t part, std::string_view text) {
-    if (part < value.Texts.size()) {
-        value.Texts[part] = text;
-    }
-}
+bool ReadChoice(Reader& reader, SceneValue& value);
 
 const Token& Current(const Reader& reader) { return reader.Scanner.Current; }
+
+void Next(Reader& reader) { Advance(reader.Scanner); }
+
+bool At(const Reader& reader, char symbol) { return IsSymbol(Current(reader), symbol); }
 
 const LanguageWord* WordOf(const Token& token) {
     return token.Kind == TokenKind::Name ? FindLanguageWord(token.Text) : nullptr;
 }
 
-SceneValue FloatValue(double number, std::string_view text = {}) {
-    SceneValue value;
+void SetFloat(SceneValue& value, double number, std::string_view text = {}) {
+    value.Kind = ValueKind::Float;
     value.Parts.fill(number);
     value.Texts.fill(text);
-    return value;
 }
-
-void ForgetTexts(SceneValue& value) { value.Texts.fill({}); }
 
 bool AllFinite(const SceneValue& value) {
     return std::all_of(value.Parts.begin(), value.Parts.end(),
@@ -61,78 +58,63 @@ bool AllFinite(const SceneValue& value) {
 }
 
 // Kinds rank float, vector, colour: the wider operand decides.
-SceneValue Combine(const SceneValue& left, const SceneValue& right, char op, bool& ok) {
-    SceneValue result;
-    result.Kind = std::max(left.Kind, right.Kind);
+bool Combine(SceneValue& left, const SceneValue& right, char op) {
+    left.Kind = std::max(left.Kind, right.Kind);
+    left.Texts = {};
     for (std::size_t n = 0; n < ValueParts; ++n) {
-        double a = left.Parts[n];
-        double b = right.Parts[n];
+        const double a = left.Parts[n];
+        const double b = right.Parts[n];
         switch (op) {
-            case '+': result.Parts[n] = a + b; break;
-            case '-': result.Parts[n] = a - b; break;
-            case '*': result.Parts[n] = a * b; break;
+            case '+': left.Parts[n] = a + b; break;
+            case '-': left.Parts[n] = a - b; break;
+            case '*': left.Parts[n] = a * b; break;
             default:
                 // A vector has no filter or transmit to divide; red, green and
                 // blue by zero make no colour.
-                if (b == 0.0 && n < 3) {
-                    ok = false;
-                }
-                result.Parts[n] = b == 0.0 ? 0.0 : a / b;
+                if (b == 0.0 && n < 3) return false;
+                left.Parts[n] = b == 0.0 ? 0.0 : a / b;
                 break;
         }
     }
-    ok = ok && AllFinite(result);
-    return result;
+    return AllFinite(left);
 }
 
 bool ReadNumber(Reader& reader, SceneValue& value) {
-    std::string_view text = Current(reader).Text;
+    const std::string_view text = Current(reader).Text;
     double number = 0.0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    // Too small to hold is 0; too large is no number a colour can take.
-    if (error == std::errc::result_out_of_range) {
-        number = NumberFromText(std::string(text));
-        error = std::fabs(number) < 1.0 ? std::errc() : error;
-    }
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
-        return false;
-    }
-    Advance(reader.Scanner);
-    value = FloatValue(number, text);
+    if (!NumberOfText(text, number)) return false;
+    Next(reader);
+    SetFloat(value, number, text);
     return true;
 }
 
 bool ReadVector(Reader& reader, SceneValue& value) {
-    Advance(reader.Scanner);
+    Next(reader);
     value = SceneValue{};
     value.Kind = ValueKind::Vector;
+    SceneValue part;
     for (std::size_t n = 0;; ++n) {
-        SceneValue part;
-        if (n == ValueParts || !ReadSum(reader, part) || part.Kind != ValueKind::Float) {
-            return false;
-        }
+        if (n == ValueParts || !ReadSum(reader, part) || part.Kind != ValueKind::Float) return false;
         value.Parts[n] = part.Parts[0];
-        SetText(value, n, part.Texts[0]);
-        if (IsSymbol(Current(reader), '>')) {
-            Advance(reader.Scanner);
+        value.Texts[n] = part.Texts[0];
+        if (At(reader, '>')) {
+            Next(reader);
             return true;
         }
-        if (!IsSymbol(Current(reader), ',')) {
-            return false;
-        }
-        Advance(reader.Scanner);
+        if (!At(reader, ',')) return false;
+        Next(reader);
     }
 }
 
 // rgb, rgbf, ... srgbft applied to a float or a vector.
-SceneValue RgbColor(const LanguageWord& form, const SceneValue& given) {
-    SceneValue color;
+void RgbColor(const LanguageWord& form, const SceneValue& given, SceneValue& color) {
+    color = SceneValue{};
     color.Kind = ValueKind::Color;
     const bool single = given.Kind == ValueKind::Float;
     for (std::size_t n = 0; n < std::size_t(form.Index); ++n) {
-        std::size_t into = n < 3 ? n : std::size_t(n == 3 ? form.Fourth : 4);
-        color.Parts[into] = single ? given.Parts[0] : given.Parts[n];
-        SetText(color, into, single ? given.Texts[0] : TextOf(given, n));
+        const std::size_t into = n < 3 ? n : std::size_t(n == 3 ? form.Fourth : 4);
+        color.Parts[into] = given.Parts[single ? 0 : n];
+        color.Texts[into] = given.Texts[single ? 0 : n];
     }
     if (form.Srgb) {
         for (std::size_t n = 0; n < 3; ++n) {
@@ -140,34 +122,25 @@ SceneValue RgbColor(const LanguageWord& form, const SceneValue& given) {
             color.Texts[n] = {};
         }
     }
-    return color;
 }
 
 bool ReadRgbForm(Reader& reader, const LanguageWord& form, SceneValue& value) {
-    Advance(reader.Scanner);
+    Next(reader);
     SceneValue given;
-    if (!ReadSum(reader, given)) {
-        return false;
-    }
-    value = RgbColor(form, given);
+    if (!ReadSum(reader, given)) return false;
+    RgbColor(form, given, value);
     return AllFinite(value);
-}
-
-SceneValue AsColor(SceneValue value) {
-    value.Kind = ValueKind::Color;
-    return value;
 }
 
 bool StartsSum(const Reader& reader) {
     const Token& token = Current(reader);
     switch (token.Kind) {
         case TokenKind::Number: return true;
-        case TokenKind::Symbol:
-            return IsSymbol(token, '(') || IsSymbol(token, '<') || IsSymbol(token, '-') ||
-                   IsSymbol(token, '+');
+        case TokenKind::Symbol: return At(reader, '(') || At(reader, '<') || At(reader, '-') || At(reader, '+');
         case TokenKind::Name: {
             const LanguageWord* word = WordOf(token);
-            return word == nullptr || word->Role == WordRole::Constant || word->Role == WordRole::Color;
+            return word == nullptr || word->Role == WordRole::Constant || word->Role == WordRole::Color ||
+                   word->Role == WordRole::Function;
         }
         default: return false;
     }
@@ -176,67 +149,100 @@ bool StartsSum(const Reader& reader) {
 // A component word here, or after one comma: "red .5, green .6".
 const LanguageWord* NextComponent(Reader& reader) {
     const LanguageWord* word = WordOf(Current(reader));
-    if (word == nullptr && IsSymbol(Current(reader), ',')) {
+    if (word == nullptr && At(reader, ',')) {
         word = WordOf(PeekToken(reader.Scanner));
-        if (word != nullptr && word->Role == WordRole::Component) {
-            Advance(reader.Scanner);
-        }
+        if (word != nullptr && word->Role == WordRole::Component) Next(reader);
     }
     return word != nullptr && word->Role == WordRole::Component ? word : nullptr;
 }
 
 bool ReadComponent(Reader& reader, const LanguageWord& component, SceneValue& color) {
-    Advance(reader.Scanner);
+    Next(reader);
     SceneValue amount;
-    if (!ReadSum(reader, amount) || amount.Kind != ValueKind::Float) {
-        return false;
-    }
-    std::size_t n = std::size_t(component.Index);
+    if (!ReadSum(reader, amount) || amount.Kind != ValueKind::Float) return false;
+    const std::size_t n = std::size_t(component.Index);
     color.Parts[n] = amount.Parts[0];
-    SetText(color, n, amount.Texts[0]);
+    color.Texts[n] = amount.Texts[0];
     return true;
 }
 
 // After color or colour: a starting value, then the parts it sets, in any
 // order; what it does not set is 0.
 bool ReadColorBody(Reader& reader, SceneValue& color) {
-    Advance(reader.Scanner);
+    Next(reader);
     color = SceneValue{};
     color.Kind = ValueKind::Color;
-    bool any = false;
-    for (;;) {
+    for (bool any = false;; any = true) {
         const LanguageWord* word = NextComponent(reader);
-        if (word == nullptr) {
-            word = WordOf(Current(reader));
-        }
+        if (word == nullptr) word = WordOf(Current(reader));
         bool ok = true;
         if (word != nullptr && word->Role == WordRole::Component) {
             ok = ReadComponent(reader, *word, color);
         } else if (word != nullptr && word->Role == WordRole::RgbForm) {
             ok = ReadRgbForm(reader, *word, color);
         } else if (!any && StartsSum(reader)) {
-            SceneValue start;
-            ok = ReadSum(reader, start);
-            color = AsColor(start);
+            ok = ReadSum(reader, color);
+            color.Kind = ValueKind::Color;
         } else {
             return any;
         }
-        if (!ok) {
-            return false;
-        }
-        any = true;
+        if (!ok) return false;
     }
 }
 
 bool ReadConstant(Reader& reader, const LanguageWord& word, SceneValue& value) {
-    Advance(reader.Scanner);
+    Next(reader);
     if (word.Value >= 0.0) {
-        value = FloatValue(word.Value);
+        SetFloat(value, word.Value);
         return true;
     }
     value = SceneValue{};
     value.Kind = ValueKind::Vector;
     value.Parts[std::size_t(word.Index)] = 1.0;
+    return true;
+}
+
+// The float functions: how many arguments each takes and what it gives.
+// min and max take two or more, one after another.
+struct FunctionRule {
+    int Arguments;  // 0: two or more
+    double (*Apply)(double, double);
+};
+
+constexpr FunctionRule FunctionRules[] = {
+    {0, [](double a, double b) { return std::min(a, b); }},
+    {0, [](double a, double b) { return std::max(a, b); }},
+    {1, [](double a, double) { return std::fabs(a); }},
+    {1, [](double a, double) { return std::trunc(a); }},
+    {1, [](double a, double) { return std::floor(a); }},
+    {1, [](double a, double) { return std::ceil(a); }},
+    {2, [](double a, double b) { return std::fmod(a, b); }},
+    {2, [](double a, double b) { return std::pow(a, b); }},
+    {1, [](double a, double) { return std::sqrt(a); }},
+    {1, [](double a, double) { return std::exp(a); }},
+    {1, [](double a, double) { return std::log(a); }},
+    {1, [](double a, double) { return std::sin(a); }},
+    {1, [](double a, double) { return std::cos(a); }},
+};
+
+// "(" then the arguments, each a float, then ")".
+bool ReadFunction(Reader& reader, const LanguageWord& word, SceneValue& value) {
+    const FunctionRule& rule = FunctionRules[word.Index];
+    Next(reader);
+    if (!At(reader, '(')) return false;
+    double result = 0.0;
+    int count = 0;
+    SceneValue argument;
+    do {
+        Next(reader);
+        if (!ReadChoice(reader, argument) || argument.Kind != ValueKind::Float) return false;
+        result = count++ == 0 ? argument.Parts[0] : rule.Apply(result, argument.Parts[0]);
+    } while (At(reader, ','));
+    if (rule.Arguments == 1) result = rule.Apply(result, 0.0);
+    const bool counted = rule.Arguments == 0 ? count >= 2 : count == rule.Arguments;
+    if (!counted || !At(reader, ')') || !std::isfinite(result)) return false;
+    Next(reader);
+    SetFloat(value, result);
     return true;
 }
 
@@ -247,78 +253,61 @@ bool ReadName(Reader& reader, SceneValue& value) {
             case WordRole::Color: return ReadColorBody(reader, value);
             case WordRole::RgbForm: return ReadRgbForm(reader, *word, value);
             case WordRole::Constant: return ReadConstant(reader, *word, value);
+            case WordRole::Function: return ReadFunction(reader, *word, value);
             default: return false;
         }
     }
-    const SceneValue* found = FindKnown(reader.Known, token.Text);
-    if (found == nullptr) {
-        return false;
+    switch (FindKnown(reader.Known, token.Text, value)) {
+        case NameLookup::Found: break;
+        case NameLookup::Undeclared: reader.Failure = Evaluation::Undeclared; return false;
+        case NameLookup::NeedsInclude: reader.Failure = Evaluation::NeedsInclude; return false;
+        case NameLookup::Unreadable: return false;
     }
-    Advance(reader.Scanner);
+    Next(reader);
     // An array element or a call: nothing the reader follows.
-    if (IsSymbol(Current(reader), '(') || IsSymbol(Current(reader), '[')) {
-        return false;
-    }
-    value = *found;
-    return true;
+    return !At(reader, '(') && !At(reader, '[');
 }
 
 bool ReadPrimary(Reader& reader, SceneValue& value) {
     const Token& token = Current(reader);
-    if (token.Kind == TokenKind::Number) {
-        return ReadNumber(reader, value);
-    }
-    if (token.Kind == TokenKind::Name) {
-        return ReadName(reader, value);
-    }
-    if (IsSymbol(token, '<')) {
-        return ReadVector(reader, value);
-    }
-    if (IsSymbol(token, '(')) {
-        Advance(reader.Scanner);
-        if (!ReadSum(reader, value) || !IsSymbol(Current(reader), ')')) {
-            return false;
-        }
-        Advance(reader.Scanner);
-        return true;
-    }
-    return false;
+    if (token.Kind == TokenKind::Number) return ReadNumber(reader, value);
+    if (token.Kind == TokenKind::Name) return ReadName(reader, value);
+    if (At(reader, '<')) return ReadVector(reader, value);
+    if (!At(reader, '(')) return false;
+    Next(reader);
+    if (!ReadChoice(reader, value) || !At(reader, ')')) return false;
+    Next(reader);
+    return true;
 }
 
 // .red, .x and the like pick one part as a float.
 bool ReadMembers(Reader& reader, SceneValue& value) {
-    while (IsSymbol(Current(reader), '.')) {
-        Advance(reader.Scanner);
-        static const std::pair<std::string_view, std::size_t> Members[] = {
-            {"x", 0}, {"u", 0},    {"red", 0}, {"y", 1},      {"v", 1},        {"green", 1},
-            {"z", 2}, {"blue", 2}, {"t", 3},   {"filter", 3}, {"transmit", 4},
-        };
+    static constexpr std::pair<std::string_view, std::size_t> Members[] = {
+        {"x", 0}, {"u", 0},    {"red", 0}, {"y", 1},      {"v", 1},        {"green", 1},
+        {"z", 2}, {"blue", 2}, {"t", 3},   {"filter", 3}, {"transmit", 4},
+    };
+    while (At(reader, '.')) {
+        Next(reader);
         const Token& member = Current(reader);
         auto found = std::find_if(std::begin(Members), std::end(Members),
                                   [&](const auto& m) { return m.first == member.Text; });
-        if (member.Kind != TokenKind::Name || found == std::end(Members)) {
-            return false;
-        }
-        Advance(reader.Scanner);
-        value = FloatValue(value.Parts[found->second], TextOf(value, found->second));
+        if (member.Kind != TokenKind::Name || found == std::end(Members)) return false;
+        Next(reader);
+        SetFloat(value, value.Parts[found->second], value.Texts[found->second]);
     }
     return true;
 }
 
 bool ReadUnary(Reader& reader, SceneValue& value) {
-    if (++reader.Depth > DepthLimit) {
-        return false;
-    }
+    if (++reader.Depth > DepthLimit) return false;
     bool ok;
-    if (IsSymbol(Current(reader), '-') || IsSymbol(Current(reader), '+')) {
-        const bool negate = IsSymbol(Current(reader), '-');
-        Advance(reader.Scanner);
+    if (At(reader, '-') || At(reader, '+')) {
+        const bool negate = At(reader, '-');
+        Next(reader);
         ok = ReadUnary(reader, value);
         if (ok && negate) {
-            for (double& part : value.Parts) {
-                part = -part;
-            }
-            ForgetTexts(value);
+            for (double& part : value.Parts) part = -part;
+            value.Texts = {};
         }
     } else {
         ok = ReadPrimary(reader, value) && ReadMembers(reader, value);
@@ -328,53 +317,105 @@ bool ReadUnary(Reader& reader, SceneValue& value) {
 }
 
 bool ReadProduct(Reader& reader, SceneValue& value) {
-    if (!ReadUnary(reader, value)) {
-        return false;
-    }
-    while (IsSymbol(Current(reader), '*') || IsSymbol(Current(reader), '/')) {
+    if (!ReadUnary(reader, value)) return false;
+    SceneValue right;
+    while (At(reader, '*') || At(reader, '/')) {
         const char op = Current(reader).Text[0];
-        Advance(reader.Scanner);
-        SceneValue right;
-        bool ok = ReadUnary(reader, right);
-        value = Combine(value, right, op, ok);
-        if (!ok) {
-            return false;
-        }
+        Next(reader);
+        if (!ReadUnary(reader, right) || !Combine(value, right, op)) return false;
     }
     return true;
 }
 
 bool ReadSum(Reader& reader, SceneValue& value) {
-    if (!ReadProduct(reader, value)) {
-        return false;
-    }
-    while (IsSymbol(Current(reader), '+') || IsSymbol(Current(reader), '-')) {
+    if (!ReadProduct(reader, value)) return false;
+    SceneValue right;
+    while (At(reader, '+') || At(reader, '-')) {
         const char op = Current(reader).Text[0];
-        Advance(reader.Scanner);
-        SceneValue right;
-        bool ok = ReadProduct(reader, right);
-        value = Combine(value, right, op, ok);
-        if (!ok) {
-            return false;
-        }
+        Next(reader);
+        if (!ReadProduct(reader, right) || !Combine(value, right, op)) return false;
     }
     return true;
 }
 
+enum class Comparison { None, Less, LessOrEqual, Equal, GreaterOrEqual, Greater, NotEqual };
+
+// "<", ">", "=" and "!", with a "=" right after them for the two-sign ones.
+Comparison ComparisonAt(Reader& reader) {
+    const Token& token = Current(reader);
+    if (token.Kind != TokenKind::Symbol) return Comparison::None;
+    const char sign = token.Text[0];
+    if (sign != '<' && sign != '>' && sign != '=' && sign != '!') return Comparison::None;
+    const Token& after = PeekToken(reader.Scanner);
+    const bool equals = sign != '=' && IsSymbol(after, '=') && after.Start == token.End;
+    if (sign == '!' && !equals) return Comparison::None;
+    if (equals) Next(reader);
+    switch (sign) {
+        case '<': return equals ? Comparison::LessOrEqual : Comparison::Less;
+        case '>': return equals ? Comparison::GreaterOrEqual : Comparison::Greater;
+        case '=': return Comparison::Equal;
+        default: return Comparison::NotEqual;
+    }
+}
+
+bool Compared(Comparison comparison, double a, double b) {
+    switch (comparison) {
+        case Comparison::Less: return a < b;
+        case Comparison::LessOrEqual: return a <= b;
+        case Comparison::Equal: return a == b;
+        case Comparison::GreaterOrEqual: return a >= b;
+        case Comparison::Greater: return a > b;
+        default: return a != b;
+    }
+}
+
+bool ReadRelation(Reader& reader, SceneValue& value) {
+    if (!ReadSum(reader, value)) return false;
+    const Comparison comparison = ComparisonAt(reader);
+    if (comparison == Comparison::None) return true;
+    Next(reader);
+    SceneValue right;
+    if (!ReadSum(reader, right) || value.Kind != ValueKind::Float || right.Kind != ValueKind::Float) {
+        return false;
+    }
+    SetFloat(value, Compared(comparison, value.Parts[0], right.Parts[0]) ? 1.0 : 0.0);
+    return true;
+}
+
+// CONDITION ? A : B, both read, one taken.
+bool ReadChoice(Reader& reader, SceneValue& value) {
+    if (!ReadRelation(reader, value)) return false;
+    if (!At(reader, '?')) return true;
+    if (value.Kind != ValueKind::Float) return false;
+    const bool first = value.Parts[0] != 0.0;
+    Next(reader);
+    SceneValue other;
+    if (!ReadChoice(reader, first ? value : other) || !At(reader, ':')) return false;
+    Next(reader);
+    return ReadChoice(reader, first ? other : value);
+}
+
 }  // namespace
 
-bool ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value) {
+bool NumberOfText(std::string_view text, double& number) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    // Too small to hold is 0; too large is no number a colour can take.
+    if (error == std::errc::result_out_of_range) {
+        number = NumberFromText(std::string(text));
+        error = std::fabs(number) < 1.0 ? std::errc() : error;
+    }
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
+}
+
+Evaluation ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value) {
     Reader reader{scanner, known};
-    return ReadSum(reader, value);
+    return ReadChoice(reader, value) ? Evaluation::Value : reader.Failure;
 }
 
 bool BeginsLikeColor(const Token& token, const KnownValues& known) {
-    if (token.Kind != TokenKind::Name) {
-        return false;
-    }
+    if (token.Kind != TokenKind::Name) return false;
     if (const LanguageWord* word = FindLanguageWord(token.Text)) {
         return word->Role == WordRole::Color || word->Role == WordRole::RgbForm;
     }
-    const SceneValue* found = FindKnown(known, token.Text);
-    return found != nullptr && found->Kind == ValueKind::Color;
+    return KnownIsColor(known, token.Text);
 }

@@ -6,49 +6,80 @@
 #include <cstdint>
 #include <deque>
 #include <string_view>
-#include <vector>
 
+#include "colors/color_table.h"
 #include "colors/known_names.h"
 #include "colors/scene_scanner.h"
 #include "colors/text_store.h"
 
-enum class ValueKind { Float, Vector, Color };
+enum class ValueKind : std::uint8_t { Float, Vector, Color };
 
 constexpr int ValueParts = 5;
 
 struct SceneValue {
     ValueKind Kind = ValueKind::Float;
     std::array<double, ValueParts> Parts{};
-    // The file's own text of red, green or blue given as a plain number;
-    // empty when the part was computed. Filter and transmit are not shown.
-    std::array<std::string_view, 3> Texts{};
+    // The file's own text of a part given as a plain number; empty when the
+    // part was computed or not given.
+    std::array<std::string_view, ValueParts> Texts{};
 };
 
-// Floats, vectors and colours declared so far, by name. The names and the
-// texts of the values are kept here, so they outlive the bytes they came
-// from.
+// Floats, vectors and colours declared so far, by name. A colour is a row
+// of a table: of the table being filled when it is one of the file's
+// colours, else of Unlisted (the colours of an included file). The names
+// and the texts are kept here or in those tables, so they outlive the bytes
+// they came from.
 struct KnownValues {
     KnownNames Names;
-    // By the name's entry: into Values, or Forgotten when the name's last
-    // declaration gave no value.
-    std::vector<std::uint32_t> ValueOf;
-    std::deque<SceneValue> Values;
+    // By the name's entry: what it stands for (a NameValue).
+    std::deque<std::uint32_t> ValueOf;
+    // Floats and vectors.
+    std::deque<SceneValue> Others;
     TextStore Texts;
+    const ColorTable* Listed = nullptr;
+    ColorTable Unlisted;
 };
 
-constexpr std::uint32_t Forgotten = 0xffffffffu;
+// What a name stands for: its kind in the top three bits, a row or an index
+// of Others below.
+using NameValue = std::uint32_t;
+// Declared, but to nothing the reader can evaluate.
+constexpr NameValue UnreadableValue = 0;
+// Declared by what needed a file that could not be included.
+constexpr NameValue NeedsIncludeValue = 1u << 29;
 
-const SceneValue* FindKnown(const KnownValues& known, std::string_view name);
-void SetKnown(KnownValues& known, std::string_view name, const SceneValue& value);
-void ForgetKnown(KnownValues& known, std::string_view name);
+// The name's entry, made when it is new.
+std::uint32_t KnownEntry(KnownValues& known, std::string_view name, std::uint64_t hash);
+NameValue ValueOfEntry(const KnownValues& known, std::uint32_t entry);
+void SetEntry(KnownValues& known, std::uint32_t entry, NameValue value);
+// The entry stands for a row of the table being filled, or of Unlisted.
+void SetListedRow(KnownValues& known, std::uint32_t entry, int row);
+void SetUnlistedRow(KnownValues& known, std::uint32_t entry, int row);
+// The entry stands for a float or a vector.
+void SetOther(KnownValues& known, std::uint32_t entry, const SceneValue& value);
+
+enum class NameLookup : std::uint8_t { Found, Undeclared, Unreadable, NeedsInclude };
+NameLookup FindKnown(const KnownValues& known, std::string_view name, SceneValue& value);
+bool KnownIsColor(const KnownValues& known, std::string_view name);
+
+enum class Evaluation : std::uint8_t {
+    Value,
+    Unreadable,    // an expression the reader cannot evaluate
+    Undeclared,    // it names something never declared
+    NeedsInclude,  // it names something declared by what needed a missing file
+};
 
 // Reads one expression from the scanner's current token on, and leaves the
-// scanner on the first token that cannot continue it. False when the
-// expression is none the reader can evaluate (an unknown name, a function
-// call, a string, a division by zero...); the scanner then stands on or
-// after the token that stopped it, never past a directive.
-bool ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value);
+// scanner on the first token that cannot continue it. Anything but Value
+// when the expression is none the reader can evaluate (an unknown name, a
+// call of a macro, a string, a division by zero...); the scanner then
+// stands on or after the token that stopped it, never past a directive.
+Evaluation ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value);
 
 // The token can start a colour: a colour word, an rgb form, or the name of
 // a colour declared earlier.
 bool BeginsLikeColor(const Token& token, const KnownValues& known);
+
+// A number as the file writes it; false for none a colour can take (too
+// large). One too small to hold is 0.
+bool NumberOfText(std::string_view text, double& number);

@@ -38,3 +38,39 @@ void ClearTexts(TextStore& store) {
     store.Used = 0;
     store.Kept = 0;
 }
+
+std::size_t CountedSize(std::string_view text) {
+    std::size_t bytes = 1;
+    for (std::size_t length = text.size(); length >= 0x80; length >>= 7) ++bytes;
+    return bytes + text.size();
+}
+
+// The length in 7-bit groups, the lowest first, each but the last with its
+// top bit set.
+char* PutCounted(char* at, std::string_view text) {
+    std::size_t length = text.size();
+    while (length >= 0x80) {
+        *at++ = char(0x80 | (length & 0x7f));
+        length >>= 7;
+    }
+    *at++ = char(length);
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+const char* TakeCounted(const char* at, std::string_view& text) {
+    std::size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        length |= std::size_t(byte & 0x7f) << shift;
+        if (byte < 0x80) break;
+    }
+    text = std::string_view(at, length);
+    return at + length;
+}
+
+const char* KeepCounted(TextStore& store, std::string_view text) {
+    char* place = KeepRoom(store, CountedSize(text));
+    PutCounted(place, text);
+    return place;
+}

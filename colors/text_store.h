@@ -17,5 +17,16 @@ struct TextStore {
 std::string_view KeepText(TextStore& store, std::string_view text);
 // Room for size bytes, kept like a text (size 1 or more).
 char* KeepRoom(TextStore& store, std::size_t size);
+// Texts kept after their length (1 byte up to 127), one after another: a
+// text then costs one pointer to where it starts.
+std::size_t CountedSize(std::string_view text);
+char* PutCounted(char* at, std::string_view text);
+const char* TakeCounted(const char* at, std::string_view& text);
+const char* KeepCounted(TextStore& store, std::string_view text);
+inline std::string_view CountedText(const char* at) {
+    std::string_view text;
+    TakeCounted(at, text);
+    return text;
+}
 // Forgets every text; the last block stays for the texts to come.
 void ClearTexts(TextStore& store);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // ======== 1. Drawn once for every machine: the screen, text and palette ======
 
@@ -130,6 +131,10 @@ struct StartOptions {
     std::optional<ColorLook> Look;
     // -q, --quiet: no tone at all, until the sound key turns them on.
     bool Quiet = false;
+    // -L DIR, --library=DIR, as often as wanted: the folders where the files
+    // a colour file includes are looked for, in this order, after the
+    // including file's own folder (and before those of HLV_LIBRARY).
+    std::vector<std::string> LibraryFolders;
 };
 const StartOptions& GivenOptions();
 

@@ -153,6 +153,39 @@ void CloseRead(InputChannel& channel) {
 
 InputChannel::~InputChannel() { CloseRead(*this); }
 
+bool OpenReadFrom(const std::string& name, std::uint64_t offset) {
+    if (!OpenRead(Input, name)) {
+        return false;
+    }
+    if (lseek(Input.Descriptor, off_t(offset), SEEK_SET) != off_t(offset)) {
+        CloseRead(Input);
+        return false;
+    }
+    return true;
+}
+
+bool ReadBytesAt(const std::string& name, std::uint64_t offset, std::size_t count, std::string& bytes) {
+    const int descriptor = OpenRegularFile(name, O_RDONLY);
+    if (descriptor < 0) {
+        return false;
+    }
+    bytes.assign(count, '\0');
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t read = pread(descriptor, bytes.data() + got, count - got, off_t(offset + got));
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read <= 0) {
+            break;
+        }
+        got += std::size_t(read);
+    }
+    close(descriptor);
+    bytes.resize(got);
+    return got == count;
+}
+
 InputChannel& EditorInput() { return Input; }
 
 bool OpenRead(const std::string& name) { return OpenRead(Input, name); }
@@ -316,7 +349,7 @@ void RemoveIfCreatedEmpty() {
     }
 }
 
-AppendResult WriteUnderLock() {
+AppendResult WriteUnderLock(const std::string& lineEnd) {
     if (TakeLock() == Lock::Busy) {
         return AppendResult::Busy;
     }
@@ -324,8 +357,8 @@ AppendResult WriteUnderLock() {
     if (!SettledEnd(last)) {
         return AppendResult::Failed;
     }
-    return AppendOnce(last == '\n' ? Output.Pending : "\r\n" + Output.Pending) ? AppendResult::Written
-                                                                               : AppendResult::Failed;
+    return AppendOnce(last == '\n' ? Output.Pending : lineEnd + Output.Pending) ? AppendResult::Written
+                                                                              : AppendResult::Failed;
 }
 
 }  // namespace
@@ -354,11 +387,11 @@ void WriteText(const std::string& text) {
 
 void WriteLineEnd() { WriteText("\r\n"); }
 
-AppendResult CloseAppend() {
+AppendResult CloseAppend(const std::string& lineEnd) {
     if (Output.Descriptor < 0) {
         return AppendResult::Failed;
     }
-    AppendResult result = WriteUnderLock();
+    AppendResult result = WriteUnderLock(lineEnd);
     if (result != AppendResult::Written) {
         RemoveIfCreatedEmpty();
     }

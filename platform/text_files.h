@@ -45,6 +45,11 @@ InputChannel& EditorInput();
 // that is not a regular file (a directory, a pipe, a device, a socket). Never
 // waits on a pipe. Closes the channel first.
 bool OpenRead(const std::string& name);
+// The same, with the bytes from `offset` on to be read.
+bool OpenReadFrom(const std::string& name, std::uint64_t offset);
+// Up to count bytes of the regular file from `offset` on; false when the
+// file cannot be read there.
+bool ReadBytesAt(const std::string& name, std::uint64_t offset, std::size_t count, std::string& bytes);
 // Something of that name is there, whether it opens or not (a link to
 // nowhere counts).
 bool NameExists(const std::string& name);
@@ -98,8 +103,9 @@ constexpr int LockWaitMs = 2000;
 // Under an advisory lock on the file (other saves wait for it), appends what
 // was collected after the file's last byte as it is at that moment, in one
 // write, and flushes it to disk. When the file is not empty and does not end
-// with a line feed, a carriage return and a line feed go first, so the new
-// line never joins the last one. On any failure the file is put back as it
+// with a line feed, a line end goes first, so the new line never joins the
+// last one. On any failure the file is put back as it
 // was (a file the open created is removed); also Failed when nothing was
 // open.
-AppendResult CloseAppend();
+// The line end put first is the file's own (CR LF or LF).
+AppendResult CloseAppend(const std::string& lineEnd = "\r\n");

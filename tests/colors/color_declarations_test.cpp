@@ -132,7 +132,7 @@ TEST(ReadDeclarations, WhatIsNotAColourOfTheFile) {
     ExpectForms({
         {"a colour not declared in the file", "#declare Pale = White * 0.5;", {}},
         {"color with an unknown name", "#declare Pale = color White;", {}, 1},
-        {"a function call", "#declare F = rgb <sin(1), 0, 0>;", {}, 1},
+        {"a call of what the file never declares", "#declare F = rgb <Dim(1), 0, 0>;", {}, 1},
         {"a macro call", Gold + "#declare F = color Gold red Dim(1);", {"Gold: 0.80 0.50 0.20"}, 1},
         {"division by zero", "#declare D = rgb 1/0;", {}, 1},
         {"color alone", "#declare Nothing = color;", {}, 1},
@@ -145,7 +145,6 @@ TEST(ReadDeclarations, WhatIsNotAColourOfTheFile) {
         {"a string", "#declare S = \"#declare Q = color red 1\";", {}},
         {"a texture", "#declare T = texture { pigment { color red 1 } }", {}},
         {"an array element", "#declare A[1] = rgb 1;", {}},
-        {"a local", "#local L = rgb 1;", {}},
         {"mixed-case word", "Declare Red = color red 1 green 0 blue 0\r\n#Declare R = rgb 1", {}},
         {"mixed-case colour word", "#declare X = Color red 1", {}},
         {"no =", "#declare X color red 1", {}},
@@ -195,6 +194,74 @@ TEST(ReadDeclarations, FileRules) {
          "#declare tau = rgb 1;\r\n#declare clock_delta = tau * 0.5;",
          {"tau: 1.00 1.00 1.00", "clock_delta: 0.50 0.50 0.50"}},
     });
+}
+
+// What colour files use besides the colour forms: #local, the float
+// functions and constants, comparisons and the choice.
+TEST(ReadDeclarations, TheRestOfWhatTheRayTracerRendersWith) {
+    ExpectForms({
+        {"#local at the top of the file", "#local L = rgb 1;\n#local M = L * 0.5;", {"L: 1.00 1.00 1.00", "M: 0.50 0.50 0.50"}},
+        {"the issue's animation colour",
+         "#declare AAStart = rgb <1, 0, 0>;\n#declare AAEnd = rgb <0, 0, 1>;\n"
+         "#declare AAPct = min(max(clock, 0), 1);\n"
+         "#declare AAColor = AAStart + AAPct * (AAEnd - AAStart);",
+         {"AAStart: 1.00 0.00 0.00", "AAEnd: 0.00 0.00 1.00", "AAColor: 1.00 0.00 0.00"}},
+        {"min and max of more than two", "#declare M = rgb <min(0.5, 0.2, 0.9), max(0.1, 0.7, 0.3), 0>;",
+         {"M: 0.20 0.70 0.00"}},
+        {"abs, int, floor, ceil", "#declare R = rgb <abs(-0.25), int(1.9) - 0.5, floor(-0.5) + ceil(0.2)>;",
+         {"R: 0.25 0.50 0.00"}},
+        {"mod, pow, sqrt", "#declare P = rgb <mod(1.25, 1), pow(0.5, 2), sqrt(0.81)>;", {"P: 0.25 0.25 0.90"}},
+        {"exp, log", "#declare E = rgb <exp(0) - 0.5, log(exp(0.3)), 0>;", {"E: 0.50 0.30 0.00"}},
+        {"sin, cos, pi", "#declare S = rgb <sin(pi / 6), cos(0), cos(pi / 2)>;", {"S: 0.50 1.00 0.00"}},
+        {"the constants of truth",
+         "#declare T = rgb <true, yes, on> * 0.5 + <false, no, off>;",
+         {"T: 0.50 0.50 0.50"}},
+        {"comparisons", "#declare C = rgb <(1 < 2), (2 <= 2) * (1 = 1), (3 >= 4) + (3 > 4) + (1 != 1)>;",
+         {"C: 1.00 1.00 0.00"}},
+        {"the choice", "#declare Night = 1;\n#declare Sky = (Night ? rgb 0.1 : rgb <0.5, 0.7, 1>);",
+         {"Sky: 0.10 0.10 0.10"}},
+        {"a choice of floats at the top", "#declare K = clock > 0.5 ? 1 : 0.25;\n#declare G = rgb K;",
+         {"G: 0.25 0.25 0.25"}},
+        {"a function of what is not a number", "#declare Q = rgb <sqrt(-1), 0, 0>;", {}, 1},
+        {"log of 0", "#declare Q = rgb log(0);", {}, 1},
+        {"mod by 0", "#declare Q = rgb mod(1, 0);", {}, 1},
+        {"min of one", "#declare Q = rgb min(1);", {}, 1},
+        {"a function without its brackets", "#declare Q = rgb sin;", {}, 1},
+        {"a vector compared", "#declare Q = rgb (<1, 0, 0> < 2);", {}, 1},
+        {"a choice of a colour", "#declare Q = rgb (rgb 1 ? 1 : 0);", {}, 1},
+    });
+}
+
+// Older saves wrote names as typed, blanks and all: listed as written, but
+// no later declaration can use them.
+TEST(ReadDeclarations, NamesWithBlanksOfOlderSaves) {
+    ExpectForms({
+        {"a name with a blank", "#declare DEEP RED = color RED 0.5 GREEN 0 BLUE 0.1", {"DEEP RED: 0.50 0.00 0.10"}},
+        {"blanks and signs", "#declare Sea  -green 2 = rgb <0, 0.5, 0.4>;", {"Sea  -green 2: 0.00 0.50 0.40"}},
+        {"a reserved word first", "#declare red dark = rgb <0.5, 0, 0>;", {"red dark: 0.50 0.00 0.00"}},
+        {"not known afterwards",
+         "#declare DEEP RED = rgb 1;\n#declare X = DEEP RED;\n#declare Y = color DEEP;",
+         {"DEEP RED: 1.00 1.00 1.00"}, 1},
+        {"the name ends at its line", "#declare DEEP\nRED = rgb 1;", {}},
+        {"an array element has no blank name", "#declare A [2] = rgb 1;", {}},
+        {"a blank name that is no colour", "#declare Pi half = 1.57;", {}},
+        {"a blank name that cannot be read", "#declare Old one = color Gone;", {}, 1},
+    });
+}
+
+// Filter and transmit stay in the row, as the file gives them.
+TEST(ReadDeclarations, FilterAndTransmitAreKept) {
+    ColorTable table;
+    ReadDeclarations(
+        "#declare Glass = rgbf <1, 0.5, 1, 0.9>;\n#declare Mist = color red 1 transmit 0.25;\n"
+        "#declare Both = rgbft <0, 0, 0, .1, .2>;\n#declare Half = Both * 2;\n#declare None = rgb 1;\n",
+        table);
+    const std::pair<std::string, std::string> parts[] = {{"0.9", ""}, {"", "0.25"}, {".1", ".2"}, {"0.2", "0.4"}, {"", ""}};
+    for (int row = 1; row <= 5; ++row) {
+        SCOPED_TRACE(TableRow(table, row).Name);
+        EXPECT_EQ(TableRow(table, row).FilterText, parts[row - 1].first);
+        EXPECT_EQ(TableRow(table, row).TransmitText, parts[row - 1].second);
+    }
 }
 
 TEST(ReadDeclarations, PlainNumbersKeepTheirTextComputedOnesReadBackExactly) {

@@ -45,7 +45,7 @@ TEST_F(ReadColorFileTest, FillsRowsFromOneAndMakesTheFirstCurrent) {
     EXPECT_EQ(State->CurrentIndex, 1);
     EXPECT_EQ(State->LastInputFile, State->InputFileName);
     EXPECT_EQ(State->FileDialect, "QEN");
-    EXPECT_EQ(State->MessageText, "Gold");
+    EXPECT_EQ(State->MessageText, "") << "each load starts clean";
     EXPECT_EQ(TableRow(State->Table, 1).Name, "Gold");
     EXPECT_EQ(TableRow(State->Table, 2).BlueText, "1.00");
 }
@@ -96,12 +96,12 @@ TEST_F(ReadColorFileTest, EveryColourOfTheFileIsKept) {
     EXPECT_EQ(TableRow(State->Table, 1).Name, "C1");
     EXPECT_EQ(TableRow(State->Table, 100000).Name, "C100000");
     EXPECT_EQ(TableRow(State->Table, 100000).RedText, "0.0");
-    EXPECT_EQ(State->MessageText, "before");
+    EXPECT_EQ(State->MessageText, "");
 }
 
 TEST_F(ReadColorFileTest, ColourDeclarationsThatCannotBeReadAreCounted) {
     const std::string unknownName = "#declare Odd = color Unknown;\r\n";
-    const std::string call = "#declare Far = rgb <pow(2, 1), 0, 0>;\r\n";
+    const std::string call = "#declare Far = rgb <Dim(2, 1), 0, 0>;\r\n";
     const std::string noColour = "#declare Bi = 2;\r\n#declare T = texture { Odd }\r\n";
     const struct {
         const char* Label;
@@ -110,7 +110,7 @@ TEST_F(ReadColorFileTest, ColourDeclarationsThatCannotBeReadAreCounted) {
     } cases[] = {
         {"one", unknownName + noColour, "1 color could not be read."},
         {"three", unknownName + call + Declarations(1, 2, "\r\n") + call, "3 colors could not be read."},
-        {"none", noColour + Declarations(1, 2, "\r\n"), "before"},
+        {"none", noColour + Declarations(1, 2, "\r\n"), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Label);

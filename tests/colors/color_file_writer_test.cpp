@@ -26,16 +26,18 @@ namespace {
 const std::string GoldLine =
     "#declare Gold = color red 0.80 green 0.50 blue 0.20; // warm QEN designed color\r\n";
 
+const std::string GoldLineLf = GoldLine.substr(0, GoldLine.size() - 2) + "\n";
+
 TEST(DeclarationLine, PiecesFollowEachOtherDirectly) {
-    EXPECT_EQ(DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // warm"), GoldLine);
-    EXPECT_EQ(DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // "),
+    EXPECT_EQ(DeclarationLine("Gold", {0.8f, 0.5f, 0.2f}, " // warm"), GoldLine);
+    EXPECT_EQ(DeclarationLine("Gold", {0.8f, 0.5f, 0.2f}, " // "),
               "#declare Gold = color red 0.80 green 0.50 blue 0.20; //  QEN designed color\r\n");
-    EXPECT_EQ(DeclarationLine("  Gold ", 0.0f, 0.5f, 1.0f, ""),
+    EXPECT_EQ(DeclarationLine("  Gold ", {0.0f, 0.5f, 1.0f}, ""),
               "#declare Gold  = color red 0.00 green 0.50 blue 1.00; QEN designed color\r\n");
     // A value the field shows with "%" is written as a number the file can hold.
-    EXPECT_EQ(DeclarationLine("X", -0.25f, 12.5f, 0.995f, " // a, b"),
+    EXPECT_EQ(DeclarationLine("X", {-0.25f, 12.5f, 0.995f}, " // a, b"),
               "#declare X = color red -.25 green 12.50 blue 1.00; // a, b QEN designed color\r\n");
-    EXPECT_EQ(DeclarationLine("X", -1.5f, 1e6f, 0.0f, " // old", false),
+    EXPECT_EQ(DeclarationLine("X", {-1.5f, 1e6f, 0.0f}, " // old", false),
               "#declare X = color red -1.50 green 1e+06 blue 0.00 // old QEN designed color\r\n");
 }
 
@@ -48,7 +50,7 @@ protected:
 
     AppendOutcome Save(std::string name, float red = 0.8f, float green = 0.5f, float blue = 0.2f,
                        const std::string& comment = " // warm") {
-        return AppendColor(*State, name, red, green, blue, comment);
+        return AppendColor(*State, name, {red, green, blue}, comment);
     }
 };
 
@@ -62,7 +64,11 @@ TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps) {
         {"missing file", false, "", GoldLine},
         {"empty file", true, "", GoldLine},
         {"ends with a line end", true, "A\r\n", "A\r\n" + GoldLine},
-        {"ends with a line feed", true, "A\n", "A\n" + GoldLine},
+        // The line ends as the file's first line does: LF there, else CR LF.
+        {"a file of line feeds", true, "A\nB\n", "A\nB\n" + GoldLineLf},
+        {"line feeds, no final line end", true, "A\nB", "A\nB\n" + GoldLineLf},
+        {"the first line end decides", true, "A\nB\r\n", "A\nB\r\n" + GoldLineLf},
+        {"a file of CR LF", true, "A\r\nB\n", "A\r\nB\n" + GoldLine},
         {"no final line end", true, "A", "A\r\n" + GoldLine},
         {"ends with a carriage return", true, "A\r", "A\r\r\n" + GoldLine},
         // A byte 26 is a blank to the ray tracer: it stays, like every byte.
@@ -98,7 +104,7 @@ TEST_F(AppendColorTest, TheSavedColourBecomesTheCurrentLastRow) {
     State->ColorCount = 3;
     State->CurrentIndex = 2;
     std::string name = "  Gold ";
-    EXPECT_EQ(AppendColor(*State, name, 0.8333333f, 1.0f, -0.25f, " // c"), AppendOutcome::Appended);
+    EXPECT_EQ(AppendColor(*State, name, {0.8333333f, 1.0f, -0.25f}, " // c"), AppendOutcome::Appended);
     EXPECT_EQ(name, "Gold ");
     EXPECT_EQ(State->ColorCount, 4);
     EXPECT_EQ(State->CurrentIndex, 4);
@@ -202,7 +208,7 @@ int SaveInChild(EditorState& state, Prepare prepare) {
             _exit(100);
         }
         std::string name = "Gold";
-        _exit(int(AppendColor(state, name, 0.8f, 0.5f, 0.2f, " // warm")));
+        _exit(int(AppendColor(state, name, {0.8f, 0.5f, 0.2f}, " // warm")));
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -281,7 +287,7 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours) {
     for (const auto& s : saves) {
         SCOPED_TRACE(s.Name);
         std::string name = s.Name;
-        ASSERT_EQ(AppendColor(*State, name, s.Red, s.Green, s.Blue, s.Comment), AppendOutcome::Appended);
+        ASSERT_EQ(AppendColor(*State, name, {s.Red, s.Green, s.Blue}, s.Comment), AppendOutcome::Appended);
     }
     State->InputFileName = State->OutputFileName;
     ReadColorFile(*State);
@@ -331,8 +337,8 @@ TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour) {
         for (const auto& c : colours) {
             SCOPED_TRACE(testing::PrintToString(std::vector<float>(c, c + 3)));
             std::string saved = "Saved";
-            ASSERT_EQ(AppendColor(*State, saved, c[0], c[1], c[2], " // note"), AppendOutcome::Appended);
-            lines += DeclarationLine(saved, c[0], c[1], c[2], " // note", f.Semicolon);
+            ASSERT_EQ(AppendColor(*State, saved, {c[0], c[1], c[2]}, " // note"), AppendOutcome::Appended);
+            lines += DeclarationLine(saved, {c[0], c[1], c[2]}, " // note", f.Semicolon);
         }
         const std::string after = Scratch.Read(name);
         EXPECT_TRUE(after.ends_with(lines)) << after;
@@ -358,7 +364,7 @@ TEST_F(AppendColorTest, TheStyleIsReadFromTheFileAsItIsAtTheSave) {
     Scratch.Write("out.dat", "#declare A = color red 1 green 1 blue 1\r\n");
     EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
     EXPECT_EQ(Scratch.Read("out.dat"), "#declare A = color red 1 green 1 blue 1\r\n" +
-                                           DeclarationLine("Gold", 0.8f, 0.5f, 0.2f, " // warm", false));
+                                           DeclarationLine("Gold", {0.8f, 0.5f, 0.2f}, " // warm", false));
     Scratch.Write("out.dat", "#declare A = rgb 1;");
     EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
     EXPECT_EQ(Scratch.Read("out.dat"), "#declare A = rgb 1;\r\n" + GoldLine);

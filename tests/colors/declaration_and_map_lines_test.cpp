@@ -76,7 +76,7 @@ TEST(ReadDeclarations, DeclarationLines) {
         {"#declare X = color red", false, {}},
         {"#declare A=B = color red 1", false, {}},
         {"#declare = color red 1", false, {}},
-        {"#declare DEEP RED = color RED 0.60 GREEN 0.05 BLUE 0.10", false, {}},
+        {"#declare DEEP RED = color RED 0.60 GREEN 0.05 BLUE 0.10", true, {"DEEP RED", "0.60", "0.05", "0.10"}},
         {"// old: #declare X = color red 1", false, {}},
         {"Declare Red = color red 1 green 0 blue 0", false, {}},
         {"#declare X color red 1", false, {}},

@@ -85,12 +85,13 @@ struct Listed {
 };
 
 Listed ListedOf(const ColorTable& table, const ColorsRead& read) {
+    const OutputStyle style = StyleOf(read.Declarations);
     Listed listed{{},
-                  read.Unreadable,
-                  read.Style.Semicolon,
-                  read.Style.EndsInComment,
-                  read.Style.EndsInMacro,
-                  read.Style.MacroNames};
+                  read.Declarations.Unreadable,
+                  style.Semicolon,
+                  style.EndsInComment,
+                  style.EndsInMacro,
+                  style.MacroNames};
     for (int row = 1; row <= read.Colors; ++row) {
         const ColorRecord& r = TableRow(table, row);
         listed.Rows.push_back(r.Name + " " + r.RedText + " " + r.GreenText + " " + r.BlueText);
@@ -108,7 +109,7 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
         "#  declare Mix = Gold * 0.5 + Sky.red;\r\n"
         "#declare S = \"#declare Q = rgb 1; \\\" */\";\r\n"
         "#macro Tint(A) #if (A) #declare In = rgb A; #end #end\r\n"
-        "#declare Bad = rgb <sin(1), 0, 0>;\r\n"
+        "#declare Bad = rgb <Dim(1), 0, 0>;\r\n"
         "#declare " +
         std::string(3 << 20, 'N') + " = rgb 1;\r\n" + "#declare " + std::string(100000, 'L') +
         " = rgb .5;\r\n" + "#declare Big = rgb " + std::string(3 << 20, '7') + ";\r\n" +
@@ -120,7 +121,7 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
     EXPECT_EQ(fromMemory.Rows[2], "Mix 0.65 0.5 0.35");
     EXPECT_EQ(fromMemory.Rows[3].substr(0, 6), "LLLLLL") << "a long name is still a name";
     EXPECT_EQ(fromMemory.Rows[4], "After 1 1 1");
-    EXPECT_EQ(fromMemory.Unreadable, 2) << "sin(1), and a number of 3 MB, which the reader does not take";
+    EXPECT_EQ(fromMemory.Unreadable, 2) << "Dim(1), and a number of 3 MB, which the reader does not take";
     EXPECT_TRUE(fromMemory.EndsInComment);
     EXPECT_TRUE(fromMemory.EndsInMacro);
     EXPECT_EQ(fromMemory.Macros, (std::vector<std::string>{"Open", "Tint"}));
@@ -131,7 +132,7 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
         const ColorsRead read = ReadChannelColors(table, "QEN");
         CloseRead();
         EXPECT_EQ(ListedOf(table, read), fromMemory);
-        EXPECT_EQ(read.Bytes, file.size());
+        EXPECT_EQ(read.Declarations.Bytes, file.size());
     }
 }
 

@@ -231,7 +231,7 @@ TEST(HostileFiles, ASparseFileCostsOnlyTheColoursItHolds) {
     }
 }
 
-// 400,000 colours (20 MB, some 180 MB in the table) with room for 48 MB more
+// 1,500,000 colours (80 MB, some 105 MB in the table) with room for 48 MB more
 // (3 times that under AddressSanitizer): the load runs out of memory, says
 // so, and the editor goes on with what it had (at start-up: it asks for
 // another file).
@@ -241,7 +241,7 @@ TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
     const std::string many = scratch.PathOf("many.dat");
     std::FILE* file = std::fopen(many.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    Lines(400000, "Many")(file);
+    Lines(1500000, "Many")(file);
     ASSERT_EQ(std::fclose(file), 0);
     const std::string good = scratch.PathOf("good.dat");
     const struct {
