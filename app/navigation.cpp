@@ -50,7 +50,7 @@ void LoadEditColor(EditorState& state) {
     const RowTexts row = TableRowTexts(state.Table, state.CurrentIndex);
     float* parts[] = {&state.Color.Red, &state.Color.Green, &state.Color.Blue, &state.Color.Filter,
                       &state.Color.Transmit};
-    for (std::size_t n = 0; n < ColorParts; ++n) *parts[n] = ToSingle(NumberFromText(std::string(row.Parts[n])));
+    for (std::size_t n = 0; n < ColorParts; ++n) *parts[n] = ToSingle(PartValue(row.Parts[n]));
 }
 
 void NextColorCommand(EditorState& state) {

@@ -14,15 +14,7 @@
 
 namespace {
 
-const LanguageWord* WordOf(const Token& token) {
-    const bool word = token.Kind == TokenKind::Name || token.Kind == TokenKind::Directive;
-    return word ? FindLanguageWord(token.Text) : nullptr;
-}
-
-bool HasRole(const Token& token, WordRole role) {
-    const LanguageWord* word = WordOf(token);
-    return word != nullptr && word->Role == role;
-}
+bool HasRole(const Token& token, WordRole role) { return token.Word != nullptr && token.Word->Role == role; }
 
 // A directive of that role: #local, #include, #if ..., #end.
 bool IsDirective(const Token& token, WordRole role) {
@@ -32,30 +24,24 @@ bool IsDirective(const Token& token, WordRole role) {
 bool IsDeclareWord(const Token& token) { return HasRole(token, WordRole::Declare); }
 
 bool IsMacro(const Token& token) {
-    const LanguageWord* word = token.Kind == TokenKind::Directive ? WordOf(token) : nullptr;
-    return word != nullptr && word->Word == "macro";
+    return token.Kind == TokenKind::Directive && token.Word != nullptr && token.Word->Word == "macro";
 }
 
 // The ray tracer takes RED as a name (its words are lower case); only the
 // words as it writes them cannot be declared.
-bool IsReservedName(std::string_view name) {
-    const LanguageWord* word = FindLanguageWord(name);
-    return word != nullptr && word->Word == name;
-}
+bool IsReservedName(const Token& name) { return name.Word != nullptr && name.Word->Word == name.Text; }
 
-// A part as a row keeps it: the file's own text, or one that reads back to
-// the computed number; nothing for a filter or transmit never given.
-std::string_view PartText(const SceneValue& value, std::size_t part, char (&digits)[32]) {
-    if (!value.Texts[part].empty()) return value.Texts[part];
+// A part as a row keeps it: the file's own text, or the computed number;
+// nothing for a filter or transmit never given.
+RowPart PartOf(const SceneValue& value, std::size_t part) {
+    if (!value.Texts[part].empty()) return {value.Texts[part]};
     if (part >= 3 && value.Parts[part] == 0.0) return {};
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value.Parts[part]);
-    return error == std::errc() ? std::string_view(digits, std::size_t(end - digits)) : std::string_view("0");
+    return {{}, value.Parts[part], true};
 }
 
 void StoreColor(ColorTable& table, int row, std::string_view name, const SceneValue& value) {
-    char digits[ColorParts][32];
     RowTexts texts{name, {}};
-    for (std::size_t n = 0; n < ColorParts; ++n) texts.Parts[n] = PartText(value, n, digits[n]);
+    for (std::size_t n = 0; n < ColorParts; ++n) texts.Parts[n] = PartOf(value, n);
     StoreRowTexts(table, row, texts);
 }
 
@@ -203,7 +189,7 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     if (first.Kind == TokenKind::End || first.Kind == TokenKind::Directive) return;
     HoldBytes(scanner, first.Start);
     const bool plain = first.Kind == TokenKind::Name && IsSymbol(PeekToken(scanner), '=');
-    if (plain && IsReservedName(first.Text)) {
+    if (plain && IsReservedName(first)) {
         LetBytesGo(scanner);
         return;
     }
@@ -421,12 +407,6 @@ std::optional<std::array<double, ColorParts>> ReadOneColor(std::string_view text
     std::array<double, ColorParts> parts{};
     std::copy(value.Parts.begin(), value.Parts.end(), parts.begin());
     return parts;
-}
-
-std::string ComputedText(double value) {
-    char digits[32];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    return error == std::errc() ? std::string(digits, end) : std::string("0");
 }
 
 OutputStyle StyleOf(const DeclarationsRead& read) {

@@ -110,7 +110,3 @@ bool NamesMacro(const OutputStyle& style, const std::string& name);
 // or a whole declaration of one: red, green, blue, filter and transmit.
 // Nothing for any other text, or for text left after the colour.
 std::optional<std::array<double, ColorParts>> ReadOneColor(std::string_view text);
-
-// The text a table row keeps for a computed part: one that NumberFromText
-// reads back to the same double.
-std::string ComputedText(double value);

@@ -1,6 +1,9 @@
 #include "colors/color_table.h"
 
 #include <algorithm>
+#include <charconv>
+#include <array>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -19,35 +22,75 @@ std::size_t RowOffset(const ColorTable& table, int row) {
 
 void Unpack(const char* packed, RowTexts& texts) {
     if (packed == nullptr) return;
+    const auto computed = static_cast<unsigned char>(*packed++);
     packed = TakeCounted(packed, texts.Name);
-    for (std::string_view& part : texts.Parts) packed = TakeCounted(packed, part);
+    for (std::size_t n = 0; n < ColorParts; ++n) {
+        RowPart& part = texts.Parts[n];
+        part.Computed = (computed >> n) & 1;
+        if (part.Computed) {
+            std::memcpy(&part.Value, packed, sizeof part.Value);
+            packed += sizeof part.Value;
+        } else {
+            packed = TakeCounted(packed, part.Text);
+        }
+    }
 }
 
-std::string_view PackedName(const char* packed) { return packed != nullptr ? CountedText(packed) : std::string_view(); }
+std::string_view PackedName(const char* packed) {
+    return packed != nullptr ? CountedText(packed + 1) : std::string_view();
+}
+
+std::string PartText(const RowPart& part) { return part.Computed ? ComputedText(part.Value) : std::string(part.Text); }
 
 // The name a look-up compares: without its leading blanks.
 std::string_view KeyName(const ColorTable& table, std::uint32_t row) {
     return WithoutLeadingBlanks(PackedName(table.Rows[row - 1]));
 }
 
-// The first 16 bytes of a name, in an order that sorts as the bytes do.
+// The first KeyBytes bytes of a name as numbers that sort as the bytes do,
+// and its row.
+constexpr std::size_t KeyBytes = 12;
+
 struct SortKey {
     std::uint64_t High = 0;
-    std::uint64_t Low = 0;
+    std::uint32_t Low = 0;
     std::uint32_t Row = 0;
-};
 
-std::uint64_t BigEndianWord(std::string_view bytes) {
-    std::uint64_t word = 0;
-    for (std::size_t n = 0; n < 8; ++n) {
-        word = (word << 8) | (n < bytes.size() ? static_cast<unsigned char>(bytes[n]) : 0u);
+    unsigned Byte(std::size_t at) const {
+        return unsigned(at < 8 ? High >> (56 - 8 * at) : Low >> (24 - 8 * (at - 8))) & 0xffu;
     }
-    return word;
-}
+    bool SameKey(const SortKey& other) const { return High == other.High && Low == other.Low; }
+};
 
 SortKey KeyOf(const ColorTable& table, std::uint32_t row) {
     const std::string_view name = KeyName(table, row);
-    return {BigEndianWord(name), BigEndianWord(name.size() > 8 ? name.substr(8) : std::string_view()), row};
+    unsigned char bytes[KeyBytes] = {};
+    std::memcpy(bytes, name.data(), std::min(name.size(), KeyBytes));
+    SortKey key;
+    for (std::size_t n = 0; n < 8; ++n) key.High = (key.High << 8) | bytes[n];
+    for (std::size_t n = 8; n < KeyBytes; ++n) key.Low = (key.Low << 8) | bytes[n];
+    key.Row = row;
+    return key;
+}
+
+// Sorted by the key bytes, last byte first, each pass keeping the order
+// of the one before: rows of one key stay in row order. A byte all keys
+// share needs no pass.
+void SortByKey(std::vector<SortKey>& keys) {
+    std::vector<std::array<std::size_t, 256>> counts(KeyBytes);
+    for (auto& count : counts) count.fill(0);
+    for (const SortKey& key : keys) {
+        for (std::size_t at = 0; at < KeyBytes; ++at) ++counts[at][key.Byte(at)];
+    }
+    std::vector<SortKey> sorted(keys.size());
+    for (std::size_t at = KeyBytes; at-- > 0;) {
+        std::array<std::size_t, 256>& count = counts[at];
+        if (std::find(count.begin(), count.end(), keys.size()) != count.end()) continue;
+        std::size_t start = 0;
+        for (std::size_t& place : count) start += std::exchange(place, start);
+        for (const SortKey& key : keys) sorted[count[key.Byte(at)]++] = key;
+        keys.swap(sorted);
+    }
 }
 
 }  // namespace
@@ -66,8 +109,8 @@ std::string_view RowName(const ColorTable& table, int row) {
 
 ColorRecord TableRow(const ColorTable& table, int row) {
     const RowTexts texts = TableRowTexts(table, row);
-    return {std::string(texts.Name),     std::string(texts.Parts[0]), std::string(texts.Parts[1]),
-            std::string(texts.Parts[2]), std::string(texts.Parts[3]), std::string(texts.Parts[4])};
+    return {std::string(texts.Name),   PartText(texts.Parts[0]), PartText(texts.Parts[1]),
+            PartText(texts.Parts[2]), PartText(texts.Parts[3]), PartText(texts.Parts[4])};
 }
 
 void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
@@ -78,11 +121,28 @@ void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
         table.ByName.clear();
         table.Indexed = 0;
     }
-    std::size_t size = CountedSize(texts.Name);
-    for (std::string_view part : texts.Parts) size += CountedSize(part);
+    std::size_t size = 1 + CountedSize(texts.Name);
+    unsigned computed = 0;
+    for (std::size_t n = 0; n < ColorParts; ++n) {
+        const RowPart& part = texts.Parts[n];
+        computed |= unsigned(part.Computed) << n;
+        size += part.Computed ? sizeof part.Value : CountedSize(part.Text);
+    }
     char* packed = KeepRoom(table.Texts, size);
-    char* at = PutCounted(packed, texts.Name);
-    for (std::string_view part : texts.Parts) at = PutCounted(at, part);
+    packed[0] = char(computed);
+    char* at = PutCounted(packed + 1, texts.Name);
+    for (const RowPart& part : texts.Parts) {
+        if (part.Computed) {
+            std::memcpy(at, &part.Value, sizeof part.Value);
+            at += sizeof part.Value;
+        } else {
+            at = PutCounted(at, part.Text);
+        }
+    }
+    if (row == RowCount(table) + 1) {
+        table.Rows.push_back(packed);
+        return;
+    }
     if (row > RowCount(table)) {
         table.Rows.resize(std::size_t(row), nullptr);
     }
@@ -92,7 +152,8 @@ void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
 void StoreRow(ColorTable& table, int row, const ColorRecord& record) {
     StoreRowTexts(table, row,
                   {record.Name,
-                   {record.RedText, record.GreenText, record.BlueText, record.FilterText, record.TransmitText}});
+                   {RowPart{record.RedText}, RowPart{record.GreenText}, RowPart{record.BlueText},
+                    RowPart{record.FilterText}, RowPart{record.TransmitText}}});
 }
 
 void IndexNames(ColorTable& table, int count) {
@@ -100,14 +161,16 @@ void IndexNames(ColorTable& table, int count) {
     std::vector<SortKey> keys;
     keys.reserve(std::size_t(rows));
     for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
-    const auto before = [&table](const SortKey& a, const SortKey& b) {
-        if (a.High != b.High) return a.High < b.High;
-        if (a.Low != b.Low) return a.Low < b.Low;
-        const std::string_view first = KeyName(table, a.Row);
-        const std::string_view second = KeyName(table, b.Row);
-        return first != second ? first < second : a.Row < b.Row;
+    SortByKey(keys);
+    // Names that share their first bytes go on in order after them.
+    const auto byName = [&table](const SortKey& a, const SortKey& b) {
+        return KeyName(table, a.Row) < KeyName(table, b.Row);
     };
-    std::sort(keys.begin(), keys.end(), before);
+    for (auto group = keys.begin(); group != keys.end();) {
+        auto end = std::find_if(group, keys.end(), [&](const SortKey& key) { return !key.SameKey(*group); });
+        if (end - group > 1) std::stable_sort(group, end, byName);
+        group = end;
+    }
     table.ByName.clear();
     table.ByName.reserve(keys.size());
     for (const SortKey& key : keys) table.ByName.push_back(key.Row);
@@ -141,6 +204,14 @@ int FindColorName(const ColorTable& table, int colorCount, const std::string& ke
         }
     }
     return 0;
+}
+
+double PartValue(const RowPart& part) { return part.Computed ? part.Value : NumberFromText(std::string(part.Text)); }
+
+std::string ComputedText(double value) {
+    char digits[32];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    return error == std::errc() ? std::string(digits, end) : std::string("0");
 }
 
 std::string NumberText(float value) { return FreeFormatNumber(value, 7, 'E'); }

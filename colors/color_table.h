@@ -25,16 +25,27 @@ struct ColorRecord {
     std::string TransmitText = {};
 };
 
-// A row's texts as they stand in the table: valid while the table lives.
+// A part as a row keeps it: the file's own text, or the number an
+// expression of the file gave (its text, ComputedText, is made only when a
+// ColorRecord is asked for). Empty and not computed: never given.
+struct RowPart {
+    std::string_view Text;
+    double Value = 0.0;
+    bool Computed = false;
+};
+
+// A row as it stands in the table: valid while the table lives.
 struct RowTexts {
     std::string_view Name;
-    std::array<std::string_view, ColorParts> Parts{};
+    std::array<RowPart, ColorParts> Parts{};
 };
 
 struct ColorTable {
-    // Row n (1 to Rows.size()) is Rows[n - 1]: its texts, one after another
-    // in Texts, each after its length (null: every text empty). A file of a
-    // million colours costs its texts and a pointer a row.
+    // Row n (1 to Rows.size()) is Rows[n - 1]: a byte telling which parts
+    // are computed numbers, then the name and each part one after another
+    // in Texts, a text after its length, a number as its 8 bytes (null:
+    // every text empty). A file of a million colours costs its texts and a
+    // pointer a row.
     std::deque<const char*> Rows;
     TextStore Texts;
     // Rows 1 to Indexed, ordered by name without leading blanks, each name
@@ -52,6 +63,11 @@ std::string_view RowName(const ColorTable& table, int row);
 // Puts the texts into row (1 or more), adding empty rows up to it.
 void StoreRow(ColorTable& table, int row, const ColorRecord& record);
 void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts);
+// The part's value: its number, or the number its text begins with.
+double PartValue(const RowPart& part);
+// The text a table row keeps for a computed part: one that NumberFromText
+// reads back to the same double.
+std::string ComputedText(double value);
 
 // Orders rows 1 to count by name, so that FindColorName need not look at
 // every row of a large file.

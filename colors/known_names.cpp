@@ -1,6 +1,7 @@
 #include "colors/known_names.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <random>
 
@@ -14,7 +15,7 @@ struct SipState {
     std::uint64_t V0, V1, V2, V3;
 };
 
-void SipRound(SipState& s) {
+inline void SipRound(SipState& s) {
     s.V0 += s.V1;
     s.V1 = RotateLeft(s.V1, 13) ^ s.V0;
     s.V0 = RotateLeft(s.V0, 32);
@@ -30,6 +31,14 @@ void SipRound(SipState& s) {
 std::uint64_t LittleEndianWord(const unsigned char* bytes, std::size_t count) {
     std::uint64_t word = 0;
     for (std::size_t n = 0; n < count; ++n) word |= std::uint64_t(bytes[n]) << (8 * n);
+    return word;
+}
+
+// Eight bytes at once, as the hash reads them whatever the machine.
+std::uint64_t WholeWord(const unsigned char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
     return word;
 }
 
@@ -52,7 +61,7 @@ std::uint64_t HashOf(std::string_view name) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
     const std::size_t whole = name.size() & ~std::size_t(7);
     for (std::size_t at = 0; at < whole; at += 8) {
-        const std::uint64_t word = LittleEndianWord(bytes + at, 8);
+        const std::uint64_t word = WholeWord(bytes + at);
         s.V3 ^= word;
         SipRound(s);
         s.V0 ^= word;

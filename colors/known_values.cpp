@@ -23,8 +23,10 @@ SceneValue RowValue(const ColorTable& table, int row) {
     SceneValue value;
     value.Kind = ValueKind::Color;
     for (std::size_t n = 0; n < ColorParts; ++n) {
-        value.Texts[n] = texts.Parts[n];
-        if (!texts.Parts[n].empty()) NumberOfText(texts.Parts[n], value.Parts[n]);
+        const RowPart& part = texts.Parts[n];
+        value.Texts[n] = part.Text;
+        value.Parts[n] = part.Value;
+        if (!part.Computed && !part.Text.empty()) NumberOfText(part.Text, value.Parts[n]);
     }
     return value;
 }

@@ -26,47 +26,49 @@ bool HasCapitalForm(WordRole role) {
            role == WordRole::Component;
 }
 
-// Every name of a file is looked up here first, so the look-up is a short
-// open-addressed table under a quick hash: the words are fixed, so no file
-// can make its probes longer than the table's longest run.
-std::uint64_t WordHash(std::string_view word) {
-    std::uint64_t hash = word.size() * 0x9e3779b97f4a7c15u;
-    for (std::size_t at = 0; at < word.size(); at += 8) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, word.data() + at, word.size() - at < 8 ? word.size() - at : 8);
-        hash = (hash ^ bytes) * 0xff51afd7ed558ccdu;
-        hash ^= hash >> 29;
-    }
-    return hash;
+// Every name of a file is looked up here first, so the look-up is short: a
+// quick key of the name's length, first, second and last byte, a bit for
+// each key that some word has (most names of a file have none), and a table
+// of the words by that key. The words are fixed, so no file can make a
+// look-up longer than the table's longest run.
+std::uint32_t QuickKey(std::string_view text) {
+    const auto at = [&text](std::size_t n) { return std::uint32_t(static_cast<unsigned char>(text[n])); };
+    const std::uint32_t mixed = (std::uint32_t(text.size()) << 24) ^ (at(0) << 16) ^
+                                (at(text.size() > 1 ? 1 : 0) << 8) ^ at(text.size() - 1);
+    return (mixed * 0x9e3779b1u) >> 16;
 }
 
-// Every word the reader looks up, by its text: the words with a part, their
-// capitals, and the words the current release reserves as Other.
 struct WordSlot {
     std::string_view Text;
     const LanguageWord* Word = nullptr;
+    std::uint32_t Key = 0;
 };
 
 struct WordIndex {
     std::vector<std::string> Capitals;
     std::vector<LanguageWord> Reserved;
     std::vector<WordSlot> Slots;
+    std::vector<std::uint64_t> Seen = std::vector<std::uint64_t>(1024);
     std::size_t Longest = 0;
     std::unordered_set<std::string_view> AnyVersion;
 
-    std::size_t SlotOf(std::string_view text) const {
+    std::size_t SlotOf(std::string_view text, std::uint32_t key) const {
         const std::size_t mask = Slots.size() - 1;
-        std::size_t at = std::size_t(WordHash(text)) & mask;
-        while (Slots[at].Word != nullptr && Slots[at].Text != text) at = (at + 1) & mask;
+        std::size_t at = key & mask;
+        while (Slots[at].Word != nullptr && (Slots[at].Key != key || Slots[at].Text != text)) {
+            at = (at + 1) & mask;
+        }
         return at;
     }
 
     // The first word given a text keeps it.
     void Add(std::string_view text, const LanguageWord* word) {
-        WordSlot& slot = Slots[SlotOf(text)];
+        const std::uint32_t key = QuickKey(text);
+        WordSlot& slot = Slots[SlotOf(text, key)];
         if (slot.Word != nullptr) return;
-        slot = {text, word};
+        slot = {text, word, key};
         Longest = std::max(Longest, text.size());
+        Seen[key >> 6] |= std::uint64_t(1) << (key & 63);
     }
 
     WordIndex() {
@@ -90,18 +92,18 @@ struct WordIndex {
     }
 
     const LanguageWord* Find(std::string_view text) const {
-        if (text.size() > Longest) return nullptr;
-        return Slots[SlotOf(text)].Word;
+        if (text.empty() || text.size() > Longest) return nullptr;
+        const std::uint32_t key = QuickKey(text);
+        if (((Seen[key >> 6] >> (key & 63)) & 1) == 0) return nullptr;
+        return Slots[SlotOf(text, key)].Word;
     }
 };
 
-const WordIndex& Index() {
-    static const WordIndex index;
-    return index;
-}
+// Made before main; nothing looks a word up earlier.
+const WordIndex Index;
 
 }  // namespace
 
-const LanguageWord* FindLanguageWord(std::string_view word) { return Index().Find(word); }
+const LanguageWord* FindLanguageWord(std::string_view word) { return Index.Find(word); }
 
-bool IsReservedWord(std::string_view word) { return Index().AnyVersion.count(word) != 0; }
+bool IsReservedWord(std::string_view word) { return Index.AnyVersion.count(word) != 0; }

@@ -51,6 +51,9 @@ CharClass ClassOf(int byte) { return byte < 0 ? Other : Classes[std::size_t(byte
 
 std::string_view SymbolText(int byte) { return std::string_view(&SymbolTexts[std::size_t(byte)], 1); }
 
+constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                  1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+
 std::uint64_t WindowEnd(const SceneScanner& s) { return s.Base + s.Bytes.size(); }
 
 // The next piece of the channel after the bytes in hand; those before keep
@@ -68,7 +71,18 @@ bool More(SceneScanner& s, std::uint64_t keep) {
     keep = std::min(keep, s.Hold);
     const std::size_t drop = std::size_t(std::min(keep, WindowEnd(s)) - s.Base);
     const std::size_t kept = s.Bytes.size() - drop;
-    if (drop > 0 && kept > 0) std::memmove(s.Window.data(), s.Window.data() + drop, kept);
+    if (s.WindowLent) {
+        // Texts handed out from these bytes stay where they are until
+        // ReleaseTexts: the bytes go on in another window.
+        std::vector<char> next = std::move(s.Spare);
+        next.resize(std::max(kept + piece.size(), s.Window.size()));
+        if (kept > 0) std::memcpy(next.data(), s.Window.data() + drop, kept);
+        s.Retired.push_back(std::move(s.Window));
+        s.Window = std::move(next);
+        s.WindowLent = false;
+    } else if (drop > 0 && kept > 0) {
+        std::memmove(s.Window.data(), s.Window.data() + drop, kept);
+    }
     if (s.Window.size() < kept + piece.size())
         s.Window.resize(std::max(kept + piece.size(), 2 * s.Window.size()));
     std::memcpy(s.Window.data() + kept, piece.data(), piece.size());
@@ -265,15 +279,18 @@ std::uint64_t StringEnd(SceneScanner& s, std::uint64_t start, bool& overlong) {
 // The text of a token that stays in hand: kept aside when the bytes come
 // from the channel, whose pieces are reused.
 std::string_view TokenText(SceneScanner& s, std::uint64_t from, std::uint64_t end) {
-    const std::string_view text = s.Bytes.substr(std::size_t(from - s.Base), std::size_t(end - from));
-    return s.Channel != nullptr ? KeepText(s.Texts, text) : text;
+    s.WindowLent = true;
+    return s.Bytes.substr(std::size_t(from - s.Base), std::size_t(end - from));
 }
 
+// Each name and directive is looked up once, as it is read.
 Token Made(TokenKind kind, bool line, std::string_view text, std::uint64_t start, std::uint64_t end) {
     Token token;
+    if (kind == TokenKind::Number) token.HasValue = PlainNumberValue(text, token.Value);
     token.Kind = kind;
     token.LineBefore = line;
     token.Text = text;
+    if (kind == TokenKind::Name || kind == TokenKind::Directive) token.Word = FindLanguageWord(text);
     token.Start = start;
     token.End = end;
     return token;
@@ -290,7 +307,7 @@ Token StringToken(SceneScanner& s, std::uint64_t& at, bool line) {
 
 // The token that starts at the position, read with every care for the end
 // of the bytes in hand; at ends after it.
-Token ScanTokenSlowly(SceneScanner& s, std::uint64_t& at) {
+Token ScanTokenOf(SceneScanner& s, std::uint64_t& at) {
     bool line = false;
     at = SkipSpaceAndComments(s, at, line);
     const int first = ByteAt(s, at, at);
@@ -324,68 +341,90 @@ Token ScanTokenSlowly(SceneScanner& s, std::uint64_t& at) {
     return Made(kind, line, TokenText(s, from, end), start, end);
 }
 
+[[gnu::noinline]] void ScanTokenSlowly(SceneScanner& s, std::uint64_t& at, Token& token) {
+    token = ScanTokenOf(s, at);
+}
+
 // The same within the bytes in hand, for the tokens that start and end
 // there, as nearly all do: false where the slow way must go on.
-bool ScanTokenInHand(SceneScanner& s, std::uint64_t& at, Token& token) {
-    const char* const bytes = s.Bytes.data();
-    const std::size_t size = s.Bytes.size();
-    std::size_t i = std::size_t(at - s.Base);
+[[gnu::always_inline]] inline bool ScanTokenInHand(SceneScanner& s, std::uint64_t& at, Token& token) {
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(s.Bytes.data());
+    const unsigned char* const end = bytes + s.Bytes.size();
+    const unsigned char* p = bytes + (at - s.Base);
     bool line = false;
     for (;;) {
-        while (i < size && Classes[static_cast<unsigned char>(bytes[i])] == Space && bytes[i] != 0) {
-            line = line || IsLineEnd(bytes[i]);
-            ++i;
+        while (p < end && Classes[*p] == Space && *p != 0) {
+            line = line || IsLineEnd(*p);
+            ++p;
         }
-        if (i + 1 >= size || bytes[i] != '/' || bytes[i + 1] != '/') break;
-        i += 2;
-        while (i < size && !IsLineEnd(bytes[i])) ++i;
+        if (end - p < 2 || p[0] != '/' || p[1] != '/') break;
+        for (p += 2; p < end && !IsLineEnd(*p);) ++p;
     }
-    if (i + 1 >= size) return false;
-    const auto first = static_cast<unsigned char>(bytes[i]);
-    const CharClass kind = Classes[first];
-    std::size_t from = i;
-    std::size_t end = i + 1;
+    if (end - p < 2) return false;
+    const unsigned char* const start = p;
+    const unsigned char* from = p;
     TokenKind made = TokenKind::Symbol;
-    if (kind == Letter) {
+    token.HasValue = false;
+    if (Classes[*p] == Letter) {
         made = TokenKind::Name;
-        while (end < size && Classes[static_cast<unsigned char>(bytes[end])] >= Letter) ++end;
-    } else if (kind == Digit || (first == '.' && Classes[static_cast<unsigned char>(bytes[i + 1])] == Digit)) {
+        for (++p; p < end && Classes[*p] >= Letter;) ++p;
+    } else if (Classes[*p] == Digit || (*p == '.' && Classes[p[1]] == Digit)) {
+        // A plain number's value on the way: see PlainNumberValue.
         made = TokenKind::Number;
-        end = i;
-        while (end < size && Classes[static_cast<unsigned char>(bytes[end])] == Digit) ++end;
-        if (end < size && bytes[end] == '.') {
-            ++end;
-            while (end < size && Classes[static_cast<unsigned char>(bytes[end])] == Digit) ++end;
+        std::uint64_t digits = 0;
+        int count = 0;
+        int after = -1;
+        for (; p < end; ++p) {
+            if (Classes[*p] == Digit) {
+                digits = digits * 10 + std::uint64_t(*p - '0');
+                ++count;
+                after += after >= 0 ? 1 : 0;
+            } else if (*p == '.' && after < 0) {
+                after = 0;
+            } else {
+                break;
+            }
         }
-        if (end < size && (bytes[end] == 'e' || bytes[end] == 'E')) return false;
-    } else if (first == '#') {
-        std::size_t word = i + 1;
-        while (word < size && (bytes[word] == ' ' || bytes[word] == '\t')) ++word;
-        if (word < size && Classes[static_cast<unsigned char>(bytes[word])] == Letter) {
+        if (p < end && (*p == 'e' || *p == 'E')) return false;
+        if (count <= 15 && after < 18) {
+            token.HasValue = true;
+            token.Value = double(digits) / PowersOfTen[after < 0 ? 0 : after];
+        }
+    } else if (*p == '#') {
+        const unsigned char* word = p + 1;
+        while (word < end && (*word == ' ' || *word == '\t')) ++word;
+        if (word == end) return false;
+        ++p;
+        if (Classes[*word] == Letter) {
             made = TokenKind::Directive;
             from = word;
-            end = word + 1;
-            while (end < size && Classes[static_cast<unsigned char>(bytes[end])] >= Letter) ++end;
-        } else if (word == size) {
-            return false;
+            for (p = word + 1; p < end && Classes[*p] >= Letter;) ++p;
         }
-    } else if (first == '"' || first == 0 || (first == '/' && bytes[i + 1] == '*')) {
+    } else if (*p == '"' || *p == 0 || (*p == '/' && p[1] == '*')) {
         return false;
+    } else {
+        ++p;
     }
     // A token that reaches the end of the bytes in hand may go on after it.
-    if (end >= size || end - i > TokenLimit) return false;
-    const std::uint64_t start = s.Base + i;
-    at = s.Base + end;
-    const std::string_view text = made == TokenKind::Symbol ? SymbolText(first)
-                                                             : TokenText(s, s.Base + from, s.Base + end);
-    token = Made(made, line, text, start, at);
+    if (p >= end || std::size_t(p - start) > TokenLimit) return false;
+    token.Kind = made;
+    token.LineBefore = line;
+    token.Start = s.Base + std::uint64_t(start - bytes);
+    token.End = s.Base + std::uint64_t(p - bytes);
+    at = token.End;
+    token.Word = nullptr;
+    if (made == TokenKind::Symbol) {
+        token.Text = SymbolText(*start);
+        return true;
+    }
+    token.Text = std::string_view(reinterpret_cast<const char*>(from), std::size_t(p - from));
+    s.WindowLent = true;
+    if (made != TokenKind::Number) token.Word = FindLanguageWord(token.Text);
     return true;
 }
 
-Token ScanToken(SceneScanner& s, std::uint64_t& at) {
-    Token token;
-    if (ScanTokenInHand(s, at, token)) return token;
-    return ScanTokenSlowly(s, at);
+void ScanToken(SceneScanner& s, std::uint64_t& at, Token& token) {
+    if (!ScanTokenInHand(s, at, token)) ScanTokenSlowly(s, at, token);
 }
 
 bool HasStoredText(const Token& token) {
@@ -414,25 +453,27 @@ void Advance(SceneScanner& scanner) {
         scanner.HasAhead = false;
         return;
     }
-    scanner.Current = ScanToken(scanner, scanner.At);
+    ScanToken(scanner, scanner.At, scanner.Current);
 }
 
 const Token& PeekToken(SceneScanner& scanner) {
     if (!scanner.HasAhead) {
-        scanner.Ahead = ScanToken(scanner, scanner.At);
+        ScanToken(scanner, scanner.At, scanner.Ahead);
         scanner.HasAhead = true;
     }
     return scanner.Ahead;
 }
 
 void ReleaseTexts(SceneScanner& scanner) {
-    // Clearing seldom is enough; the texts of the tokens in hand are kept anew.
-    if (scanner.Texts.Kept < (1 << 16)) return;
+    if (scanner.Retired.empty()) return;
+    // The texts of the tokens in hand may be in windows that go now.
     const std::string current(scanner.Current.Text);
     const std::string ahead(scanner.HasAhead ? scanner.Ahead.Text : std::string_view());
     ClearTexts(scanner.Texts);
     if (HasStoredText(scanner.Current)) scanner.Current.Text = KeepText(scanner.Texts, current);
     if (scanner.HasAhead && HasStoredText(scanner.Ahead)) scanner.Ahead.Text = KeepText(scanner.Texts, ahead);
+    scanner.Spare = std::move(scanner.Retired.back());
+    scanner.Retired.clear();
 }
 
 std::uint64_t BytesScanned(const SceneScanner& scanner) { return scanner.Base + scanner.Bytes.size(); }
@@ -444,4 +485,23 @@ void LetBytesGo(SceneScanner& scanner) { scanner.Hold = HoldNothing; }
 std::string_view HeldText(const SceneScanner& scanner, std::uint64_t from, std::uint64_t to) {
     if (from < scanner.Base || to < from || to > WindowEnd(scanner)) return {};
     return scanner.Bytes.substr(std::size_t(from - scanner.Base), std::size_t(to - from));
+}
+
+bool PlainNumberValue(std::string_view text, double& value) {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int after = -1;
+    for (const char c : text) {
+        if (c == '.' && after < 0) {
+            after = 0;
+            continue;
+        }
+        if (c < '0' || c > '9') return false;
+        digits = digits * 10 + std::uint64_t(c - '0');
+        ++count;
+        after += after >= 0 ? 1 : 0;
+    }
+    if (count == 0 || count > 15 || after >= int(std::size(PowersOfTen))) return false;
+    value = double(digits) / PowersOfTen[after < 0 ? 0 : after];
+    return true;
 }

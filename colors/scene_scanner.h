@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "colors/language_words.h"
 #include "colors/text_store.h"
 #include "platform/text_files.h"
 
@@ -28,6 +29,11 @@ struct Token {
     // string holds between its quotes. Valid until ReleaseTexts (for bytes
     // in memory: as long as they are).
     std::string_view Text;
+    // A name's or directive's word of the language; null for any other.
+    const LanguageWord* Word = nullptr;
+    // A number of digits and a point, 15 digits at most, has its value.
+    bool HasValue = false;
+    double Value = 0.0;
     // Where the token starts (its "#" or its quote) and ends in the bytes.
     std::uint64_t Start = 0;
     std::uint64_t End = 0;
@@ -51,6 +57,12 @@ struct SceneScanner {
     // Null for bytes in memory.
     InputChannel* Channel = nullptr;
     std::vector<char> Window;
+    // A text of a token points into Window: its bytes must not move.
+    bool WindowLent = false;
+    // Windows that texts handed out point into, until ReleaseTexts; and one
+    // to take next.
+    std::vector<std::vector<char>> Retired;
+    std::vector<char> Spare;
     // Where the search for the next token starts.
     std::uint64_t At = 0;
     Token Current;
@@ -58,7 +70,7 @@ struct SceneScanner {
     bool HasAhead = false;
     // The bytes from here on stay in hand (see HoldBytes).
     std::uint64_t Hold = HoldNothing;
-    // The texts of the tokens read from the channel.
+    // The texts of the tokens in hand when their windows went.
     TextStore Texts;
     FirstLineEnd LineEnd = FirstLineEnd::None;
     // The bytes end inside a "/*" that is never closed.
@@ -77,7 +89,8 @@ void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint
 void Advance(SceneScanner& scanner);
 // The token after Current, which stays.
 const Token& PeekToken(SceneScanner& scanner);
-// The texts of the tokens before Current may go.
+// The texts of the tokens before Current may go. A text of a token from
+// the channel stays valid until then.
 void ReleaseTexts(SceneScanner& scanner);
 // All the bytes taken so far; at the end, all there were.
 std::uint64_t BytesScanned(const SceneScanner& scanner);
@@ -89,6 +102,12 @@ void LetBytesGo(SceneScanner& scanner);
 // The bytes from `from` to `to` (both at or after the hold); empty when they
 // are no longer in hand.
 std::string_view HeldText(const SceneScanner& scanner, std::uint64_t from, std::uint64_t to);
+
+// Digits and a point, at most 15 digits, and no exponent: the digits as a
+// whole number and a power of ten are both exact doubles, so one division
+// rounds as the text's value does, as from_chars gives it. False for any
+// other number.
+bool PlainNumberValue(std::string_view text, double& value);
 
 inline bool IsSymbol(const Token& token, char symbol) {
     return token.Kind == TokenKind::Symbol && token.Text[0] == symbol;

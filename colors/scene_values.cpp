@@ -42,9 +42,7 @@ void Next(Reader& reader) { Advance(reader.Scanner); }
 
 bool At(const Reader& reader, char symbol) { return IsSymbol(Current(reader), symbol); }
 
-const LanguageWord* WordOf(const Token& token) {
-    return token.Kind == TokenKind::Name ? FindLanguageWord(token.Text) : nullptr;
-}
+const LanguageWord* WordOf(const Token& token) { return token.Kind == TokenKind::Name ? token.Word : nullptr; }
 
 void SetFloat(SceneValue& value, double number, std::string_view text = {}) {
     value.Kind = ValueKind::Float;
@@ -80,9 +78,10 @@ bool Combine(SceneValue& left, const SceneValue& right, char op) {
 }
 
 bool ReadNumber(Reader& reader, SceneValue& value) {
-    const std::string_view text = Current(reader).Text;
-    double number = 0.0;
-    if (!NumberOfText(text, number)) return false;
+    const Token& token = Current(reader);
+    const std::string_view text = token.Text;
+    double number = token.Value;
+    if (!token.HasValue && !NumberOfText(text, number)) return false;
     Next(reader);
     SetFloat(value, number, text);
     return true;
@@ -298,45 +297,51 @@ bool ReadMembers(Reader& reader, SceneValue& value) {
     return true;
 }
 
-bool ReadUnary(Reader& reader, SceneValue& value) {
+// Signs, then a primary and its members.
+bool ReadOperand(Reader& reader, SceneValue& value) {
     if (++reader.Depth > DepthLimit) return false;
     bool ok;
     if (At(reader, '-') || At(reader, '+')) {
         const bool negate = At(reader, '-');
         Next(reader);
-        ok = ReadUnary(reader, value);
+        ok = ReadOperand(reader, value);
         if (ok && negate) {
             for (double& part : value.Parts) part = -part;
             value.Texts = {};
         }
     } else {
-        ok = ReadPrimary(reader, value) && ReadMembers(reader, value);
+        ok = ReadPrimary(reader, value) && (!At(reader, '.') || ReadMembers(reader, value));
     }
     --reader.Depth;
     return ok;
 }
 
-bool ReadProduct(Reader& reader, SceneValue& value) {
-    if (!ReadUnary(reader, value)) return false;
-    SceneValue right;
-    while (At(reader, '*') || At(reader, '/')) {
+// How tightly the token binds as an operator: "*" and "/" before "+" and
+// "-"; 0 for any other token.
+int BindingOf(const Token& token) {
+    if (token.Kind != TokenKind::Symbol) return 0;
+    switch (token.Text[0]) {
+        case '+':
+        case '-': return 1;
+        case '*':
+        case '/': return 2;
+        default: return 0;
+    }
+}
+
+// Operands joined by operators that bind at least so tightly.
+bool ReadOperation(Reader& reader, SceneValue& value, int least) {
+    if (!ReadOperand(reader, value)) return false;
+    for (int binding; (binding = BindingOf(Current(reader))) >= least;) {
         const char op = Current(reader).Text[0];
         Next(reader);
-        if (!ReadUnary(reader, right) || !Combine(value, right, op)) return false;
+        SceneValue right;
+        if (!ReadOperation(reader, right, binding + 1) || !Combine(value, right, op)) return false;
     }
     return true;
 }
 
-bool ReadSum(Reader& reader, SceneValue& value) {
-    if (!ReadProduct(reader, value)) return false;
-    SceneValue right;
-    while (At(reader, '+') || At(reader, '-')) {
-        const char op = Current(reader).Text[0];
-        Next(reader);
-        if (!ReadProduct(reader, right) || !Combine(value, right, op)) return false;
-    }
-    return true;
-}
+bool ReadSum(Reader& reader, SceneValue& value) { return ReadOperation(reader, value, 1); }
 
 enum class Comparison { None, Less, LessOrEqual, Equal, GreaterOrEqual, Greater, NotEqual };
 
@@ -398,6 +403,7 @@ bool ReadChoice(Reader& reader, SceneValue& value) {
 }  // namespace
 
 bool NumberOfText(std::string_view text, double& number) {
+    if (PlainNumberValue(text, number)) return true;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     // Too small to hold is 0; too large is no number a colour can take.
     if (error == std::errc::result_out_of_range) {
@@ -414,7 +420,7 @@ Evaluation ReadExpression(SceneScanner& scanner, const KnownValues& known, Scene
 
 bool BeginsLikeColor(const Token& token, const KnownValues& known) {
     if (token.Kind != TokenKind::Name) return false;
-    if (const LanguageWord* word = FindLanguageWord(token.Text)) {
+    if (const LanguageWord* word = token.Word) {
         return word->Role == WordRole::Color || word->Role == WordRole::RgbForm;
     }
     return KnownIsColor(known, token.Text);

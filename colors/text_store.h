@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,14 +15,54 @@ struct TextStore {
     std::size_t Kept = 0;  // bytes kept since the last clear
 };
 
-std::string_view KeepText(TextStore& store, std::string_view text);
 // Room for size bytes, kept like a text (size 1 or more).
-char* KeepRoom(TextStore& store, std::size_t size);
+char* KeepRoomInNewBlock(TextStore& store, std::size_t size);
+// Nearly every text fits the last block: that costs a copy and no call.
+inline char* KeepRoom(TextStore& store, std::size_t size) {
+    if (store.Room - store.Used < size) return KeepRoomInNewBlock(store, size);
+    char* place = store.Blocks.back().get() + store.Used;
+    store.Used += size;
+    store.Kept += size;
+    return place;
+}
+inline std::string_view KeepText(TextStore& store, std::string_view text) {
+    if (text.empty()) return {};
+    char* place = KeepRoom(store, text.size());
+    std::memcpy(place, text.data(), text.size());
+    return {place, text.size()};
+}
 // Texts kept after their length (1 byte up to 127), one after another: a
 // text then costs one pointer to where it starts.
-std::size_t CountedSize(std::string_view text);
-char* PutCounted(char* at, std::string_view text);
-const char* TakeCounted(const char* at, std::string_view& text);
+inline std::size_t CountedSize(std::string_view text) {
+    std::size_t bytes = 1;
+    for (std::size_t length = text.size(); length >= 0x80; length >>= 7) ++bytes;
+    return bytes + text.size();
+}
+
+// The length in 7-bit groups, the lowest first, each but the last with its
+// top bit set.
+inline char* PutCounted(char* at, std::string_view text) {
+    std::size_t length = text.size();
+    while (length >= 0x80) {
+        *at++ = char(0x80 | (length & 0x7f));
+        length >>= 7;
+    }
+    *at++ = char(length);
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+inline const char* TakeCounted(const char* at, std::string_view& text) {
+    std::size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        length |= std::size_t(byte & 0x7f) << shift;
+        if (byte < 0x80) break;
+    }
+    text = std::string_view(at, length);
+    return at + length;
+}
+
 const char* KeepCounted(TextStore& store, std::string_view text);
 inline std::string_view CountedText(const char* at) {
     std::string_view text;

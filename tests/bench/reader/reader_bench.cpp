@@ -1,6 +1,9 @@
-// Loading colour files of 10,000 and 100,000 colours in each form beside a
-// plain read of the same bytes, and the style look-up a save makes.
+// Loading colour files of 10,000, 100,000 and 1,000,000 colours in each form
+// beside a plain getline loop over the same bytes, and what a save costs in
+// a file of 1,000 and of 1,000,000 colours.
 // Run: reader_bench [--benchmark_...]; the files go to $TMPDIR or /tmp.
+// reader_bench --write-file FORM COLORS PATH writes one file and ends, for
+// the measurements made outside (scripts/bench reader).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -8,6 +11,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,11 +23,14 @@
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
 #include "colors/editor_state.h"
+#include "colors/include_files.h"
+#include "colors/save_names.h"
+#include "platform/memory/memory_machine.h"
 
 namespace {
 
-enum Form { Keyword, Vector, Srgb, Expression, Identifiers, FormCount };
-const char* const FormNames[] = {"keyword", "vector", "srgb", "expression", "identifiers"};
+enum Form { Keyword, Vector, Expression, Srgb, Identifiers, FormCount };
+const char* const FormNames[] = {"keyword", "vector", "expression", "srgb", "identifiers"};
 
 std::string Digits(std::size_t n) { return std::to_string(n % 100); }
 
@@ -48,25 +56,35 @@ std::string SampleLine(Form form, std::size_t n) {
     return (n % 16 == 0 ? "// group " + std::to_string(n) + "\r\n" : std::string()) + line + "\r\n";
 }
 
+bool WriteFile(const std::string& path, Form form, std::size_t colours) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    bool written = true;
+    for (std::size_t n = 0; n < colours && written; ++n) {
+        const std::string line = SampleLine(form, n);
+        written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
+    }
+    return std::fclose(file) == 0 && written;
+}
+
+std::string Folder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder != nullptr ? folder : "/tmp";
+}
+
+std::vector<std::string> Written;
+
 const std::string& SampleFile(Form form, std::size_t colours) {
     static std::map<std::pair<int, std::size_t>, std::string> paths;
     std::string& path = paths[{form, colours}];
-    if (!path.empty()) {
-        return path;
-    }
-    const char* folder = std::getenv("TMPDIR");
-    path = std::string(folder != nullptr ? folder : "/tmp") + "/qen-reader-bench-" +
-           std::to_string(getpid()) + "-" + FormNames[form] + "-" + std::to_string(colours) + ".dat";
-    std::string bytes;
-    for (std::size_t n = 0; n < colours; ++n) {
-        bytes += SampleLine(form, n);
-    }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
-        std::fclose(file) != 0) {
+    if (!path.empty()) return path;
+    path = Folder() + "/qen-reader-bench-" + std::to_string(getpid()) + "-" + FormNames[form] + "-" +
+           std::to_string(colours) + ".dat";
+    if (!WriteFile(path, form, colours)) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         std::exit(1);
     }
+    Written.push_back(path);
     return path;
 }
 
@@ -86,19 +104,15 @@ const std::string& PathOf(const benchmark::State& state) {
     return SampleFile(Form(state.range(0)), std::size_t(state.range(1)));
 }
 
-// The reference: the same bytes read with read(2), nothing done with them.
-void PlainRead(benchmark::State& state) {
+// The reference: the same bytes read line by line with std::getline.
+void GetlineLoop(benchmark::State& state) {
     const std::string& path = PathOf(state);
-    std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
-        int descriptor = open(path.c_str(), O_RDONLY);
-        std::size_t total = 0;
-        for (ssize_t got; (got = read(descriptor, buffer.data(), buffer.size())) > 0;) {
-            total += std::size_t(got);
-            benchmark::DoNotOptimize(buffer.data());
-        }
-        close(descriptor);
-        benchmark::DoNotOptimize(total);
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        std::size_t lines = 0;
+        while (std::getline(in, line)) ++lines;
+        benchmark::DoNotOptimize(lines);
     }
     Describe(state, path);
 }
@@ -108,6 +122,11 @@ void ReadWholeColorFile(benchmark::State& state) {
     auto editor = std::make_unique<EditorState>();
     editor->InputFileName = path;
     for (auto _ : state) {
+        // Each load as the first: no table of an earlier one beside it.
+        state.PauseTiming();
+        editor->Table = ColorTable{};
+        editor->ColorCount = 0;
+        state.ResumeTiming();
         ReadColorFile(*editor);
         benchmark::DoNotOptimize(editor->ColorCount);
     }
@@ -115,65 +134,95 @@ void ReadWholeColorFile(benchmark::State& state) {
     Describe(state, path);
 }
 
-// What a save costs to find the file's style when it must read the file.
-void StyleByReadingTheFile(benchmark::State& state) {
-    const std::string& path = PathOf(state);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    std::string bytes(FileSize(path), '\0');
-    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-        std::exit(1);
-    }
-    std::fclose(file);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(WantsSemicolon(ScanDeclarations(bytes)));
-    }
-    Describe(state, path);
+// A file of that many colours, loaded, for saves into it.
+std::unique_ptr<EditorState> LoadedCopy(std::size_t colours, const std::string& tag) {
+    const std::string path = Folder() + "/qen-reader-bench-" + std::to_string(getpid()) + "-save-" + tag + "-" +
+                             std::to_string(colours) + ".dat";
+    if (!WriteFile(path, Vector, colours)) std::exit(1);
+    Written.push_back(path);
+    auto editor = std::make_unique<EditorState>();
+    ResetEditorState(*editor);
+    editor->InputFileName = path;
+    editor->OutputFileName = path;
+    ReadColorFile(*editor);
+    return editor;
 }
 
-// The same after a load of the unchanged file, as at a save.
-void StyleOfTheLoadedFile(benchmark::State& state) {
-    const std::string& path = PathOf(state);
-    auto editor = std::make_unique<EditorState>();
-    editor->InputFileName = path;
-    ReadColorFile(*editor);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(StyleOfOutput(path));
+// What a save does past the dialog's keys: the name's checks against the
+// file and the table, the style of the file, the line and the row.
+void Save(EditorState& editor, int n) {
+    std::string name = "Saved" + std::to_string(n);
+    const IncludeOpener opener = FolderOpener(editor.OutputFileName, editor.LibraryFolders);
+    benchmark::DoNotOptimize(CheckSavedName(name));
+    benchmark::DoNotOptimize(StyleOfOutput(editor.OutputFileName, opener));
+    benchmark::DoNotOptimize(FindColorName(editor.Table, editor.ColorCount, name));
+    if (AppendColor(editor, name, {0.8f, 0.5f, 0.2f, 0.0f, 0.0f}, " // bench") != AppendOutcome::Appended) {
+        std::exit(1);
     }
-    state.SetLabel(FormNames[state.range(0)]);
+}
+
+// Saves into the file as it was loaded or last saved to.
+void SaveIntoTheLoadedFile(benchmark::State& state) {
+    ResetMachine(MachineSetup{});
+    const auto editor = LoadedCopy(std::size_t(state.range(0)), "same");
+    int n = 0;
+    for (auto _ : state) Save(*editor, ++n);
+}
+
+// Saves into the file after another program has appended a line to it.
+void SaveAfterAnotherProgramAppended(benchmark::State& state) {
+    ResetMachine(MachineSetup{});
+    const auto editor = LoadedCopy(std::size_t(state.range(0)), "grown");
+    const std::string line = "#declare Other = rgb <0.1, 0.2, 0.3>;\r\n";
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::FILE* file = std::fopen(editor->OutputFileName.c_str(), "ab");
+        if (file == nullptr || std::fwrite(line.data(), 1, line.size(), file) != line.size()) std::exit(1);
+        std::fclose(file);
+        state.ResumeTiming();
+        Save(*editor, ++n);
+    }
 }
 
 void Sizes(benchmark::internal::Benchmark* bench) {
     for (int form = 0; form < FormCount; ++form) {
-        for (int colours : {10000, 100000}) {
+        for (int colours : {10000, 100000, 1000000}) {
+            if (colours > 100000 && form > Expression) continue;
             bench->Args({form, colours});
         }
     }
     bench->ArgNames({"form", "colors"});
 }
 
-BENCHMARK(PlainRead)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(GetlineLoop)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadWholeColorFile)->Apply(Sizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(StyleByReadingTheFile)
-    ->Args({Keyword, 100000})
-    ->Args({Vector, 100000})
-    ->ArgNames({"form", "colors"})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(StyleOfTheLoadedFile)
-    ->Args({Keyword, 100000})
-    ->Args({Vector, 100000})
-    ->ArgNames({"form", "colors"})
+// As many saves at each size, so the rows saved meanwhile weigh the same.
+BENCHMARK(SaveIntoTheLoadedFile)->Arg(1000)->Arg(1000000)->ArgName("colors")->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveAfterAnotherProgramAppended)
+    ->Arg(1000)
+    ->Arg(1000000)
+    ->ArgName("colors")
+    ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
+
+int FormOfName(const char* name) {
+    for (int form = 0; form < FormCount; ++form) {
+        if (std::strcmp(FormNames[form], name) == 0) return form;
+    }
+    return -1;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--write-file") == 0) {
+        const int form = FormOfName(argv[2]);
+        return form >= 0 && WriteFile(argv[4], Form(form), std::strtoull(argv[3], nullptr, 10)) ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (int form = 0; form < FormCount; ++form) {
-        for (std::size_t colours : {10000u, 100000u}) {
-            std::remove(SampleFile(Form(form), colours).c_str());
-        }
-    }
+    for (const std::string& path : Written) std::remove(path.c_str());
     return 0;
 }
