@@ -64,11 +64,11 @@ struct SortKey {
 
 SortKey KeyOf(const ColorTable& table, std::uint32_t row) {
     const std::string_view name = KeyName(table, row);
-    unsigned char bytes[KeyBytes] = {};
-    std::memcpy(bytes, name.data(), std::min(name.size(), KeyBytes));
+    char bytes[KeyBytes + 4] = {};
+    CopyBytes(bytes, name.data(), std::min(name.size(), KeyBytes));
     SortKey key;
-    for (std::size_t n = 0; n < 8; ++n) key.High = (key.High << 8) | bytes[n];
-    for (std::size_t n = 8; n < KeyBytes; ++n) key.Low = (key.Low << 8) | bytes[n];
+    for (std::size_t n = 0; n < 8; ++n) key.High = (key.High << 8) | static_cast<unsigned char>(bytes[n]);
+    for (std::size_t n = 8; n < KeyBytes; ++n) key.Low = (key.Low << 8) | static_cast<unsigned char>(bytes[n]);
     key.Row = row;
     return key;
 }

@@ -287,6 +287,7 @@ std::string_view TokenText(SceneScanner& s, std::uint64_t from, std::uint64_t en
 Token Made(TokenKind kind, bool line, std::string_view text, std::uint64_t start, std::uint64_t end) {
     Token token;
     if (kind == TokenKind::Number) token.HasValue = PlainNumberValue(text, token.Value);
+    if (kind == TokenKind::Symbol) token.Sign = text[0];
     token.Kind = kind;
     token.LineBefore = line;
     token.Text = text;
@@ -347,58 +348,78 @@ Token ScanTokenOf(SceneScanner& s, std::uint64_t& at) {
 
 // The same within the bytes in hand, for the tokens that start and end
 // there, as nearly all do: false where the slow way must go on.
+// The classes the quick way tells apart: line ends from other blanks, and
+// NUL (runs of which the slow way skips a word at a time) from blanks.
+enum QuickClass : unsigned char { Special, Blank, LineEnd, NameByte, DigitByte };
+
+constexpr std::array<QuickClass, 256> QuickClasses = [] {
+    std::array<QuickClass, 256> table{};
+    for (int c = 1; c < 256; ++c) {
+        const CharClass kind = Classes[std::size_t(c)];
+        table[std::size_t(c)] = kind == Letter  ? NameByte
+                                : kind == Digit ? DigitByte
+                                : kind == Space ? (c == '\r' || c == '\n' ? LineEnd : Blank)
+                                                : Special;
+    }
+    return table;
+}();
+
+// A name's bytes from p on: where they end.
+const unsigned char* NameEnd(const unsigned char* p, const unsigned char* end) {
+    while (p < end && QuickClasses[*p] >= NameByte) ++p;
+    return p;
+}
+
+// The token that starts at the position, read the quick way: for the tokens
+// that start and end within the bytes in hand, as nearly all do. False where
+// the slow way must go on (a comment that runs on, a string, NUL bytes, a
+// token that reaches the end of the bytes in hand, an exponent).
 [[gnu::always_inline]] inline bool ScanTokenInHand(SceneScanner& s, std::uint64_t& at, Token& token) {
     const auto* const bytes = reinterpret_cast<const unsigned char*>(s.Bytes.data());
     const unsigned char* const end = bytes + s.Bytes.size();
     const unsigned char* p = bytes + (at - s.Base);
     bool line = false;
+    QuickClass kind = Special;
     for (;;) {
-        while (p < end && Classes[*p] == Space && *p != 0) {
-            line = line || IsLineEnd(*p);
+        while (p < end && (kind = QuickClasses[*p]) <= LineEnd && kind != Special) {
+            line = line || kind == LineEnd;
             ++p;
         }
-        if (end - p < 2 || p[0] != '/' || p[1] != '/') break;
-        for (p += 2; p < end && !IsLineEnd(*p);) ++p;
+        if (end - p < 2) return false;
+        if (kind != Special || p[0] != '/' || p[1] != '/') break;
+        for (p += 2; p < end && QuickClasses[*p] != LineEnd;) ++p;
     }
-    if (end - p < 2) return false;
     const unsigned char* const start = p;
     const unsigned char* from = p;
     TokenKind made = TokenKind::Symbol;
     token.HasValue = false;
-    if (Classes[*p] == Letter) {
+    if (kind == NameByte) {
         made = TokenKind::Name;
-        for (++p; p < end && Classes[*p] >= Letter;) ++p;
-    } else if (Classes[*p] == Digit || (*p == '.' && Classes[p[1]] == Digit)) {
+        p = NameEnd(p + 1, end);
+    } else if (kind == DigitByte || (*p == '.' && QuickClasses[p[1]] == DigitByte)) {
         // A plain number's value on the way: see PlainNumberValue.
         made = TokenKind::Number;
         std::uint64_t digits = 0;
         int count = 0;
-        int after = -1;
-        for (; p < end; ++p) {
-            if (Classes[*p] == Digit) {
-                digits = digits * 10 + std::uint64_t(*p - '0');
-                ++count;
-                after += after >= 0 ? 1 : 0;
-            } else if (*p == '.' && after < 0) {
-                after = 0;
-            } else {
-                break;
-            }
+        for (; p < end && QuickClasses[*p] == DigitByte; ++p, ++count) digits = digits * 10 + (*p - '0');
+        int after = 0;
+        if (p < end && *p == '.') {
+            for (++p; p < end && QuickClasses[*p] == DigitByte; ++p, ++after) digits = digits * 10 + (*p - '0');
         }
         if (p < end && (*p == 'e' || *p == 'E')) return false;
-        if (count <= 15 && after < 18) {
+        if (count + after <= 15) {
             token.HasValue = true;
-            token.Value = double(digits) / PowersOfTen[after < 0 ? 0 : after];
+            token.Value = double(digits) / PowersOfTen[after];
         }
     } else if (*p == '#') {
         const unsigned char* word = p + 1;
         while (word < end && (*word == ' ' || *word == '\t')) ++word;
         if (word == end) return false;
         ++p;
-        if (Classes[*word] == Letter) {
+        if (QuickClasses[*word] == NameByte) {
             made = TokenKind::Directive;
             from = word;
-            for (p = word + 1; p < end && Classes[*p] >= Letter;) ++p;
+            p = NameEnd(word + 1, end);
         }
     } else if (*p == '"' || *p == 0 || (*p == '/' && p[1] == '*')) {
         return false;
@@ -406,7 +427,7 @@ Token ScanTokenOf(SceneScanner& s, std::uint64_t& at) {
         ++p;
     }
     // A token that reaches the end of the bytes in hand may go on after it.
-    if (p >= end || std::size_t(p - start) > TokenLimit) return false;
+    if (p >= end) return false;
     token.Kind = made;
     token.LineBefore = line;
     token.Start = s.Base + std::uint64_t(start - bytes);
@@ -414,18 +435,25 @@ Token ScanTokenOf(SceneScanner& s, std::uint64_t& at) {
     at = token.End;
     token.Word = nullptr;
     if (made == TokenKind::Symbol) {
+        token.Sign = char(*start);
         token.Text = SymbolText(*start);
         return true;
     }
+    token.Sign = 0;
+    if (std::size_t(p - start) > TokenLimit) return false;
     token.Text = std::string_view(reinterpret_cast<const char*>(from), std::size_t(p - from));
     s.WindowLent = true;
     if (made != TokenKind::Number) token.Word = FindLanguageWord(token.Text);
     return true;
 }
 
+}  // namespace
+
 void ScanToken(SceneScanner& s, std::uint64_t& at, Token& token) {
     if (!ScanTokenInHand(s, at, token)) ScanTokenSlowly(s, at, token);
 }
+
+namespace {
 
 bool HasStoredText(const Token& token) {
     return token.Kind == TokenKind::Name || token.Kind == TokenKind::Number ||
@@ -445,15 +473,6 @@ void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint
     scanner.Base = offset;
     scanner.At = offset;
     Advance(scanner);
-}
-
-void Advance(SceneScanner& scanner) {
-    if (scanner.HasAhead) {
-        scanner.Current = scanner.Ahead;
-        scanner.HasAhead = false;
-        return;
-    }
-    ScanToken(scanner, scanner.At, scanner.Current);
 }
 
 const Token& PeekToken(SceneScanner& scanner) {

@@ -25,6 +25,8 @@ struct Token {
     TokenKind Kind = TokenKind::End;
     // A line end stands between the token before and this one.
     bool LineBefore = false;
+    // A symbol's one character; 0 for any other token.
+    char Sign = 0;
     // A directive's word without the "#"; a symbol's one character; what a
     // string holds between its quotes. Valid until ReleaseTexts (for bytes
     // in memory: as long as they are).
@@ -85,8 +87,17 @@ void StartScanner(SceneScanner& scanner, std::string_view bytes);
 // which must stay open while the scanner reads; those bytes start at
 // `offset` of the file.
 void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint64_t offset = 0);
+// The token from the position on; the position moves after it.
+void ScanToken(SceneScanner& scanner, std::uint64_t& at, Token& token);
 // Current becomes the next token.
-void Advance(SceneScanner& scanner);
+inline void Advance(SceneScanner& scanner) {
+    if (scanner.HasAhead) {
+        scanner.Current = scanner.Ahead;
+        scanner.HasAhead = false;
+        return;
+    }
+    ScanToken(scanner, scanner.At, scanner.Current);
+}
 // The token after Current, which stays.
 const Token& PeekToken(SceneScanner& scanner);
 // The texts of the tokens before Current may go. A text of a token from
@@ -109,6 +120,4 @@ std::string_view HeldText(const SceneScanner& scanner, std::uint64_t from, std::
 // other number.
 bool PlainNumberValue(std::string_view text, double& value);
 
-inline bool IsSymbol(const Token& token, char symbol) {
-    return token.Kind == TokenKind::Symbol && token.Text[0] == symbol;
-}
+inline bool IsSymbol(const Token& token, char symbol) { return token.Sign == symbol; }

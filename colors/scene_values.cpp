@@ -1,9 +1,9 @@
 // A small recursive-descent evaluator:
 //   expression = relation [ "?" expression ":" expression ]
 //   relation   = sum [ ("<" | "<=" | "=" | ">=" | ">" | "!=") sum ]
-//   sum        = product { ("+" | "-") product }
-//   product    = unary { ("*" | "/") unary }
-//   unary      = { "+" | "-" } primary { "." member }
+//   sum        = operand { ("+" | "-" | "*" | "/") operand }, "*" and "/"
+//                binding more tightly than "+" and "-"
+//   operand    = { "+" | "-" } primary { "." member }
 //   primary    = number | "(" expression ")" | "<" sum { "," sum } ">"
 //              | constant | function "(" expression { "," expression } ")"
 //              | known name | rgb-form sum | color body
@@ -319,8 +319,7 @@ bool ReadOperand(Reader& reader, SceneValue& value) {
 // How tightly the token binds as an operator: "*" and "/" before "+" and
 // "-"; 0 for any other token.
 int BindingOf(const Token& token) {
-    if (token.Kind != TokenKind::Symbol) return 0;
-    switch (token.Text[0]) {
+    switch (token.Sign) {
         case '+':
         case '-': return 1;
         case '*':
@@ -329,14 +328,23 @@ int BindingOf(const Token& token) {
     }
 }
 
+bool ReadOperation(Reader& reader, SceneValue& value, int least);
+
+// The operator at hand and what follows it, combined with the value. Apart,
+// so that an operand without an operator after it needs no room for a
+// second value.
+[[gnu::noinline]] bool ReadOperator(Reader& reader, SceneValue& value, int binding) {
+    const char op = Current(reader).Sign;
+    Next(reader);
+    SceneValue right;
+    return ReadOperation(reader, right, binding + 1) && Combine(value, right, op);
+}
+
 // Operands joined by operators that bind at least so tightly.
 bool ReadOperation(Reader& reader, SceneValue& value, int least) {
     if (!ReadOperand(reader, value)) return false;
     for (int binding; (binding = BindingOf(Current(reader))) >= least;) {
-        const char op = Current(reader).Text[0];
-        Next(reader);
-        SceneValue right;
-        if (!ReadOperation(reader, right, binding + 1) || !Combine(value, right, op)) return false;
+        if (!ReadOperator(reader, value, binding)) return false;
     }
     return true;
 }
@@ -348,8 +356,7 @@ enum class Comparison { None, Less, LessOrEqual, Equal, GreaterOrEqual, Greater,
 // "<", ">", "=" and "!", with a "=" right after them for the two-sign ones.
 Comparison ComparisonAt(Reader& reader) {
     const Token& token = Current(reader);
-    if (token.Kind != TokenKind::Symbol) return Comparison::None;
-    const char sign = token.Text[0];
+    const char sign = token.Sign;
     if (sign != '<' && sign != '>' && sign != '=' && sign != '!') return Comparison::None;
     const Token& after = PeekToken(reader.Scanner);
     const bool equals = sign != '=' && IsSymbol(after, '=') && after.Start == token.End;

@@ -8,6 +8,22 @@
 #include <string_view>
 #include <vector>
 
+// A copy of a few bytes without a call, as most names and numbers are;
+// memcpy for more.
+inline void CopyBytes(char* to, const char* from, std::size_t count) {
+    if (count >= 8 && count <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + count - 8, from + count - 8, 8);
+    } else if (count >= 4 && count < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + count - 4, from + count - 4, 4);
+    } else if (count < 4) {
+        for (std::size_t n = 0; n < count; ++n) to[n] = from[n];
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+
 struct TextStore {
     std::vector<std::unique_ptr<char[]>> Blocks;
     std::size_t Used = 0;  // bytes of the last block in use
@@ -28,7 +44,7 @@ inline char* KeepRoom(TextStore& store, std::size_t size) {
 inline std::string_view KeepText(TextStore& store, std::string_view text) {
     if (text.empty()) return {};
     char* place = KeepRoom(store, text.size());
-    std::memcpy(place, text.data(), text.size());
+    CopyBytes(place, text.data(), text.size());
     return {place, text.size()};
 }
 // Texts kept after their length (1 byte up to 127), one after another: a
@@ -48,7 +64,7 @@ inline char* PutCounted(char* at, std::string_view text) {
         length >>= 7;
     }
     *at++ = char(length);
-    std::memcpy(at, text.data(), text.size());
+    CopyBytes(at, text.data(), text.size());
     return at + text.size();
 }
 
