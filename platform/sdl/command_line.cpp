@@ -34,6 +34,8 @@ constexpr std::array<Flag, 2> Flags = {{
 }};
 
 constexpr std::string_view LookOption = "--look";
+constexpr std::string_view LibraryOption = "--library";
+constexpr std::string_view ShortLibraryOption = "-L";
 
 StartRequest Refused(const std::string& error) { return {StartAction::Refuse, {}, {}, "qen: " + error}; }
 
@@ -71,6 +73,31 @@ std::string ReadLook(std::string_view argument, int argc, const char* const* arg
     return "unknown look '" + std::string(value) + "' (--look=rendered or --look=written)";
 }
 
+// "--library=DIR", "--library DIR", "-LDIR" or "-L DIR": one more folder
+// where included files are looked for. An error when no folder follows.
+bool IsLibraryOption(std::string_view argument) {
+    return argument.substr(0, ShortLibraryOption.size()) == ShortLibraryOption ||
+           (argument.substr(0, LibraryOption.size()) == LibraryOption &&
+            (argument.size() == LibraryOption.size() || argument[LibraryOption.size()] == '='));
+}
+
+std::string ReadLibrary(std::string_view argument, int argc, const char* const* argv, int& i,
+                        StartOptions& options) {
+    const bool isShort = argument.substr(0, ShortLibraryOption.size()) == ShortLibraryOption;
+    const std::size_t named = isShort ? ShortLibraryOption.size() : LibraryOption.size() + 1;
+    std::string_view folder;
+    if (argument.size() > (isShort ? named : LibraryOption.size())) {
+        folder = argument.substr(named);
+    } else if (i + 1 < argc) {
+        folder = argv[++i];
+    } else {
+        return "option '" + std::string(argument) + "' needs a folder";
+    }
+    if (folder.empty()) return "option '" + std::string(argument) + "' needs a folder";
+    options.LibraryFolders.emplace_back(folder);
+    return "";
+}
+
 bool LooksLikeOption(std::string_view argument) {
     // "-" alone is a file name, as it is for other programs.
     return argument.size() > 1 && argument[0] == '-';
@@ -93,6 +120,11 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
         }
         if (!optionsEnded && IsLookOption(argument)) {
             const std::string wrong = ReadLook(argument, argc, argv, i, request.Options);
+            if (error.empty()) error = wrong;
+            continue;
+        }
+        if (!optionsEnded && IsLibraryOption(argument)) {
+            const std::string wrong = ReadLibrary(argument, argc, argv, i, request.Options);
             if (error.empty()) error = wrong;
             continue;
         }
@@ -138,12 +170,18 @@ std::string HelpText() {
            "toggles full screen; M turns the sounds off and on; Esc quits. A colour\n"
            "file dropped on the window is opened: later saves go into it.\n"
            "\n"
+           "An #include is looked for beside the file that includes it, then in each\n"
+           "folder given with -L or --library, then in each of HLV_LIBRARY (folders\n"
+           "separated by ':'). What it declares is known to the declarations after it.\n"
+           "\n"
            "As rendered, a colour shows as the ray tracer renders it in a scene with\n"
            "assumed_gamma 1.0 (sRGB, 8 bits); as written, its numbers show straight\n"
            "as 6-bit levels. A file whose declarations end without ';' (the older\n"
            "style) opens as written, any other as rendered.\n"
            "\n"
            "  -h, --help       show this help and exit\n"
+           "  -L, --library=DIR\n"
+           "                   look for included files in DIR too (again for more)\n"
            "      --look=LOOK  rendered or written: the look for the whole run\n"
            "  -q, --quiet      play no sound (M turns the sounds on and off)\n"
            "      --version    show the version and exit\n"

@@ -31,6 +31,15 @@ TEST(ShotOptionsTest, LookIsTakenAsTheEditorTakesIt) {
     }
 }
 
+TEST(ShotOptionsTest, LibraryFoldersAreTakenInOrder) {
+    ShotRequest request;
+    ASSERT_EQ(ParseShotArguments({"--library=inc", "--library", "lib", "--env", "HLV_LIBRARY=a:b", "out.png"},
+                                 request),
+              "");
+    EXPECT_EQ(request.Setup.Options.LibraryFolders, (std::vector<std::string>{"inc", "lib"}));
+    EXPECT_EQ(request.Setup.Environment.at("HLV_LIBRARY"), "a:b");
+}
+
 TEST(ShotOptionsTest, BadCombinationsAreNamed) {
     const std::vector<std::vector<std::string>> cases = {
         {"--aspect", "--scale", "2", "out.png"},
@@ -39,6 +48,8 @@ TEST(ShotOptionsTest, BadCombinationsAreNamed) {
         {"--aspect"},
         {"--look=sRGB", "out.png"},
         {"--look"},
+        {"--library=", "out.png"},
+        {"--library"},
     };
     for (const auto& arguments : cases) {
         ShotRequest request;

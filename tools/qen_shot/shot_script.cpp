@@ -137,14 +137,18 @@ std::string ParseOption(Words& words, ShotRequest& request) {
         request.Setup.Options.Quiet = true;
         return "";
     }
-    // As the editor takes it: --look=LOOK or --look LOOK.
-    if (option.rfind("--look=", 0) == 0) {
+    // As the editor takes them: --look=LOOK or --look LOOK, and so too
+    // --library.
+    if (option.rfind("--look=", 0) == 0 || option.rfind("--library=", 0) == 0) {
         value = option.substr(option.find('=') + 1);
-        option = "--look";
+        option = option.substr(0, option.find('='));
     } else if (!words.Take(value)) {
         return option + " needs a value";
     }
-    if (option == "--look") {
+    if (option == "--library") {
+        if (value.empty()) return "--library takes a folder";
+        request.Setup.Options.LibraryFolders.push_back(value);
+    } else if (option == "--look") {
         request.Setup.Options.Look = LookOfOptionValue(value);
         if (!request.Setup.Options.Look) return "--look takes rendered or written";
     } else if (option == "--scale") {
@@ -178,7 +182,8 @@ const char* const ShotUsage =
     "  --aspect         each screen pixel a 5 x 6 block: the 4:3 shape of a monitor\n"
     "  --file NAME      the command line\n"
     "  --quiet          the editor's quiet start (-q)\n"
-    "  --env NAME=VALUE an environment variable\n"
+    "  --env NAME=VALUE an environment variable (HLV, HLV_LIBRARY, ...)\n"
+    "  --library=DIR    a folder for included files, as the editor's -L (again for more)\n"
     "  --clipboard TEXT what the desktop's clipboard holds\n"
     "  --look=LOOK      rendered or written, as the editor's --look\n"
     "  --levels FILE    also the graphics screen's colours as a PPM: 6-bit levels\n"

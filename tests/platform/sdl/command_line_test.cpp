@@ -105,10 +105,38 @@ TEST(CommandLine, LookSetsTheLookForTheRun) {
     }
 }
 
+TEST(CommandLine, LibraryFoldersAreTakenInOrder) {
+    const struct Case {
+        const char* Name;
+        std::vector<const char*> Arguments;
+        std::vector<std::string> Folders;
+        std::string FileName;
+        std::string Error;
+    } cases[] = {
+        {"long with =", {"--library=/usr/share/hlv", "a.dat"}, {"/usr/share/hlv"}, "a.dat", ""},
+        {"long, the next argument", {"--library", "inc", "a.dat"}, {"inc"}, "a.dat", ""},
+        {"short, joined and apart", {"-Linc", "-L", "lib dir", "a.dat"}, {"inc", "lib dir"}, "a.dat", ""},
+        {"in the order given", {"-L", "b", "--library=a", "-Lc"}, {"b", "a", "c"}, "", ""},
+        {"after the double dash a file", {"--", "-Linc"}, {}, "-Linc", ""},
+        {"no folder at the end", {"a.dat", "-L"}, {}, "", "qen: option '-L' needs a folder"},
+        {"an empty folder", {"--library=", "a.dat"}, {}, "", "qen: option '--library=' needs a folder"},
+        {"a longer word", {"--librarys=x"}, {}, "", "qen: unknown option '--librarys=x'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const StartRequest request = Read(c.Arguments);
+        EXPECT_EQ(request.Action, c.Error.empty() ? StartAction::Run : StartAction::Refuse);
+        EXPECT_EQ(request.Options.LibraryFolders, c.Error.empty() ? c.Folders : std::vector<std::string>{});
+        EXPECT_EQ(request.FileName, c.FileName);
+        EXPECT_EQ(request.Error, c.Error);
+    }
+}
+
 TEST(CommandLine, HelpNamesTheFileTheVariableAndTheOptions) {
     const std::string help = HelpText();
     EXPECT_EQ(help.rfind("Usage: qen [OPTION]... [FILE]\n", 0), 0u);
     for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--quiet", "--version", "--look=LOOK", "Esc",
+                             "--library=DIR", "HLV_LIBRARY", "#include",
                              "A switches the look", "assumed_gamma 1.0", "Home", "End", "PgUp", "PgDn",
                              "Ctrl+F", " / ", "F3", "Ctrl+G", "Ctrl+Z", "Ctrl+Y", "M turns the sounds"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
