@@ -57,9 +57,16 @@ std::optional<EditColor> ColorFromHex(const std::string& text, ColorLook look) {
 
 }  // namespace
 
+// rgb, or rgbf, rgbt or rgbft for a colour with filter or transmit.
 std::string ColorClipboardText(const EditColor& color) {
-    return "rgb <" + WrittenComponent(color.Red) + ", " + WrittenComponent(color.Green) + ", " +
-           WrittenComponent(color.Blue) + ">";
+    const bool filter = WritesPart(color.Filter);
+    const bool transmit = WritesPart(color.Transmit);
+    std::string text = std::string("rgb") + (filter ? "f" : "") + (transmit ? "t" : "") + " <" +
+                       WrittenComponent(color.Red) + ", " + WrittenComponent(color.Green) + ", " +
+                       WrittenComponent(color.Blue);
+    if (filter) text += ", " + WrittenComponent(color.Filter);
+    if (transmit) text += ", " + WrittenComponent(color.Transmit);
+    return text + ">";
 }
 
 std::string CopiedMessage(const std::string& text) {

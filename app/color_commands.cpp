@@ -134,6 +134,8 @@ void ClearCommand(EditorState& state) {
         if (entry.Key == answer) chosen = &entry;
     }
     if (chosen != nullptr) {
+        // White, gray and black let no light through.
+        state.Color = EditColor{};
         SetAllComponents(chosen->Value, state.Color);
         label = chosen->Label;
     } else {

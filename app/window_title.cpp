@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "colors/color_file_writer.h"
 #include "platform/look_names.h"
 #include "platform/screen_services.h"
 
@@ -11,7 +12,16 @@ std::string FilesTitle(const EditorState& state) {
     const int row = std::min(state.CurrentIndex, state.ColorCount);
     title += " " + std::to_string(row) + "/" + std::to_string(state.ColorCount);
     if (state.OutputFileName != state.InputFileName) title += " -> " + state.OutputFileName;
-    return title + " - " + std::string(LookTitle(state.Look));
+    return title + " - " + std::string(LookTitle(state.Look)) + SeeThroughTitle(state.Color);
+}
+
+// The screen shows red, green and blue alone: what else of the working
+// colour a save would write is named here.
+std::string SeeThroughTitle(const EditColor& color) {
+    std::string parts;
+    if (WritesPart(color.Filter)) parts += " filter " + WrittenComponent(color.Filter);
+    if (WritesPart(color.Transmit)) parts += " transmit " + WrittenComponent(color.Transmit);
+    return parts.empty() ? parts : " -" + parts;
 }
 
 void ShowFilesInTitle(const EditorState& state) { SetWindowTitle(FilesTitle(state)); }

@@ -175,6 +175,13 @@ TEST(Clipboard, CtrlVTakesAColourInHexOrAnyFormOfTheColourFiles) {
          "srgb <1, 0.5, 0>",
          {1.0f, 0.21404114f, 0.0f},
          "Red: 1.00"},
+        {"rgbf keeps its filter", Written, "rgbf <1, 0.5, 1, 0.9>", {1.0f, 0.5f, 1.0f, 0.9f, 0.0f}, "Red: 1.00"},
+        {"rgbt keeps its transmit", Written, "rgbt <0.2, 0.3, 0.4, 0.3>", {0.2f, 0.3f, 0.4f, 0.0f, 0.3f},
+         "Red: 0.20"},
+        {"rgbft keeps both", Rendered, "rgbft <0.1, 0.2, 0.3, 0.4, 0.5>", {0.1f, 0.2f, 0.3f, 0.4f, 0.5f},
+         "Red: 0.10"},
+        {"the words filter and transmit", Written, "color red 1 filter 0.25 transmit 0.5",
+         {1.0f, 0.0f, 0.0f, 0.25f, 0.5f}, "Red: 1.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -185,6 +192,8 @@ TEST(Clipboard, CtrlVTakesAColourInHexOrAnyFormOfTheColourFiles) {
         EXPECT_EQ(run.State->Color.Red, c.Color.Red);
         EXPECT_EQ(run.State->Color.Green, c.Color.Green);
         EXPECT_EQ(run.State->Color.Blue, c.Color.Blue);
+        EXPECT_EQ(run.State->Color.Filter, c.Color.Filter);
+        EXPECT_EQ(run.State->Color.Transmit, c.Color.Transmit);
         EXPECT_EQ(ScreenText(2, 3, 9, 4), c.Red) << "the read-out shows it at once";
         EXPECT_EQ(run.State->MessageText, "Color taken from the clipboard");
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 0);
