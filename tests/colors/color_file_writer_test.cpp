@@ -371,3 +371,51 @@ TEST_F(AppendColorTest, TheStyleIsReadFromTheFileAsItIsAtTheSave) {
 }
 
 }  // namespace
+
+namespace {
+
+void AppendBytes(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+}
+
+// What another program appends after a load or a save is read (and only
+// that: the rest is known); a file rewritten meanwhile is read anew.
+TEST_F(AppendColorTest, WhatAnotherProgramAppendedIsReadBeforeTheSave) {
+    const std::string file = Scratch.PathOf("out.dat");
+    Scratch.Write("out.dat", "#declare A = rgb 1;\r\n");
+    State->InputFileName = file;
+    State->OutputFileName = file;
+    ReadColorFile(*State);
+    AppendBytes(file, "#declare B = color red 1 green 0 blue 0\r\n");
+    EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
+    EXPECT_TRUE(Scratch.Read("out.dat").ends_with(
+        "blue 0\r\n" + DeclarationLine("Gold", {0.8f, 0.5f, 0.2f}, " // warm", false)));
+    AppendBytes(file, "#macro Tint(C) rgb C #end\r\n");
+    EXPECT_EQ(Save("Tint"), AppendOutcome::MacroName);
+    AppendBytes(file, "/* open\r\n");
+    EXPECT_EQ(Save("Sky"), AppendOutcome::InsideComment);
+}
+
+TEST_F(AppendColorTest, OnlyTheBytesAddedAfterTheLastByteReadAreRead) {
+    const std::string file = Scratch.PathOf("out.dat");
+    const std::string start = "#declare A = rgb 1;\r\n" + std::string(8000, ' ') + "\r\n";
+    Scratch.Write("out.dat", start);
+    State->InputFileName = file;
+    State->OutputFileName = file;
+    ReadColorFile(*State);
+    // Far from the end, where the last bytes read do not show it, a change
+    // the editor does not read again; then another program appends.
+    std::string changed = start;
+    changed.replace(100, 2, "/*");
+    Scratch.Write("out.dat", changed);
+    AppendBytes(file, "#declare B = rgb 0;\r\n");
+    EXPECT_EQ(Save("Gold"), AppendOutcome::Appended) << "the file from its start was not read again";
+    // Where the last bytes read are not as they were, the file is read whole.
+    Scratch.Write("out.dat", "#macro Open(X)\r\n" + std::string(Scratch.Read("out.dat").size(), ' ') + "\r\n");
+    EXPECT_EQ(Save("Sky"), AppendOutcome::InsideMacro);
+}
+
+}  // namespace
