@@ -1,13 +1,16 @@
 // The fuzzer's bytes as a file of its own must read without harm; and the
 // same bytes, taken as choices, build a well-formed scene file whose colours
 // are known as it is built (declarations of every form between comments,
-// strings, macros and declarations of other things): the reader must list
-// exactly those colours, with the texts the file gives, count the ones it
-// cannot read, find the file's style and its macros, and read back a line
-// saved to it. Both files must read the same from the input channel, a
-// piece of any size at a time, as from memory.
+// strings, macros, declarations of other things and files it includes,
+// nested, missing or including themselves): the reader must list exactly
+// those colours, with the texts the file gives, count the ones it cannot
+// read, find the file's style and its macros, and read back a line saved
+// to it. Both files must read the same from the input channel, a piece of
+// any size at a time, as from memory.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,13 +42,23 @@ const char* Pick(Choices& choices, const char* const (&options)[N]) {
 
 struct Colour {
     std::string Name;
-    std::string Parts[3];
+    // Red, green, blue, filter and transmit as the row keeps them.
+    std::string Parts[5];
 };
 
 struct Model {
     std::string File;
     std::vector<Colour> Colours;
+    // The colours later declarations may name: the file's (but those with
+    // blanks in their names) and those of the files it includes.
+    std::vector<Colour> Known;
+    // The files the file includes, by the name it gives them.
+    std::map<std::string, std::string> Includes;
     int Unreadable = 0;
+    // Some file the file names in an #include is not there.
+    bool MissingInclude = false;
+    // The colours an included file declares with #local.
+    std::vector<std::string> Locals;
     bool LastColourSemicolon = true;
     bool AnyColour = false;
     bool LastAnySemicolon = true;
@@ -62,7 +75,7 @@ const char* const Blanks[] = {" ",         "  ",   "\t",
 std::string Blank(Choices& choices) { return Pick(choices, Blanks); }
 
 std::string DeclareWord(Choices& choices) {
-    static const char* const words[] = {"#declare", "#DECLARE", "declare", "DECLARE", "# declare"};
+    static const char* const words[] = {"#declare", "#DECLARE", "declare", "DECLARE", "# declare", "#local"};
     return Pick(choices, words);
 }
 
@@ -82,10 +95,10 @@ void EndDeclaration(Choices& choices, Model& model, bool colour) {
 void KeywordColour(Choices& choices, Model& model, Colour& colour) {
     const bool capitals = choices.Next(2) == 0;
     model.File += capitals ? "COLOR" : (choices.Next(2) == 0 ? "color" : "colour");
-    static const char* const lower[] = {"red", "green", "blue"};
-    static const char* const upper[] = {"RED", "GREEN", "BLUE"};
+    static const char* const lower[] = {"red", "green", "blue", "filter", "transmit"};
+    static const char* const upper[] = {"RED", "GREEN", "BLUE", "FILTER", "TRANSMIT"};
     for (unsigned n = 0, count = choices.Next(4) + 1; n < count; ++n) {
-        const unsigned part = choices.Next(3);
+        const unsigned part = choices.Next(5);
         colour.Parts[part] = Pick(choices, Numbers);
         model.File += (n > 0 && choices.Next(2) == 0 ? "," : "") + Blank(choices) +
                       (capitals ? upper[part] : lower[part]) + Blank(choices) + colour.Parts[part];
@@ -99,12 +112,33 @@ void VectorColour(Choices& choices, Model& model, Colour& colour) {
                              : form.back() == 'f' || form.back() == 't' ? 4
                                                                         : 3;
     model.File += form + Blank(choices) + "<";
+    // rgbt's fourth value is its transmit.
+    const std::size_t fourth = form.back() == 't' && size == 4 ? 4 : 3;
     for (std::size_t n = 0; n < size; ++n) {
         const std::string number = Pick(choices, Numbers);
-        if (n < 3) colour.Parts[n] = number;
+        colour.Parts[n < 3 ? n : (n == 3 ? fourth : 4)] = number;
         model.File += (n > 0 ? "," + Blank(choices) : "") + number;
     }
     model.File += ">";
+}
+
+double ValueOf(const std::string& number) {
+    double value = 0.0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+// A function and the choice: max of two, and the smaller by a comparison,
+// which keeps the text of the one it takes.
+void ComputedColour(Choices& choices, Model& model, Colour& colour) {
+    const std::string a = Pick(choices, Numbers);
+    const std::string b = Pick(choices, Numbers);
+    const std::string c = Pick(choices, Numbers);
+    model.File += "rgb <max(" + a + "," + Blank(choices) + b + "), (" + a + " < " + b + " ? " + a + " : " + b +
+                  "), " + c + ">";
+    colour.Parts[0] = ComputedText(std::max(ValueOf(a), ValueOf(b)));
+    colour.Parts[1] = ValueOf(a) < ValueOf(b) ? a : b;
+    colour.Parts[2] = c;
 }
 
 void OneNumberColour(Choices& choices, Model& model, Colour& colour) {
@@ -113,11 +147,16 @@ void OneNumberColour(Choices& choices, Model& model, Colour& colour) {
     model.File += "rgb " + number;
 }
 
+const Colour* EarlierKnown(Choices& choices, const Model& model) {
+    return model.Known.empty() ? nullptr : &model.Known[choices.Next(unsigned(model.Known.size()))];
+}
+
 // A colour declared earlier: as it is, or with one part changed.
 bool EarlierColour(Choices& choices, Model& model, Colour& colour) {
-    if (model.Colours.empty()) return false;
-    const Colour& earlier = model.Colours[choices.Next(unsigned(model.Colours.size()))];
-    for (int n = 0; n < 3; ++n) colour.Parts[n] = earlier.Parts[n];
+    const Colour* known = EarlierKnown(choices, model);
+    if (known == nullptr) return false;
+    const Colour earlier = *known;
+    for (int n = 0; n < 5; ++n) colour.Parts[n] = earlier.Parts[n];
     if (choices.Next(2) == 0) {
         model.File += earlier.Name;
         return true;
@@ -129,22 +168,76 @@ bool EarlierColour(Choices& choices, Model& model, Colour& colour) {
     return true;
 }
 
+// A colour's value, of any of the forms; false when there is none to name.
+bool ColourValue(Choices& choices, Model& model, Colour& colour) {
+    switch (choices.Next(5)) {
+        case 0: KeywordColour(choices, model, colour); return true;
+        case 1: VectorColour(choices, model, colour); return true;
+        case 2: OneNumberColour(choices, model, colour); return true;
+        case 3: ComputedColour(choices, model, colour); return true;
+        default: return EarlierColour(choices, model, colour);
+    }
+}
+
 void AColour(Choices& choices, Model& model) {
-    Colour colour{"C" + std::to_string(model.Colours.size()), {"0", "0", "0"}};
+    // An older save's name with a blank is listed, but no later declaration
+    // may name it.
+    const bool blank = choices.Next(6) == 0;
+    Colour colour{"C" + std::to_string(model.Colours.size()) + (blank ? " x" : ""), {"0", "0", "0", "", ""}};
     const std::size_t start = model.File.size();
-    model.File += DeclareWord(choices) + Blank(choices) + colour.Name + Blank(choices) + "=" + Blank(choices);
-    switch (choices.Next(4)) {
-        case 0: KeywordColour(choices, model, colour); break;
-        case 1: VectorColour(choices, model, colour); break;
-        case 2: OneNumberColour(choices, model, colour); break;
-        default:
-            if (!EarlierColour(choices, model, colour)) {
-                model.File.resize(start);
-                return;
-            }
+    model.File += DeclareWord(choices) + Blank(choices) + colour.Name + (blank ? " " : Blank(choices)) + "=" +
+                  Blank(choices);
+    if (!ColourValue(choices, model, colour)) {
+        model.File.resize(start);
+        return;
     }
     EndDeclaration(choices, model, true);
     model.Colours.push_back(colour);
+    if (!blank) model.Known.push_back(colour);
+}
+
+// A file the file includes: colours it declares are known after the
+// include but listed nowhere; its #local ones stay in it. Some files are
+// missing, some include the file itself; some include others in turn.
+void AnInclude(Choices& choices, Model& model, int depth) {
+    const std::string name = "inc" + std::to_string(model.Includes.size()) + ".inc";
+    const unsigned kind = choices.Next(6);
+    model.File += "#include \"" + (kind == 0 ? "missing.inc" : kind == 1 ? std::string("main.dat") : name) + "\"\r\n";
+    if (kind == 0) {
+        model.MissingInclude = true;
+        return;
+    }
+    if (kind == 1) return;
+    Model inner;
+    inner.Known = model.Known;
+    inner.Includes.swap(model.Includes);
+    inner.Includes[name] = "";
+    for (unsigned n = 0, count = choices.Next(4) + 1; n < count; ++n) {
+        if (depth < 2 && choices.Next(4) == 0) {
+            AnInclude(choices, inner, depth + 1);
+            continue;
+        }
+        const bool local = choices.Next(3) == 0;
+        Colour colour{name.substr(0, name.size() - 4) + "c" + std::to_string(n), {"0", "0", "0", "", ""}};
+        const std::size_t start = inner.File.size();
+        inner.File += (local ? "#local " : "#declare ") + colour.Name + " = ";
+        if (!ColourValue(choices, inner, colour)) {
+            inner.File.resize(start);
+            continue;
+        }
+        inner.File += ";\r\n";
+        if (!local) inner.Known.push_back(colour);
+        if (local) inner.Locals.push_back(colour.Name);
+    }
+    model.Includes.swap(inner.Includes);
+    model.Includes[name] = inner.File;
+    model.Known = inner.Known;
+    model.MissingInclude = model.MissingInclude || inner.MissingInclude;
+    // After the file a #local of it is no colour at all.
+    for (const std::string& local : inner.Locals) {
+        model.File += "#declare After" + local + " = color " + local + ";\r\n";
+        ++model.Unreadable;
+    }
 }
 
 // Text that holds declarations the file does not make.
@@ -156,10 +249,9 @@ void Noise(Choices& choices, Model& model) {
         "/* /* #declare X9 = rgb 1; */\r\n #declare X10 = rgb 1; */\r\n",
         "#ifdef (Never) #macro Shade (B) rgb B #end #end\r\n",
         "\x1a\x1a\r\n",
-        "#include \"colors.inc\"\r\n",
         "#ifndef (Guard) #declare Guard = 1; #end\r\n",
         "sphere { 0, 1 pigment { color red 1 } }\r\n",
-        "#local X6 = rgb 1;\r\n",
+        "#macro Inc() #include \"never.inc\" #end\r\n",
         "#declare X7[2] = rgb 1;\r\n",
         "\r\n",
         "\n\r",
@@ -168,7 +260,7 @@ void Noise(Choices& choices, Model& model) {
     };
     const std::string piece = Pick(choices, hidden);
     model.File += piece;
-    for (const char* macro : {"Tint", "Shade"}) {
+    for (const char* macro : {"Tint", "Shade", "Inc"}) {
         if (piece.find(std::string("#macro ") + macro) != std::string::npos) model.Macros.push_back(macro);
     }
     // The guard is a float declared with ";".
@@ -193,7 +285,8 @@ void OtherDeclaration(Choices& choices, Model& model) {
 }
 
 void UnreadableColour(Choices& choices, Model& model) {
-    static const char* const forms[] = {"color Nowhere", "rgb <sin(1), 0, 0>", "rgb 1/0", "srgb Missing(2)"};
+    static const char* const forms[] = {"color Nowhere", "rgb <Dim(1), 0, 0>", "rgb 1/0", "srgb Missing(2)",
+                                        "rgb sqrt(-1)"};
     model.File += DeclareWord(choices) + " U = " + Pick(choices, forms) + ";\r\n";
     ++model.Unreadable;
 }
@@ -201,12 +294,13 @@ void UnreadableColour(Choices& choices, Model& model) {
 Model BuildFile(Choices& choices) {
     Model model;
     while (choices.Left() && model.File.size() < 20000) {
-        switch (choices.Next(6)) {
+        switch (choices.Next(7)) {
             case 0:
             case 1: AColour(choices, model); break;
             case 2:
             case 3: Noise(choices, model); break;
             case 4: OtherDeclaration(choices, model); break;
+            case 5: AnInclude(choices, model, 0); break;
             default: UnreadableColour(choices, model); break;
         }
     }
@@ -215,21 +309,43 @@ Model BuildFile(Choices& choices) {
     return model;
 }
 
+// The model's include files from memory, each read a piece of the given
+// size at a time.
+IncludeOpener OpenerOf(const std::map<std::string, std::string>& includes, std::size_t piece) {
+    IncludeOpener opener;
+    opener.FilePath = "main.dat";
+    opener.Open = [&includes, piece](std::string_view name, const std::string&, InputChannel& channel,
+                                     std::string& path) {
+        if (name == "main.dat") {
+            path = "main.dat";
+            OpenReadBuffer(channel, "", piece);
+            return true;
+        }
+        const auto found = includes.find(std::string(name));
+        if (found == includes.end()) return false;
+        path = found->first;
+        OpenReadBuffer(channel, found->second, piece);
+        return true;
+    };
+    return opener;
+}
+
 // The bytes from the input channel in pieces of the given size.
-DeclarationsRead ReadInPieces(std::string_view bytes, std::size_t piece, ColorTable& table) {
+DeclarationsRead ReadInPieces(std::string_view bytes, std::size_t piece, ColorTable& table,
+                              const std::map<std::string, std::string>& includes) {
     OpenReadBuffer(bytes, piece);
-    DeclarationsRead read = ReadChannelDeclarations(&table);
+    DeclarationsRead read = ReadChannelDeclarations(&table, OpenerOf(includes, piece));
     CloseRead();
     return read;
 }
 
 bool SameRows(const ColorTable& a, const ColorTable& b) {
-    if (a.Rows.size() != b.Rows.size()) return false;
-    for (std::size_t n = 0; n < a.Rows.size(); ++n) {
-        const ColorRecord& x = a.Rows[n];
-        const ColorRecord& y = b.Rows[n];
-        if (x.Name != y.Name || x.RedText != y.RedText || x.GreenText != y.GreenText ||
-            x.BlueText != y.BlueText) {
+    if (RowCount(a) != RowCount(b)) return false;
+    for (int row = 1; row <= RowCount(a); ++row) {
+        const ColorRecord x = TableRow(a, row);
+        const ColorRecord y = TableRow(b, row);
+        if (x.Name != y.Name || x.RedText != y.RedText || x.GreenText != y.GreenText || x.BlueText != y.BlueText ||
+            x.FilterText != y.FilterText || x.TransmitText != y.TransmitText) {
             return false;
         }
     }
@@ -237,7 +353,8 @@ bool SameRows(const ColorTable& a, const ColorTable& b) {
 }
 
 bool SameRead(const DeclarationsRead& a, const DeclarationsRead& b) {
-    return a.Colors == b.Colors && a.Unreadable == b.Unreadable &&
+    return a.Colors == b.Colors && a.Unreadable == b.Unreadable && a.NeedIncludes == b.NeedIncludes &&
+           a.Trouble == b.Trouble && a.TroubleName == b.TroubleName && a.LineEnd == b.LineEnd &&
            a.LastColorHasSemicolon == b.LastColorHasSemicolon && a.LastHasSemicolon == b.LastHasSemicolon &&
            a.EndsInComment == b.EndsInComment && a.EndsInMacro == b.EndsInMacro &&
            a.MacroNames == b.MacroNames && a.Bytes == b.Bytes;
@@ -246,9 +363,9 @@ bool SameRead(const DeclarationsRead& a, const DeclarationsRead& b) {
 // Read a piece at a time, of a size the bytes choose, the file lists what
 // it lists from memory.
 void CheckInPieces(std::string_view bytes, const ColorTable& table, const DeclarationsRead& read,
-                   std::size_t piece) {
+                   std::size_t piece, const std::map<std::string, std::string>& includes = {}) {
     ColorTable pieceTable;
-    const DeclarationsRead inPieces = ReadInPieces(bytes, piece, pieceTable);
+    const DeclarationsRead inPieces = ReadInPieces(bytes, piece, pieceTable, includes);
     CHECK_PROPERTY(
         SameRead(inPieces, read) && SameRows(pieceTable, table),
         "read in pieces of " + std::to_string(piece) + " as from memory: " + Shown(std::string(bytes)));
@@ -256,52 +373,65 @@ void CheckInPieces(std::string_view bytes, const ColorTable& table, const Declar
 
 void CheckAnyBytes(std::string_view bytes) {
     ColorTable table;
-    const DeclarationsRead read = ReadDeclarations(bytes, table);
+    static const std::map<std::string, std::string> none;
+    const DeclarationsRead read = ReadDeclarations(bytes, table, OpenerOf(none, std::string_view::npos));
     CheckInPieces(bytes, table, read, bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % 64);
     CHECK_PROPERTY(read.Colors == RowCount(table), "one row for each colour listed");
-    for (const ColorRecord& row : table.Rows) {
+    for (int n = 1; n <= RowCount(table); ++n) {
+        const ColorRecord row = TableRow(table, n);
         for (const std::string* text : {&row.RedText, &row.GreenText, &row.BlueText}) {
             CHECK_PROPERTY(!text->empty() && std::isfinite(NumberFromText(*text)),
                            "a listed part is a finite number: " + Shown(*text));
+        }
+        for (const std::string* text : {&row.FilterText, &row.TransmitText}) {
+            CHECK_PROPERTY(std::isfinite(NumberFromText(*text)), "filter and transmit are finite: " + Shown(*text));
         }
     }
 }
 
 void CheckModel(const Model& model) {
     ColorTable table;
-    const DeclarationsRead read = ReadDeclarations(model.File, table);
+    const DeclarationsRead read = ReadDeclarations(model.File, table, OpenerOf(model.Includes, std::string_view::npos));
     CHECK_PROPERTY(read.Colors == int(model.Colours.size()),
                    "the file's colours are listed: " + Shown(model.File));
     for (std::size_t n = 0; n < model.Colours.size(); ++n) {
         const Colour& colour = model.Colours[n];
-        const ColorRecord& row = TableRow(table, int(n + 1));
+        const ColorRecord row = TableRow(table, int(n + 1));
         CHECK_PROPERTY(row.Name == colour.Name && row.RedText == colour.Parts[0] &&
-                           row.GreenText == colour.Parts[1] && row.BlueText == colour.Parts[2],
+                           row.GreenText == colour.Parts[1] && row.BlueText == colour.Parts[2] &&
+                           row.FilterText == colour.Parts[3] && row.TransmitText == colour.Parts[4],
                        "colour " + colour.Name + " as the file gives it: " + Shown(model.File));
     }
-    CHECK_PROPERTY(read.Unreadable == model.Unreadable, "unreadable colours counted: " + Shown(model.File));
+    CHECK_PROPERTY(read.Unreadable + read.NeedIncludes == model.Unreadable,
+                   "unreadable colours counted: " + Shown(model.File));
+    CHECK_PROPERTY((read.Trouble != IncludeTrouble::None) == model.MissingInclude ||
+                       read.Trouble == IncludeTrouble::Cycle,
+                   "an include not found is noted: " + Shown(model.File));
     const bool semicolon =
         model.AnyColour ? model.LastColourSemicolon : (model.AnyDeclaration ? model.LastAnySemicolon : true);
     CHECK_PROPERTY(WantsSemicolon(read) == semicolon, "the file's style: " + Shown(model.File));
     CHECK_PROPERTY(!read.EndsInComment && !read.EndsInMacro,
                    "every comment and macro closed: " + Shown(model.File));
     CHECK_PROPERTY(read.MacroNames == model.Macros, "the file's macros: " + Shown(model.File));
-    CheckInPieces(model.File, table, read, 1 + model.File.size() % 97);
+    CheckInPieces(model.File, table, read, 1 + model.File.size() % 97, model.Includes);
 }
 
 void CheckSavedLine(const Model& model, Choices& choices) {
-    const float parts[] = {float(choices.Next(101)) / 100.0f, float(choices.Next(256)) / 255.0f,
-                           float(choices.Next(7)) / 6.0f};
-    const bool semicolon = WantsSemicolon(ScanDeclarations(model.File));
-    const std::string file =
-        model.File + DeclarationLine("Saved", parts[0], parts[1], parts[2], " // n", semicolon);
+    const EditColor color{float(choices.Next(101)) / 100.0f, float(choices.Next(256)) / 255.0f,
+                          float(choices.Next(7)) / 6.0f, float(choices.Next(3)) / 4.0f,
+                          float(choices.Next(3)) / 5.0f};
+    const IncludeOpener opener = OpenerOf(model.Includes, std::string_view::npos);
+    const bool semicolon = WantsSemicolon(ScanDeclarations(model.File, opener));
+    const std::string file = model.File + DeclarationLine("Saved", color, " // n", semicolon);
     ColorTable table;
-    const DeclarationsRead read = ReadDeclarations(file, table);
+    const DeclarationsRead read = ReadDeclarations(file, table, opener);
     CHECK_PROPERTY(read.Colors == int(model.Colours.size()) + 1, "the saved line is listed: " + Shown(file));
-    const ColorRecord& row = TableRow(table, read.Colors);
-    CHECK_PROPERTY(row.Name == "Saved" && row.RedText == FormatField("#.##", parts[0]) &&
-                       row.GreenText == FormatField("#.##", parts[1]) &&
-                       row.BlueText == FormatField("#.##", parts[2]),
+    const ColorRecord row = TableRow(table, read.Colors);
+    const auto written = [](float part) { return WritesPart(part) ? FormatField("#.##", part) : ""; };
+    CHECK_PROPERTY(row.Name == "Saved" && row.RedText == FormatField("#.##", color.Red) &&
+                       row.GreenText == FormatField("#.##", color.Green) &&
+                       row.BlueText == FormatField("#.##", color.Blue) &&
+                       row.FilterText == written(color.Filter) && row.TransmitText == written(color.Transmit),
                    "the saved colour reads back: " + Shown(file));
     CHECK_PROPERTY(WantsSemicolon(read) == semicolon, "a save keeps the file's style");
 }
