@@ -34,7 +34,7 @@ bool IsReservedName(const Token& name) { return name.Word != nullptr && name.Wor
 // A part as a row keeps it: the file's own text, or the computed number;
 // nothing for a filter or transmit never given.
 RowPart PartOf(const SceneValue& value, std::size_t part) {
-    if (!value.Texts[part].empty()) return {value.Texts[part]};
+    if (value.Texts[part].Size > 0) return {value.Texts[part].View()};
     if (part >= 3 && value.Parts[part] == 0.0) return {};
     return {{}, value.Parts[part], true};
 }

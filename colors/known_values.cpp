@@ -13,7 +13,7 @@ std::uint32_t KindOf(NameValue value) { return value >> KindShift; }
 // The value with its texts kept in the table's own store.
 SceneValue Kept(KnownValues& known, const SceneValue& value) {
     SceneValue kept = value;
-    for (std::string_view& text : kept.Texts) text = KeepText(known.Texts, text);
+    for (PartText& text : kept.Texts) text = TextOf(KeepText(known.Texts, text.View()));
     return kept;
 }
 
@@ -24,7 +24,7 @@ SceneValue RowValue(const ColorTable& table, int row) {
     value.Kind = ValueKind::Color;
     for (std::size_t n = 0; n < ColorParts; ++n) {
         const RowPart& part = texts.Parts[n];
-        value.Texts[n] = part.Text;
+        value.Texts[n] = TextOf(part.Text);
         value.Parts[n] = part.Value;
         if (!part.Computed && !part.Text.empty()) NumberOfText(part.Text, value.Parts[n]);
     }

@@ -44,10 +44,12 @@ bool At(const Reader& reader, char symbol) { return IsSymbol(Current(reader), sy
 
 const LanguageWord* WordOf(const Token& token) { return token.Kind == TokenKind::Name ? token.Word : nullptr; }
 
-void SetFloat(SceneValue& value, double number, std::string_view text = {}) {
+void SetFloat(SceneValue& value, double number, PartText text = NoText) {
     value.Kind = ValueKind::Float;
-    value.Parts.fill(number);
-    value.Texts.fill(text);
+    for (std::size_t n = 0; n < ValueParts; ++n) {
+        value.Parts[n] = number;
+        value.Texts[n] = text;
+    }
 }
 
 bool AllFinite(const SceneValue& value) {
@@ -58,7 +60,7 @@ bool AllFinite(const SceneValue& value) {
 // Kinds rank float, vector, colour: the wider operand decides.
 bool Combine(SceneValue& left, const SceneValue& right, char op) {
     left.Kind = std::max(left.Kind, right.Kind);
-    left.Texts = {};
+    for (PartText& text : left.Texts) text = NoText;
     for (std::size_t n = 0; n < ValueParts; ++n) {
         const double a = left.Parts[n];
         const double b = right.Parts[n];
@@ -83,14 +85,13 @@ bool ReadNumber(Reader& reader, SceneValue& value) {
     double number = token.Value;
     if (!token.HasValue && !NumberOfText(text, number)) return false;
     Next(reader);
-    SetFloat(value, number, text);
+    SetFloat(value, number, TextOf(text));
     return true;
 }
 
 bool ReadVector(Reader& reader, SceneValue& value) {
     Next(reader);
-    value = SceneValue{};
-    value.Kind = ValueKind::Vector;
+    ClearValue(value, ValueKind::Vector);
     SceneValue part;
     for (std::size_t n = 0;; ++n) {
         if (n == ValueParts || !ReadSum(reader, part) || part.Kind != ValueKind::Float) return false;
@@ -107,8 +108,7 @@ bool ReadVector(Reader& reader, SceneValue& value) {
 
 // rgb, rgbf, ... srgbft applied to a float or a vector.
 void RgbColor(const LanguageWord& form, const SceneValue& given, SceneValue& color) {
-    color = SceneValue{};
-    color.Kind = ValueKind::Color;
+    ClearValue(color, ValueKind::Color);
     const bool single = given.Kind == ValueKind::Float;
     for (std::size_t n = 0; n < std::size_t(form.Index); ++n) {
         const std::size_t into = n < 3 ? n : std::size_t(n == 3 ? form.Fourth : 4);
@@ -118,7 +118,7 @@ void RgbColor(const LanguageWord& form, const SceneValue& given, SceneValue& col
     if (form.Srgb) {
         for (std::size_t n = 0; n < 3; ++n) {
             color.Parts[n] = LinearFromSrgb(color.Parts[n]);
-            color.Texts[n] = {};
+            color.Texts[n] = NoText;
         }
     }
 }
@@ -169,8 +169,7 @@ bool ReadComponent(Reader& reader, const LanguageWord& component, SceneValue& co
 // order; what it does not set is 0.
 bool ReadColorBody(Reader& reader, SceneValue& color) {
     Next(reader);
-    color = SceneValue{};
-    color.Kind = ValueKind::Color;
+    ClearValue(color, ValueKind::Color);
     for (bool any = false;; any = true) {
         const LanguageWord* word = NextComponent(reader);
         if (word == nullptr) word = WordOf(Current(reader));
@@ -195,8 +194,7 @@ bool ReadConstant(Reader& reader, const LanguageWord& word, SceneValue& value) {
         SetFloat(value, word.Value);
         return true;
     }
-    value = SceneValue{};
-    value.Kind = ValueKind::Vector;
+    ClearValue(value, ValueKind::Vector);
     value.Parts[std::size_t(word.Index)] = 1.0;
     return true;
 }
@@ -307,7 +305,7 @@ bool ReadOperand(Reader& reader, SceneValue& value) {
         ok = ReadOperand(reader, value);
         if (ok && negate) {
             for (double& part : value.Parts) part = -part;
-            value.Texts = {};
+            for (PartText& text : value.Texts) text = NoText;
         }
     } else {
         ok = ReadPrimary(reader, value) && (!At(reader, '.') || ReadMembers(reader, value));

@@ -16,13 +16,34 @@ enum class ValueKind : std::uint8_t { Float, Vector, Color };
 
 constexpr int ValueParts = 5;
 
+// A part's text, as a string_view holds it; a plain pair, so a value can be
+// made without first filling it.
+struct PartText {
+    const char* Data;
+    std::size_t Size;
+    std::string_view View() const { return {Data, Size}; }
+};
+constexpr PartText NoText{nullptr, 0};
+inline PartText TextOf(std::string_view text) { return {text.data(), text.size()}; }
+
+// Every part is set where a value is made (ClearValue, SetFloat, ...): the
+// reader makes many and most are overwritten at once.
 struct SceneValue {
-    ValueKind Kind = ValueKind::Float;
-    std::array<double, ValueParts> Parts{};
+    ValueKind Kind;
+    std::array<double, ValueParts> Parts;
     // The file's own text of a part given as a plain number; empty when the
     // part was computed or not given.
-    std::array<std::string_view, ValueParts> Texts{};
+    std::array<PartText, ValueParts> Texts;
 };
+
+// A value of the kind with every part 0 and no texts.
+inline void ClearValue(SceneValue& value, ValueKind kind) {
+    value.Kind = kind;
+    for (std::size_t n = 0; n < ValueParts; ++n) {
+        value.Parts[n] = 0.0;
+        value.Texts[n] = NoText;
+    }
+}
 
 // Floats, vectors and colours declared so far, by name. A colour is a row
 // of a table: of the table being filled when it is one of the file's
