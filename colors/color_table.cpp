@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "colors/blanks.h"
 #include "platform/number_field.h"
@@ -56,40 +57,54 @@ struct SortKey {
     std::uint32_t Low = 0;
     std::uint32_t Row = 0;
 
-    unsigned Byte(std::size_t at) const {
-        return unsigned(at < 8 ? High >> (56 - 8 * at) : Low >> (24 - 8 * (at - 8))) & 0xffu;
-    }
     bool SameKey(const SortKey& other) const { return High == other.High && Low == other.Low; }
 };
 
-SortKey KeyOf(const ColorTable& table, std::uint32_t row) {
+using ByteCounts = std::array<std::array<std::size_t, 256>, KeyBytes>;
+
+// The row's key, its bytes counted at each place as it is made.
+SortKey KeyOf(const ColorTable& table, std::uint32_t row, ByteCounts& counts) {
     const std::string_view name = KeyName(table, row);
     char bytes[KeyBytes + 4] = {};
     CopyBytes(bytes, name.data(), std::min(name.size(), KeyBytes));
     SortKey key;
-    for (std::size_t n = 0; n < 8; ++n) key.High = (key.High << 8) | static_cast<unsigned char>(bytes[n]);
-    for (std::size_t n = 8; n < KeyBytes; ++n) key.Low = (key.Low << 8) | static_cast<unsigned char>(bytes[n]);
+    for (std::size_t n = 0; n < KeyBytes; ++n) {
+        const auto byte = static_cast<unsigned char>(bytes[n]);
+        ++counts[n][byte];
+        if (n < 8) {
+            key.High = (key.High << 8) | byte;
+        } else {
+            key.Low = (key.Low << 8) | byte;
+        }
+    }
     key.Row = row;
     return key;
 }
 
-// Sorted by the key bytes, last byte first, each pass keeping the order
-// of the one before: rows of one key stay in row order. A byte all keys
-// share needs no pass.
-void SortByKey(std::vector<SortKey>& keys) {
-    std::vector<std::array<std::size_t, 256>> counts(KeyBytes);
-    for (auto& count : counts) count.fill(0);
-    for (const SortKey& key : keys) {
-        for (std::size_t at = 0; at < KeyBytes; ++at) ++counts[at][key.Byte(at)];
-    }
+// One pass of the sort: by the byte at one place, keeping the order of the
+// pass before.
+template <class ByteOf>
+void SortPass(std::vector<SortKey>& keys, std::vector<SortKey>& sorted, std::array<std::size_t, 256> count,
+              ByteOf byteOf) {
+    std::size_t start = 0;
+    for (std::size_t& place : count) start += std::exchange(place, start);
+    for (const SortKey& key : keys) sorted[count[byteOf(key)]++] = key;
+    keys.swap(sorted);
+}
+
+// Sorted by the key bytes, last byte first: rows of one key stay in row
+// order. A byte all keys share needs no pass.
+void SortByKey(std::vector<SortKey>& keys, const ByteCounts& counts) {
     std::vector<SortKey> sorted(keys.size());
     for (std::size_t at = KeyBytes; at-- > 0;) {
-        std::array<std::size_t, 256>& count = counts[at];
-        if (std::find(count.begin(), count.end(), keys.size()) != count.end()) continue;
-        std::size_t start = 0;
-        for (std::size_t& place : count) start += std::exchange(place, start);
-        for (const SortKey& key : keys) sorted[count[key.Byte(at)]++] = key;
-        keys.swap(sorted);
+        if (std::find(counts[at].begin(), counts[at].end(), keys.size()) != counts[at].end()) continue;
+        if (at >= 8) {
+            const unsigned shift = unsigned(8 * (KeyBytes - 1 - at));
+            SortPass(keys, sorted, counts[at], [shift](const SortKey& key) { return (key.Low >> shift) & 0xffu; });
+        } else {
+            const unsigned shift = unsigned(8 * (7 - at));
+            SortPass(keys, sorted, counts[at], [shift](const SortKey& key) { return (key.High >> shift) & 0xffu; });
+        }
     }
 }
 
@@ -160,8 +175,10 @@ void IndexNames(ColorTable& table, int count) {
     const int rows = std::clamp(count, 0, RowCount(table));
     std::vector<SortKey> keys;
     keys.reserve(std::size_t(rows));
-    for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
-    SortByKey(keys);
+    auto counts = std::make_unique<ByteCounts>();
+    for (auto& place : *counts) place.fill(0);
+    for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row), *counts));
+    SortByKey(keys, *counts);
     // Names that share their first bytes go on in order after them.
     const auto byName = [&table](const SortKey& a, const SortKey& b) {
         return KeyName(table, a.Row) < KeyName(table, b.Row);

@@ -449,8 +449,18 @@ const unsigned char* NameEnd(const unsigned char* p, const unsigned char* end) {
 
 }  // namespace
 
-void ScanToken(SceneScanner& s, std::uint64_t& at, Token& token) {
-    if (!ScanTokenInHand(s, at, token)) ScanTokenSlowly(s, at, token);
+// Tokens read in one go cost less than one call each.
+constexpr std::size_t BatchSize = 64;
+
+void ReadBatch(SceneScanner& s) {
+    s.Batch.resize(BatchSize);
+    std::size_t count = 0;
+    while (count < BatchSize && ScanTokenInHand(s, s.At, s.Batch[count])) ++count;
+    // The slow way only for a batch's first token: the bytes after the
+    // hold stay in hand while the quick way reads on.
+    if (count == 0) ScanTokenSlowly(s, s.At, s.Batch[count++]);
+    s.Batch.resize(count);
+    s.Next = 0;
 }
 
 namespace {
@@ -476,21 +486,20 @@ void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint
 }
 
 const Token& PeekToken(SceneScanner& scanner) {
-    if (!scanner.HasAhead) {
-        ScanToken(scanner, scanner.At, scanner.Ahead);
-        scanner.HasAhead = true;
-    }
-    return scanner.Ahead;
+    if (scanner.Next == scanner.Batch.size()) ReadBatch(scanner);
+    return scanner.Batch[scanner.Next];
 }
 
 void ReleaseTexts(SceneScanner& scanner) {
     if (scanner.Retired.empty()) return;
     // The texts of the tokens in hand may be in windows that go now.
     const std::string current(scanner.Current.Text);
-    const std::string ahead(scanner.HasAhead ? scanner.Ahead.Text : std::string_view());
+    const bool hasAhead = scanner.Next < scanner.Batch.size();
+    Token& next = hasAhead ? scanner.Batch[scanner.Next] : scanner.Current;
+    const std::string ahead(hasAhead ? next.Text : std::string_view());
     ClearTexts(scanner.Texts);
     if (HasStoredText(scanner.Current)) scanner.Current.Text = KeepText(scanner.Texts, current);
-    if (scanner.HasAhead && HasStoredText(scanner.Ahead)) scanner.Ahead.Text = KeepText(scanner.Texts, ahead);
+    if (hasAhead && HasStoredText(next)) next.Text = KeepText(scanner.Texts, ahead);
     scanner.Spare = std::move(scanner.Retired.back());
     scanner.Retired.clear();
 }

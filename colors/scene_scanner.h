@@ -68,8 +68,10 @@ struct SceneScanner {
     // Where the search for the next token starts.
     std::uint64_t At = 0;
     Token Current;
-    Token Ahead;
-    bool HasAhead = false;
+    // Tokens read ahead, a run at a time within the bytes in hand:
+    // Batch[Next] comes after Current.
+    std::vector<Token> Batch;
+    std::size_t Next = 0;
     // The bytes from here on stay in hand (see HoldBytes).
     std::uint64_t Hold = HoldNothing;
     // The texts of the tokens in hand when their windows went.
@@ -87,16 +89,13 @@ void StartScanner(SceneScanner& scanner, std::string_view bytes);
 // which must stay open while the scanner reads; those bytes start at
 // `offset` of the file.
 void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint64_t offset = 0);
-// The token from the position on; the position moves after it.
-void ScanToken(SceneScanner& scanner, std::uint64_t& at, Token& token);
+// The next tokens from At on into the batch: as many as lie wholly within
+// the bytes in hand, else one.
+void ReadBatch(SceneScanner& scanner);
 // Current becomes the next token.
 inline void Advance(SceneScanner& scanner) {
-    if (scanner.HasAhead) {
-        scanner.Current = scanner.Ahead;
-        scanner.HasAhead = false;
-        return;
-    }
-    ScanToken(scanner, scanner.At, scanner.Current);
+    if (scanner.Next == scanner.Batch.size()) ReadBatch(scanner);
+    scanner.Current = scanner.Batch[scanner.Next++];
 }
 // The token after Current, which stays.
 const Token& PeekToken(SceneScanner& scanner);

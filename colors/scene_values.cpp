@@ -347,7 +347,28 @@ bool ReadOperation(Reader& reader, SceneValue& value, int least) {
     return true;
 }
 
-bool ReadSum(Reader& reader, SceneValue& value) { return ReadOperation(reader, value, 1); }
+// What a number followed by this token leaves as it is: no operator, no
+// member, no comparison or choice.
+bool EndsOperand(const Token& after) {
+    switch (after.Sign) {
+        case ',':
+        case '>':
+        case ';':
+        case ')':
+        case ':': return true;
+        case 0: return after.Kind != TokenKind::Symbol;
+        default: return false;
+    }
+}
+
+// Most sums are one number, as in a vector or after a colour's part word:
+// taken at once.
+bool ReadSum(Reader& reader, SceneValue& value) {
+    if (Current(reader).Kind == TokenKind::Number && EndsOperand(PeekToken(reader.Scanner))) {
+        return ReadNumber(reader, value);
+    }
+    return ReadOperation(reader, value, 1);
+}
 
 enum class Comparison { None, Less, LessOrEqual, Equal, GreaterOrEqual, Greater, NotEqual };
 

@@ -1,8 +1,10 @@
 // The colour table: rows by number and the name look-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "colors/color_table.h"
 
@@ -35,6 +37,52 @@ TEST(FindColorName, FirstRowWhoseNameBeginsWithTheKey) {
         EXPECT_EQ(FindColorName(*table, c.ColorCount, c.Key), c.Row)
             << "key '" << c.Key << "' among " << c.ColorCount;
     }
+}
+
+// The first row whose name begins with the key, looked for row by row.
+int FirstRowBeginningWith(const std::vector<std::string>& names, int count, std::string key) {
+    key.erase(0, key.find_first_not_of(' '));
+    key.erase(key.find_last_not_of(' ') + 1);
+    for (int row = 1; row <= std::min<int>(count, int(names.size())); ++row) {
+        const std::string& name = names[std::size_t(row - 1)];
+        const std::size_t first = name.find_first_not_of(' ');
+        if (first != std::string::npos && name.compare(first, key.size(), key) == 0) return row;
+        if (first == std::string::npos && key.empty()) return row;
+    }
+    return 0;
+}
+
+// The index of a large table finds what a look at every row finds: names
+// that share more than their first 12 bytes, bytes from 128 up, names that
+// repeat, blanks before them, rows saved after the index was made, and a
+// count below the rows indexed.
+TEST(FindColorName, TheIndexFindsWhatALookAtEveryRowFinds) {
+    std::vector<std::string> names;
+    std::uint32_t seed = 7;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    const char* stems[] = {"Color", "ColorfulShadeOfBlue", "ColorfulShadeOfBlack", "Gr\xc3\xbcn", "  Gold", "Gold",
+                           "Goldenrod", "A", "\xff\xfe", "Sky_"};
+    for (int n = 0; n < 3000; ++n) {
+        names.push_back(std::string(stems[next() % std::size(stems)]) + std::to_string(next() % 200));
+    }
+    auto table = std::make_unique<ColorTable>();
+    for (int row = 1; row <= int(names.size()); ++row) StoreRow(*table, row, {names[std::size_t(row - 1)], "", "", ""});
+    IndexNames(*table, 2500);
+    std::vector<std::string> keys = {"", " ", "C", "Co", "Color", "Color1", "Color19", "Colorful", "ColorfulShadeOfBl",
+                                     "ColorfulShadeOfBlu", "ColorfulShadeOfBlack1", "Gold", "  Gold1", "Golden",
+                                     "Gr\xc3\xbc", "\xff", "Sky_1", "Zebra", "A1", "A10"};
+    for (const std::string& name : names) keys.push_back(name.substr(0, 1 + next() % name.size()));
+    for (int count : {3000, 2500, 1200, 1}) {
+        for (const std::string& key : keys) {
+            ASSERT_EQ(FindColorName(*table, count, key), FirstRowBeginningWith(names, count, key))
+                << "key '" << key << "' among " << count;
+        }
+    }
+    // A row stored over an indexed one goes by the new name.
+    StoreRow(*table, 5, {"Unique_name", "", "", ""});
+    names[4] = "Unique_name";
+    EXPECT_EQ(FindColorName(*table, 3000, "Unique"), 5);
+    EXPECT_EQ(FindColorName(*table, 3000, "Color1"), FirstRowBeginningWith(names, 3000, "Color1"));
 }
 
 TEST(TableRow, RowsOneToTheLastStored) {
