@@ -17,7 +17,16 @@ now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%.2f", b - a}'; }
 shot() { import -window "$wid" "$1" 2>/dev/null; }
 same_shot() { shot "$work/now.png" && cmp -s "$work/now.png" "$1"; }
-other_settled_shot() { screen_settled "$wid" && ! cmp -s "$work/shot.png" "$1"; }
+# A save holds the output file open from its start to its end, its wait for
+# the lock included; the editor holds it open at no other time.
+saving() {
+  local fd
+  for fd in /proc/"$qen_pid"/fd/*; do
+    [ "$(readlink "$fd" 2>/dev/null)" = "$work/colors.dat" ] && return 0
+  done
+  return 1
+}
+not_saving() { ! saving; }
 
 start_display
 printf '#declare Base = color red 0.8 green 0.5 blue 0.2\r\n' >"$work/colors.dat"
@@ -34,20 +43,24 @@ poll_until 10 bash -c '! flock -n "$1" true' _ "$work/colors.dat" || fail "the l
 save_colour "$wid" Teal warm
 xdotool key Return
 pressed="$(now)"
+# Only then is what follows sure to happen during the wait.
+poll_until 10 saving || fail "the save did not start"
+waiting="$(now)"
 
 case "$case_name" in
   busy)
+    # The screen of the wait: the Enter has taken the entry's cursor away.
     wait_settled "$wid"
     cp "$work/shot.png" "$work/waiting.png"
     xdotool windowunmap --sync "$wid"
     xdotool windowmap --sync "$wid"
     poll_until 2 same_shot "$work/waiting.png" || fail "after being mapped again the window did not show its screen"
     shown_again="$(since "$pressed")"
-    shot_count=0
-    last_sum=""
-    poll_until 10 other_settled_shot "$work/waiting.png" || fail "the save never gave up"
+    saving || fail "the wait was over before the window was mapped again ($shown_again s after the Enter)"
+    poll_until 10 not_saving || fail "the save never gave up"
     gave_up="$(since "$pressed")"
     awk -v t="$gave_up" 'BEGIN {exit !(t >= 1.8 && t < 5)}' || fail "the save gave up after $gave_up s"
+    wait_changed "$wid" "$work/waiting.png"
     kill -0 "$qen_pid" 2>/dev/null || fail "the editor ended"
     cmp -s "$work/before.dat" "$work/colors.dat" || fail "the colour file changed"
     xdotool key Escape
@@ -56,15 +69,15 @@ case "$case_name" in
     echo "ok: busy: drawn again $shown_again s after the Enter, gave up after $gave_up s"
     ;;
   sigterm | close)
-    sleep 0.3
     if [ "$case_name" = sigterm ]; then kill -TERM "$qen_pid"; else "$close_tool" "$wid"; fi
     wait_qen_exit
-    ended="$(since "$pressed")"
+    # An end that waited for the wait to give up would come 2 s after it began.
+    ended="$(since "$waiting")"
     [ "$qen_status" = 0 ] || fail "exit status $qen_status, not 0"
     grep -q "Thank you for using" "$work/qen.out" || fail "no farewell box"
-    awk -v t="$ended" 'BEGIN {exit !(t < 1.8)}' || fail "ended $ended s after the Enter: not during the wait"
+    awk -v t="$ended" 'BEGIN {exit !(t < 1.8)}' || fail "ended $ended s after the wait began: not during the wait"
     cmp -s "$work/before.dat" "$work/colors.dat" || fail "the colour file changed"
-    echo "ok: $case_name: ended $ended s after the Enter"
+    echo "ok: $case_name: ended $ended s after the wait began"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -17,6 +17,9 @@ printf '%s' "$base" >"$work/colors.dat"
 cp "$work/colors.dat" "$work/before.dat"
 
 file_grew() { [ "$(stat -c %s "$work/colors.dat")" -gt "$1" ]; }
+# Until the X server has seen the killed editor go, its window can still be
+# found, and the next round would drive it.
+window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
 
 landed=0
 for ((round = 1; round <= rounds; round++)); do
@@ -36,6 +39,7 @@ for ((round = 1; round <= rounds; round++)); do
   kill -KILL "$qen_pid"
   wait "$qen_pid" 2>/dev/null || true
   qen_pid=""
+  poll_until 10 window_gone "$wid" || fail "round $round: the killed editor's window stayed"
 
   line=$'#declare K'$round' = color red 0.80 green 0.50 blue 0.20 // c'$round$' QEN designed color\r\n'
   cmp -s -n "$(stat -c %s "$work/before.dat")" "$work/before.dat" "$work/colors.dat" ||
