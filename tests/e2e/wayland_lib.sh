@@ -152,9 +152,11 @@ resize_window() {
     $(($1 - inside_width)) $(($2 - inside_height))
 }
 
-# The decoration is drawn apart from the window's inside, and can come on
-# screen later (its first title text loads fonts): each look is a fresh
-# picture. Sets title_bar_lack to what the last look lacked.
+# The decoration redraws itself after the window is first shown (once it is
+# active, once it knows the output's scale) and drops its old picture before
+# the commit that shows the new one: meanwhile weston draws no title bar.
+# So each look is a fresh picture. Sets title_bar_lack to what the last look
+# lacked.
 title_bar_shown() {
   local row
   title_bar_lack="the window is not on screen"
