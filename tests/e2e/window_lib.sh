@@ -113,6 +113,10 @@ wait_changed() {
   poll_until 30 settled_unlike "$1" "$2" || fail "the window never showed a settled screen after the key"
 }
 
+# Until the X server has seen a killed editor go, its window can still be
+# found, and what follows would drive it.
+window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
+
 qen_ended() {
   ! kill -0 "$qen_pid" 2>/dev/null
 }

@@ -17,9 +17,6 @@ printf '%s' "$base" >"$work/colors.dat"
 cp "$work/colors.dat" "$work/before.dat"
 
 file_grew() { [ "$(stat -c %s "$work/colors.dat")" -gt "$1" ]; }
-# Until the X server has seen the killed editor go, its window can still be
-# found, and the next round would drive it.
-window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
 
 landed=0
 for ((round = 1; round <= rounds; round++)); do
