@@ -43,8 +43,9 @@ case "$case_name" in
     wait_settled "$wid"
     xdotool windowfocus --sync "$wid"
     save_colour "$wid" Teal warm
+    cp "$work/shot.png" "$work/entry.png"
     xdotool key Return
-    wait_settled "$wid"
+    wait_changed "$wid" "$work/entry.png"
     kill -0 "$qen_pid" 2>/dev/null || { wait_qen_exit; fail "the save ended the editor with status $qen_status"; }
     cmp -s "$work/before.dat" "$work/colors.dat" || fail "the colour file changed"
     end_with_escape

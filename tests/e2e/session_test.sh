@@ -3,7 +3,7 @@
 # with xdotool, and the in-memory machine (qen-shot) on the same steps. After
 # every step the window must show exactly the in-memory machine's screen; at
 # the end both must have ended alike and left the same files.
-#   session_test.sh QEN QEN_SHOT COMPARE SOURCE_DIR STEPS_FILE DROP_TOOL
+#   session_test.sh QEN QEN_SHOT COMPARE SOURCE_DIR STEPS_FILE DROP_TOOL BIND_TOOL
 #
 # A steps file has one step per line; lines starting with '#' are comments.
 #   Before start:
@@ -59,7 +59,7 @@
 #     line NAME TEXT     the last line of file NAME is TEXT (ended by CR LF)
 #     unchanged NAME     file NAME holds what it held before the start
 set -euo pipefail
-qen=$1 shot=$2 compare=$3 source=$4 steps=$5 drop_tool=${6:-}
+qen=$1 shot=$2 compare=$3 source=$4 steps=$5 drop_tool=${6:-} bind_tool=${7:-}
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/window_lib.sh"
 
@@ -241,8 +241,19 @@ turn_wheel() {
   xdotool mousemove --window "$wid" $((inside_left + width / 2)) $((inside_top + height / 2)) click "$1"
 }
 
+# Every character the steps type gets a key of its own before any client
+# reads the keymap, so nothing is rebound while xdotool types.
+bind_typed_keys() {
+  local typed
+  typed="$(sed -n 's/^\(type\|key\) //p' "$steps")"
+  [ -n "$typed" ] || return 0
+  [ -x "$bind_tool" ] || fail "no key binding tool"
+  "$bind_tool" "$typed" || fail "the typed characters got no keys"
+}
+
 start_editor() {
   start_display
+  bind_typed_keys
   [ "${want_wm:-}" = 1 ] && start_window_manager
   [ -z "${clipboard_text+set}" ] || offer_clipboard "$clipboard_text"
   start_qen env "${window_env[@]}" "$qen" "${qen_args[@]}"

@@ -64,7 +64,8 @@ cursor-theme=blank
 [input-method]
 path=
 EOF
-  weston --backend=x11-backend.so --use-pixman --width=$output_units_width --height=$output_units_height \
+  # The requests it takes are logged (WAYLAND_DEBUG) for drag() to wait on.
+  WAYLAND_DEBUG=server weston --backend=x11-backend.so --use-pixman --width=$output_units_width --height=$output_units_height \
     --scale="$weston_scale" \
     --socket=$weston_socket --config="$work/weston.ini" --log="$work/weston.log" >"$work/weston.out" 2>&1 &
   client_pids+=($!)
@@ -78,6 +79,7 @@ EOF
 
 start_editor() {
   start_display
+  bind_typed_keys
   start_weston
   start_qen env -u DISPLAY WAYLAND_DISPLAY=$weston_socket SDL_VIDEODRIVER=wayland "${window_env[@]}" \
     "$qen" "${qen_args[@]}"
@@ -121,11 +123,21 @@ park_pointer() {
   xdotool mousemove --window "$wid" $((output_width - 1)) $((output_height - 1))
 }
 
-# drag X Y DX DY: the left button held from X, Y (in the output) over DX, DY.
+# How many times the editor has asked weston for a move or a resize grab.
+grabs_asked() { grep -c "^\[[0-9. ]*\] xdg_toplevel@[0-9]*\.$1(" "$work/weston.out" || true; }
+grab_asked() { [ "$(grabs_asked "$1")" -gt "$2" ]; }
+
+# drag move|resize X Y DX DY: the left button held from X, Y (in the output)
+# over DX, DY. The grab starts only once the editor, told of the press on
+# its frame, has asked weston for it; a motion that comes before is not part
+# of the drag, and one that ends the drag before would leave the window
+# where it was.
 drag() {
-  local x=$1 y=$2 dx=$3 dy=$4 step
+  local kind=$1 x=$2 y=$3 dx=$4 dy=$5 step asked
+  asked="$(grabs_asked "$kind")"
   xdotool mousemove --window "$wid" "$x" "$y"
   xdotool mousedown 1
+  poll_until 20 grab_asked "$kind" "$asked" || { xdotool mouseup 1; step_fail "the editor never asked for a $kind grab"; }
   for step in 1 2 3 4; do
     xdotool mousemove --window "$wid" $((x + dx * step / 4)) $((y + dy * step / 4))
     sleep 0.05
@@ -136,21 +148,34 @@ drag() {
 
 # By its bottom right corner, as a user does.
 resize_window() {
-  drag $((inside_left + inside_width + 6 * weston_scale)) $((inside_top + inside_height + 6 * weston_scale)) \
+  drag resize $((inside_left + inside_width + 6 * weston_scale)) $((inside_top + inside_height + 6 * weston_scale)) \
     $(($1 - inside_width)) $(($2 - inside_height))
 }
 
-has_title_bar() {
+# The decoration redraws itself after the window is first shown (once it is
+# active, once it knows the output's scale) and drops its old picture before
+# the commit that shows the new one: meanwhile weston draws no title bar.
+# So each look is a fresh picture. Sets title_bar_lack to what the last look
+# lacked.
+title_bar_shown() {
   local row
+  title_bar_lack="the window is not on screen"
+  locate || return 1
   row="$(convert "$work/window.png" -crop "${inside_width}x1+${inside_left}+$((inside_top - title_bar_middle))" \
     +repage txt:- | tail -n +2)"
-  ! grep -qi "#$background" <<<"$row" || step_fail "no title bar above the window"
-  [ "$(awk '{print $3}' <<<"$row" | sort -u | wc -l)" -gt 2 ] || step_fail "the title bar shows nothing"
+  title_bar_lack="no title bar above the window"
+  ! grep -qi "#$background" <<<"$row" || return 1
+  title_bar_lack="the title bar shows nothing"
+  [ "$(awk '{print $3}' <<<"$row" | sort -u | wc -l)" -gt 2 ]
+}
+
+has_title_bar() {
+  poll_until 20 title_bar_shown || step_fail "$title_bar_lack"
 }
 
 move_window() {
   local x=$inside_left y=$inside_top
-  drag $((x + inside_width / 3)) $((y - title_bar_middle)) "$1" "$2"
+  drag move $((x + inside_width / 3)) $((y - title_bar_middle)) "$1" "$2"
   moved() { locate && [ "$inside_left $inside_top" = "$((x + $1)) $((y + $2))" ]; }
   poll_until 20 moved "$1" "$2" || step_fail "the window is at $inside_left,$inside_top, not moved by $1,$2 from $x,$y"
 }

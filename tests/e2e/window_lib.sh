@@ -101,6 +101,22 @@ wait_settled() {
   poll_until 30 screen_settled "$1" || fail "the window never showed a settled editor screen"
 }
 
+settled_unlike() { qen_ended || { screen_settled "$1" && ! cmp -s "$work/shot.png" "$2"; }; }
+
+# wait_changed WID PICTURE: a settled screen other than PICTURE (one from
+# before a key), so the editor has taken the key and gone on; a key sent
+# sooner could be dropped with those typed during a command. Returns at
+# once when the editor has ended (the caller looks).
+wait_changed() {
+  shot_count=0
+  last_sum=""
+  poll_until 30 settled_unlike "$1" "$2" || fail "the window never showed a settled screen after the key"
+}
+
+# Until the X server has seen a killed editor go, its window can still be
+# found, and what follows would drive it.
+window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
+
 qen_ended() {
   ! kill -0 "$qen_pid" 2>/dev/null
 }

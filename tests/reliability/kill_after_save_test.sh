@@ -36,6 +36,7 @@ for ((round = 1; round <= rounds; round++)); do
   kill -KILL "$qen_pid"
   wait "$qen_pid" 2>/dev/null || true
   qen_pid=""
+  poll_until 10 window_gone "$wid" || fail "round $round: the killed editor's window stayed"
 
   line=$'#declare K'$round' = color red 0.80 green 0.50 blue 0.20 // c'$round$' QEN designed color\r\n'
   cmp -s -n "$(stat -c %s "$work/before.dat")" "$work/before.dat" "$work/colors.dat" ||
