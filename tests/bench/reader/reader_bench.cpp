@@ -64,6 +64,9 @@ bool WriteFile(const std::string& path, Form form, std::size_t colours) {
         const std::string line = SampleLine(form, n);
         written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
     }
+    // On disk before any timing: a save's fsync must not pay for the
+    // whole fixture's writeback.
+    written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     return std::fclose(file) == 0 && written;
 }
 
