@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <array>
+#include <bit>
 #include <utility>
 #include <cstdlib>
 #include <cstring>
@@ -53,59 +54,92 @@ std::string_view KeyName(const ColorTable& table, std::uint32_t row) {
 constexpr std::size_t KeyBytes = 12;
 
 struct SortKey {
-    std::uint64_t High = 0;
-    std::uint32_t Low = 0;
-    std::uint32_t Row = 0;
+    std::uint64_t High;
+    std::uint32_t Low;
+    std::uint32_t Row;
 
     bool SameKey(const SortKey& other) const { return High == other.High && Low == other.Low; }
+    bool Before(const SortKey& other) const {
+        return High != other.High ? High < other.High : Low != other.Low ? Low < other.Low : Row < other.Row;
+    }
+    unsigned ByteAt(std::size_t at) const {
+        return at < 8 ? unsigned(High >> (8 * (7 - at))) & 0xffu : unsigned(Low >> (8 * (11 - at))) & 0xffu;
+    }
 };
 
-using ByteCounts = std::array<std::array<std::size_t, 256>, KeyBytes>;
+// The bytes from `at` as a number of that many bytes, the first highest.
+template <class Number>
+Number BigEndian(const char* at) {
+    Number number;
+    std::memcpy(&number, at, sizeof number);
+    if constexpr (std::endian::native == std::endian::little) {
+        number = sizeof number == 8 ? Number(__builtin_bswap64(number)) : Number(__builtin_bswap32(std::uint32_t(number)));
+    }
+    return number;
+}
 
-// The row's key, its bytes counted at each place as it is made.
-SortKey KeyOf(const ColorTable& table, std::uint32_t row, ByteCounts& counts) {
+SortKey KeyOf(const ColorTable& table, std::uint32_t row) {
     const std::string_view name = KeyName(table, row);
     char bytes[KeyBytes + 4] = {};
     CopyBytes(bytes, name.data(), std::min(name.size(), KeyBytes));
-    SortKey key;
-    for (std::size_t n = 0; n < KeyBytes; ++n) {
-        const auto byte = static_cast<unsigned char>(bytes[n]);
-        ++counts[n][byte];
-        if (n < 8) {
-            key.High = (key.High << 8) | byte;
-        } else {
-            key.Low = (key.Low << 8) | byte;
-        }
-    }
-    key.Row = row;
-    return key;
+    return {BigEndian<std::uint64_t>(bytes), BigEndian<std::uint32_t>(bytes + 8), row};
 }
 
-// One pass of the sort: by the byte at one place, keeping the order of the
-// pass before.
-template <class ByteOf>
-void SortPass(std::vector<SortKey>& keys, std::vector<SortKey>& sorted, std::array<std::size_t, 256> count,
-              ByteOf byteOf) {
-    std::size_t start = 0;
-    for (std::size_t& place : count) start += std::exchange(place, start);
-    for (const SortKey& key : keys) sorted[count[byteOf(key)]++] = key;
-    keys.swap(sorted);
-}
+// Fewer keys than this are sorted one by one.
+constexpr std::size_t FewKeys = 32;
 
-// Sorted by the key bytes, last byte first: rows of one key stay in row
-// order. A byte all keys share needs no pass.
-void SortByKey(std::vector<SortKey>& keys, const ByteCounts& counts) {
-    std::vector<SortKey> sorted(keys.size());
-    for (std::size_t at = KeyBytes; at-- > 0;) {
-        if (std::find(counts[at].begin(), counts[at].end(), keys.size()) != counts[at].end()) continue;
-        if (at >= 8) {
-            const unsigned shift = unsigned(8 * (KeyBytes - 1 - at));
-            SortPass(keys, sorted, counts[at], [shift](const SortKey& key) { return (key.Low >> shift) & 0xffu; });
-        } else {
-            const unsigned shift = unsigned(8 * (7 - at));
-            SortPass(keys, sorted, counts[at], [shift](const SortKey& key) { return (key.High >> shift) & 0xffu; });
+// Keys sorted by their bytes from `at` on, the first byte first, then by
+// row, in place: each byte's keys moved into its bucket, then each bucket
+// sorted by the next byte. Bytes all keys share (`shared` has their places)
+// need no pass.
+void SortFrom(SortKey* keys, std::size_t count, std::size_t at, std::uint32_t shared) {
+    while (at < KeyBytes && ((shared >> at) & 1) != 0) ++at;
+    if (count <= FewKeys) {
+        for (std::size_t n = 1; n < count; ++n) {
+            const SortKey key = keys[n];
+            std::size_t place = n;
+            for (; place > 0 && key.Before(keys[place - 1]); --place) keys[place] = keys[place - 1];
+            keys[place] = key;
+        }
+        return;
+    }
+    if (at == KeyBytes) {
+        std::sort(keys, keys + count, [](const SortKey& a, const SortKey& b) { return a.Row < b.Row; });
+        return;
+    }
+    std::array<std::size_t, 257> starts{};
+    for (std::size_t n = 0; n < count; ++n) ++starts[keys[n].ByteAt(at) + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    std::array<std::size_t, 256> next{};
+    std::copy(starts.begin(), starts.end() - 1, next.begin());
+    for (std::size_t b = 0; b < 256; ++b) {
+        while (next[b] < starts[b + 1]) {
+            SortKey key = keys[next[b]];
+            for (unsigned byte = key.ByteAt(at); byte != b; byte = key.ByteAt(at)) {
+                std::swap(key, keys[next[byte]++]);
+            }
+            keys[next[b]++] = key;
         }
     }
+    for (std::size_t b = 0; b < 256; ++b) {
+        const std::size_t size = starts[b + 1] - starts[b];
+        if (size > 1) SortFrom(keys + starts[b], size, at + 1, shared);
+    }
+}
+
+// The places of the key bytes every key has alike.
+std::uint32_t SharedBytes(const std::vector<SortKey>& keys) {
+    if (keys.empty()) return 0;
+    std::uint64_t highDiffers = 0;
+    std::uint32_t lowDiffers = 0;
+    for (const SortKey& key : keys) {
+        highDiffers |= key.High ^ keys[0].High;
+        lowDiffers |= key.Low ^ keys[0].Low;
+    }
+    const SortKey differs{highDiffers, lowDiffers, 0};
+    std::uint32_t shared = 0;
+    for (std::size_t at = 0; at < KeyBytes; ++at) shared |= std::uint32_t(differs.ByteAt(at) == 0) << at;
+    return shared;
 }
 
 }  // namespace
@@ -175,10 +209,8 @@ void IndexNames(ColorTable& table, int count) {
     const int rows = std::clamp(count, 0, RowCount(table));
     std::vector<SortKey> keys;
     keys.reserve(std::size_t(rows));
-    auto counts = std::make_unique<ByteCounts>();
-    for (auto& place : *counts) place.fill(0);
-    for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row), *counts));
-    SortByKey(keys, *counts);
+    for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
+    SortFrom(keys.data(), keys.size(), 0, SharedBytes(keys));
     // Names that share their first bytes go on in order after them.
     const auto byName = [&table](const SortKey& a, const SortKey& b) {
         return KeyName(table, a.Row) < KeyName(table, b.Row);
