@@ -89,7 +89,7 @@ std::size_t SlotOf(const KnownNames& names, std::string_view name, std::uint64_t
     std::size_t at = tag & mask;
     for (;;) {
         const NameSlot& slot = names.Slots[at];
-        if (slot.Entry == NoEntry || (slot.Tag == tag && NameOf(names, slot.Entry) == name)) return at;
+        if (slot.Entry == NoEntry || (slot.Tag == tag && SameText(NameOf(names, slot.Entry), name))) return at;
         at = (at + 1) & mask;
     }
 }

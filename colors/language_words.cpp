@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colors/reserved_words.h"
+#include "colors/text_store.h"
 
 std::string InCapitals(std::string_view word) {
     std::string upper(word);
@@ -55,7 +56,7 @@ struct WordIndex {
     std::size_t SlotOf(std::string_view text, std::uint32_t key) const {
         const std::size_t mask = Slots.size() - 1;
         std::size_t at = key & mask;
-        while (Slots[at].Word != nullptr && (Slots[at].Key != key || Slots[at].Text != text)) {
+        while (Slots[at].Word != nullptr && (Slots[at].Key != key || !SameText(Slots[at].Text, text))) {
             at = (at + 1) & mask;
         }
         return at;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -22,6 +23,32 @@ inline void CopyBytes(char* to, const char* from, std::size_t count) {
     } else {
         std::memcpy(to, from, count);
     }
+}
+
+// Whether two texts of `count` bytes are alike, for the short ones without
+// a call, as CopyBytes.
+inline bool SameBytes(const char* a, const char* b, std::size_t count) {
+    const auto part = [](const char* at, std::size_t size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, size);
+        return word;
+    };
+    if (count >= 8 && count <= 16) {
+        return ((part(a, 8) ^ part(b, 8)) | (part(a + count - 8, 8) ^ part(b + count - 8, 8))) == 0;
+    }
+    if (count >= 4 && count < 8) {
+        return ((part(a, 4) ^ part(b, 4)) | (part(a + count - 4, 4) ^ part(b + count - 4, 4))) == 0;
+    }
+    if (count < 4) {
+        for (std::size_t n = 0; n < count; ++n) {
+            if (a[n] != b[n]) return false;
+        }
+        return true;
+    }
+    return std::memcmp(a, b, count) == 0;
+}
+inline bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
 }
 
 struct TextStore {
