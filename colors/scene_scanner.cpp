@@ -370,6 +370,24 @@ const unsigned char* NameEnd(const unsigned char* p, const unsigned char* end) {
     return p;
 }
 
+// Whether any byte of the word is the byte b.
+constexpr std::uint64_t EachByte = 0x0101010101010101u;
+constexpr bool HasByte(std::uint64_t word, unsigned char b) {
+    const std::uint64_t x = word ^ (EachByte * b);
+    return ((x - EachByte) & ~x & (EachByte << 7)) != 0;
+}
+
+// Where the line comment's text from p on ends: at a line end, or at the
+// end of the bytes. Eight bytes at a time, the last few one by one.
+const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char* end) {
+    for (std::uint64_t word; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, sizeof word);
+        if (HasByte(word, '\n') || HasByte(word, '\r')) break;
+    }
+    while (p < end && QuickClasses[*p] != LineEnd) ++p;
+    return p;
+}
+
 // The token that starts at the position, read the quick way: for the tokens
 // that start and end within the bytes in hand, as nearly all do. False where
 // the slow way must go on (a comment that runs on, a string, NUL bytes, a
@@ -387,7 +405,7 @@ const unsigned char* NameEnd(const unsigned char* p, const unsigned char* end) {
         }
         if (end - p < 2) return false;
         if (kind != Special || p[0] != '/' || p[1] != '/') break;
-        for (p += 2; p < end && QuickClasses[*p] != LineEnd;) ++p;
+        p = LineCommentEnd(p + 2, end);
     }
     const unsigned char* const start = p;
     const unsigned char* from = p;
@@ -409,7 +427,8 @@ const unsigned char* NameEnd(const unsigned char* p, const unsigned char* end) {
         if (p < end && (*p == 'e' || *p == 'E')) return false;
         if (count + after <= 15) {
             token.HasValue = true;
-            token.Value = double(digits) / PowersOfTen[after];
+            // A whole number needs no division.
+            token.Value = after == 0 ? double(digits) : double(digits) / PowersOfTen[after];
         }
     } else if (*p == '#') {
         const unsigned char* word = p + 1;
