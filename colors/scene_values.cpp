@@ -89,14 +89,30 @@ bool ReadNumber(Reader& reader, SceneValue& value) {
     return true;
 }
 
+bool EndsOperand(const Token& after);
+
+// A sum that must be a float, into one part: a plain number with nothing
+// after it, as most parts are, is taken from its token at once.
+bool ReadPart(Reader& reader, double& part, PartText& text) {
+    const Token& token = Current(reader);
+    if (token.Kind == TokenKind::Number && token.HasValue && EndsOperand(PeekToken(reader.Scanner))) {
+        part = token.Value;
+        text = TextOf(token.Text);
+        Next(reader);
+        return true;
+    }
+    SceneValue sum;
+    if (!ReadSum(reader, sum) || sum.Kind != ValueKind::Float) return false;
+    part = sum.Parts[0];
+    text = sum.Texts[0];
+    return true;
+}
+
 bool ReadVector(Reader& reader, SceneValue& value) {
     Next(reader);
     ClearValue(value, ValueKind::Vector);
-    SceneValue part;
     for (std::size_t n = 0;; ++n) {
-        if (n == ValueParts || !ReadSum(reader, part) || part.Kind != ValueKind::Float) return false;
-        value.Parts[n] = part.Parts[0];
-        value.Texts[n] = part.Texts[0];
+        if (n == ValueParts || !ReadPart(reader, value.Parts[n], value.Texts[n])) return false;
         if (At(reader, '>')) {
             Next(reader);
             return true;
@@ -157,12 +173,8 @@ const LanguageWord* NextComponent(Reader& reader) {
 
 bool ReadComponent(Reader& reader, const LanguageWord& component, SceneValue& color) {
     Next(reader);
-    SceneValue amount;
-    if (!ReadSum(reader, amount) || amount.Kind != ValueKind::Float) return false;
     const std::size_t n = std::size_t(component.Index);
-    color.Parts[n] = amount.Parts[0];
-    color.Texts[n] = amount.Texts[0];
-    return true;
+    return ReadPart(reader, color.Parts[n], color.Texts[n]);
 }
 
 // After color or colour: a starting value, then the parts it sets, in any
