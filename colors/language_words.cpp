@@ -1,5 +1,6 @@
 #include "colors/language_words.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -48,8 +49,9 @@ struct WordSlot {
 struct WordIndex {
     std::vector<std::string> Capitals;
     std::vector<LanguageWord> Reserved;
-    std::vector<WordSlot> Slots;
-    std::vector<std::uint64_t> Seen = std::vector<std::uint64_t>(1024);
+    // Fixed sizes: a look-up needs no sizes loaded first.
+    std::array<WordSlot, 4096> Slots{};
+    std::array<std::uint64_t, 1024> Seen{};
     std::size_t Longest = 0;
     std::unordered_set<std::string_view> AnyVersion;
 
@@ -73,7 +75,6 @@ struct WordIndex {
     }
 
     WordIndex() {
-        Slots.resize(4096);
         Capitals.reserve(std::size(LanguageWords));
         for (const LanguageWord& word : LanguageWords) {
             Capitals.push_back(InCapitals(word.Word));
