@@ -392,10 +392,18 @@ const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char*
 // that start and end within the bytes in hand, as nearly all do. False where
 // the slow way must go on (a comment that runs on, a string, NUL bytes, a
 // token that reaches the end of the bytes in hand, an exponent).
-[[gnu::always_inline]] inline bool ScanTokenInHand(SceneScanner& s, std::uint64_t& at, Token& token) {
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(s.Bytes.data());
-    const unsigned char* const end = bytes + s.Bytes.size();
-    const unsigned char* p = bytes + (at - s.Base);
+// The bytes in hand, held apart from the scanner while a batch is read: the
+// tokens written meanwhile cannot change them.
+struct InHand {
+    const unsigned char* Bytes;
+    const unsigned char* End;
+    std::uint64_t Base;
+};
+
+[[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, std::uint64_t& at, Token& token, bool& lent) {
+    const unsigned char* const bytes = hand.Bytes;
+    const unsigned char* const end = hand.End;
+    const unsigned char* p = bytes + (at - hand.Base);
     bool line = false;
     QuickClass kind = Special;
     for (;;) {
@@ -449,8 +457,8 @@ const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char*
     if (p >= end) return false;
     token.Kind = made;
     token.LineBefore = line;
-    token.Start = s.Base + std::uint64_t(start - bytes);
-    token.End = s.Base + std::uint64_t(p - bytes);
+    token.Start = hand.Base + std::uint64_t(start - bytes);
+    token.End = hand.Base + std::uint64_t(p - bytes);
     at = token.End;
     token.Word = nullptr;
     if (made == TokenKind::Symbol) {
@@ -461,7 +469,7 @@ const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char*
     token.Sign = 0;
     if (std::size_t(p - start) > TokenLimit) return false;
     token.Text = std::string_view(reinterpret_cast<const char*>(from), std::size_t(p - from));
-    s.WindowLent = true;
+    lent = true;
     if (made != TokenKind::Number) token.Word = FindLanguageWord(token.Text);
     return true;
 }
@@ -474,7 +482,14 @@ constexpr std::size_t BatchSize = 64;
 void ReadBatch(SceneScanner& s) {
     s.Batch.resize(BatchSize);
     std::size_t count = 0;
-    while (count < BatchSize && ScanTokenInHand(s, s.At, s.Batch[count])) ++count;
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(s.Bytes.data());
+    const InHand hand{bytes, bytes + s.Bytes.size(), s.Base};
+    Token* const batch = s.Batch.data();
+    std::uint64_t at = s.At;
+    bool lent = false;
+    while (count < BatchSize && ScanTokenInHand(hand, at, batch[count], lent)) ++count;
+    s.At = at;
+    s.WindowLent = s.WindowLent || lent;
     // The slow way only for a batch's first token: the bytes after the
     // hold stay in hand while the quick way reads on.
     if (count == 0) ScanTokenSlowly(s, s.At, s.Batch[count++]);
