@@ -107,12 +107,20 @@ void SortFrom(SortKey* keys, std::size_t count, std::size_t at, std::uint32_t sh
         std::sort(keys, keys + count, [](const SortKey& a, const SortKey& b) { return a.Row < b.Row; });
         return;
     }
+    // Only the buckets from the least byte to the greatest are looked at.
     std::array<std::size_t, 257> starts{};
-    for (std::size_t n = 0; n < count; ++n) ++starts[keys[n].ByteAt(at) + 1];
-    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    unsigned least = 255;
+    unsigned greatest = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const unsigned byte = keys[n].ByteAt(at);
+        ++starts[byte + 1];
+        least = std::min(least, byte);
+        greatest = std::max(greatest, byte);
+    }
+    for (unsigned b = least + 1; b <= greatest + 1; ++b) starts[b] += starts[b - 1];
     std::array<std::size_t, 256> next{};
-    std::copy(starts.begin(), starts.end() - 1, next.begin());
-    for (std::size_t b = 0; b < 256; ++b) {
+    std::copy(starts.begin() + least, starts.begin() + greatest + 1, next.begin() + least);
+    for (unsigned b = least; b <= greatest; ++b) {
         while (next[b] < starts[b + 1]) {
             SortKey key = keys[next[b]];
             for (unsigned byte = key.ByteAt(at); byte != b; byte = key.ByteAt(at)) {
@@ -121,7 +129,7 @@ void SortFrom(SortKey* keys, std::size_t count, std::size_t at, std::uint32_t sh
             keys[next[b]++] = key;
         }
     }
-    for (std::size_t b = 0; b < 256; ++b) {
+    for (unsigned b = least; b <= greatest; ++b) {
         const std::size_t size = starts[b + 1] - starts[b];
         if (size > 1) SortFrom(keys + starts[b], size, at + 1, shared);
     }
