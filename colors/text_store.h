@@ -25,8 +25,8 @@ inline void CopyBytes(char* to, const char* from, std::size_t count) {
     }
 }
 
-// Whether two texts of `count` bytes are alike, for the short ones without
-// a call, as CopyBytes.
+// Whether two texts of `count` bytes are alike, without a call: eight bytes
+// at a time, the last eight (or four) overlapping the ones before.
 inline bool SameBytes(const char* a, const char* b, std::size_t count) {
     const auto part = [](const char* at, std::size_t size) {
         std::uint64_t word = 0;
@@ -45,7 +45,10 @@ inline bool SameBytes(const char* a, const char* b, std::size_t count) {
         }
         return true;
     }
-    return std::memcmp(a, b, count) == 0;
+    for (std::size_t n = 0; n + 8 < count; n += 8) {
+        if (part(a + n, 8) != part(b + n, 8)) return false;
+    }
+    return part(a + count - 8, 8) == part(b + count - 8, 8);
 }
 inline bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
