@@ -524,8 +524,7 @@ const Token& PeekToken(SceneScanner& scanner) {
     return scanner.Batch[scanner.Next];
 }
 
-void ReleaseTexts(SceneScanner& scanner) {
-    if (scanner.Retired.empty()) return;
+void ReleaseRetiredWindows(SceneScanner& scanner) {
     // The texts of the tokens in hand may be in windows that go now.
     const std::string current(scanner.Current.Text);
     const bool hasAhead = scanner.Next < scanner.Batch.size();

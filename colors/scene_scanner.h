@@ -100,8 +100,12 @@ inline void Advance(SceneScanner& scanner) {
 // The token after Current, which stays.
 const Token& PeekToken(SceneScanner& scanner);
 // The texts of the tokens before Current may go. A text of a token from
-// the channel stays valid until then.
-void ReleaseTexts(SceneScanner& scanner);
+// the channel stays valid until then. Nearly always there is nothing to
+// release, which costs no call.
+void ReleaseRetiredWindows(SceneScanner& scanner);
+inline void ReleaseTexts(SceneScanner& scanner) {
+    if (!scanner.Retired.empty()) ReleaseRetiredWindows(scanner);
+}
 // All the bytes taken so far; at the end, all there were.
 std::uint64_t BytesScanned(const SceneScanner& scanner);
 
