@@ -138,9 +138,6 @@ void ClearCommand(EditorState& state) {
         state.Color = EditColor{};
         SetAllComponents(chosen->Value, state.Color);
         label = chosen->Label;
-    } else {
-        // A cancel must not leave Esc behind to end the program.
-        state.CommandKey.clear();
     }
 
     state.MessageText.clear();

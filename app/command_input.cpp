@@ -22,6 +22,13 @@ void TakeClick(EditorState& state, std::span<const ClickArea> areas, double x, d
     }
 }
 
+bool IsAnswer(std::span<const ClickArea> areas, const std::string& key) {
+    for (const ClickArea& area : areas) {
+        if (area.Key == key) return true;
+    }
+    return false;
+}
+
 // Outside the command wait a wheel notch is no answer.
 std::string ReadKeyWithoutWheel() {
     std::string key = ReadKey();
@@ -85,5 +92,8 @@ std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas) {
     HidePointer();
     // A click beside the three choices leaves the answer to the keyboard.
     if (state.CommandKey.empty()) state.CommandKey = WaitForKeyboard();
-    return UpperCaseKey(state.CommandKey);
+    const std::string answer = UpperCaseKey(state.CommandKey);
+    // Only an answer is held for a click on no button in the next turn.
+    if (!IsAnswer(areas, answer)) state.CommandKey.clear();
+    return answer;
 }

@@ -10,7 +10,9 @@
 // Sets CommandKey; the right button alone goes to the exit box.
 void WaitForCommand(EditorState& state);
 void DispatchCommand(EditorState& state);
-// Answer to a three-choice question, upper-cased; CommandKey keeps the key.
+// Answer to a three-choice question, upper-cased. CommandKey keeps the key
+// when it answers (a click on no button in the next turn repeats it), and is
+// empty after any other.
 std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas);
 // The key with the letters a to z changed to A to Z; nothing else changes.
 std::string UpperCaseKey(std::string key);

@@ -4,6 +4,7 @@
 #include "app/color_commands.h"
 #include "app/color_look.h"
 #include "app/command_input.h"
+#include "app/endings.h"
 #include "app/file_dialogs.h"
 #include "app/find_command.h"
 #include "app/navigation.h"
@@ -18,36 +19,12 @@
 
 namespace {
 
-enum class Command {
-    NextColor,
-    PreviousColor,
-    FirstColor,
-    LastColor,
-    PageBack,
-    PageOn,
-    Find,
-    FindAgain,
-    SwitchStep,
-    AdjustComponent,
-    Lighten,
-    Darken,
-    Clear,
-    Save,
-    Preview,
-    Files,
-    SwitchLook,
-    CopyColor,
-    PasteColor,
-    Undo,
-    Redo,
-    LoadDroppedFile,
-    SwitchSounds,
-    Quit,  // runs nothing; the end of the turn ends the program
-};
+// What runs a command: every procedure of the loop takes the record.
+using CommandProcedure = void (*)(EditorState&);
 
 struct CommandEntry {
     std::string_view Key;
-    Command What;
+    CommandProcedure Run;
     // What a change of the working colour the command makes is called in
     // the undo history; empty for a command that never changes it.
     std::string_view Change = {};
@@ -55,73 +32,6 @@ struct CommandEntry {
 
 // A step to another row: the change is named with the row's name.
 constexpr std::string_view StepTo = "step to ";
-
-// Compared with CommandKey in this order, exactly; the first match runs.
-constexpr CommandEntry CommandTable[] = {
-    {DownKey, Command::NextColor, StepTo},
-    {RightKey, Command::NextColor, StepTo},
-    {WheelDownKey, Command::NextColor, StepTo},
-    {UpKey, Command::PreviousColor, StepTo},
-    {LeftKey, Command::PreviousColor, StepTo},
-    {WheelUpKey, Command::PreviousColor, StepTo},
-    {HomeKey, Command::FirstColor, StepTo},
-    {EndKey, Command::LastColor, StepTo},
-    {PageUpKey, Command::PageBack, StepTo},
-    {PageDownKey, Command::PageOn, StepTo},
-    {CtrlFKey, Command::Find, StepTo},
-    {"/", Command::Find, StepTo},
-    {F3Key, Command::FindAgain, StepTo},
-    {CtrlGKey, Command::FindAgain, StepTo},
-    {"+", Command::SwitchStep},
-    {"=", Command::SwitchStep},
-    {"R", Command::AdjustComponent, "raise red"},
-    {"r", Command::AdjustComponent, "lower red"},
-    {"G", Command::AdjustComponent, "raise green"},
-    {"g", Command::AdjustComponent, "lower green"},
-    {"B", Command::AdjustComponent, "raise blue"},
-    {"b", Command::AdjustComponent, "lower blue"},
-    {"L", Command::Lighten, "lighten"},
-    {"l", Command::Lighten, "lighten"},
-    {"D", Command::Darken, "darken"},
-    {"d", Command::Darken, "darken"},
-    {"C", Command::Clear, "clear"},
-    {"c", Command::Clear, "clear"},
-    {"S", Command::Save},
-    {"s", Command::Save},
-    {"W", Command::Save},
-    {"w", Command::Save},
-    {"V", Command::Preview},
-    {"v", Command::Preview},
-    {"P", Command::Preview},
-    {"p", Command::Preview},
-    {"F", Command::Files},
-    {"f", Command::Files},
-    {"I", Command::Files},
-    {"i", Command::Files},
-    {"M", Command::SwitchSounds},
-    {"m", Command::SwitchSounds},
-    {"A", Command::SwitchLook},
-    {"a", Command::SwitchLook},
-    {CtrlCKey, Command::CopyColor},
-    {CtrlVKey, Command::PasteColor, "paste"},
-    {CtrlZKey, Command::Undo},
-    {CtrlYKey, Command::Redo},
-    {CtrlShiftZKey, Command::Redo},
-    {DroppedFileKey, Command::LoadDroppedFile},
-    {EscKey, Command::Quit},
-};
-
-const CommandEntry* FindCommand(const std::string& key) {
-    for (const CommandEntry& entry : CommandTable) {
-        if (entry.Key == key) return &entry;
-    }
-    return nullptr;
-}
-
-std::string ChangeName(const CommandEntry& entry, const EditorState& state) {
-    if (entry.Change != StepTo) return std::string(entry.Change);
-    return FittedMessage(std::string(StepTo), std::string(RowName(state.Table, state.CurrentIndex)));
-}
 
 void InvalidKey(EditorState& state) {
     ClearMessage(MessageRow);
@@ -145,45 +55,86 @@ void SwitchSoundsCommand(EditorState& state) {
     state.MessageText = SoundsOn() ? "Sounds on" : "Sounds off";
 }
 
-void RunCommand(EditorState& state, Command what) {
-    switch (what) {
-        case Command::NextColor: NextColorCommand(state); break;
-        case Command::PreviousColor: PreviousColorCommand(state); break;
-        case Command::FirstColor: FirstColorCommand(state); break;
-        case Command::LastColor: LastColorCommand(state); break;
-        case Command::PageBack: PageBackCommand(state); break;
-        case Command::PageOn: PageOnCommand(state); break;
-        case Command::Find: FindCommand(state); break;
-        case Command::FindAgain: FindAgainCommand(state); break;
-        case Command::SwitchStep: SwitchStepCommand(state); break;
-        case Command::AdjustComponent: AdjustComponentCommand(state, state.CommandKey[0]); break;
-        case Command::Lighten: LightenCommand(state); break;
-        case Command::Darken: DarkenCommand(state); break;
-        case Command::Clear: ClearCommand(state); break;
-        case Command::Save: SaveDialog(state); break;
-        case Command::Preview: PreviewCommand(state); break;
-        case Command::Files: FilesDialog(state); break;
-        case Command::SwitchLook: SwitchLookCommand(state); break;
-        case Command::CopyColor: CopyColorCommand(state); break;
-        case Command::PasteColor: PasteColorCommand(state); break;
-        case Command::Undo: UndoCommand(state); break;
-        case Command::Redo: RedoCommand(state); break;
-        case Command::LoadDroppedFile: LoadDroppedFileCommand(state); break;
-        case Command::SwitchSounds: SwitchSoundsCommand(state); break;
-        case Command::Quit: break;
+// Esc and the Quit button end the run with the farewell box.
+void QuitCommand(EditorState&) { ShowExitBox(); }
+
+// Compared with CommandKey in this order, exactly; the first match runs.
+constexpr CommandEntry CommandTable[] = {
+    {DownKey, NextColorCommand, StepTo},
+    {RightKey, NextColorCommand, StepTo},
+    {WheelDownKey, NextColorCommand, StepTo},
+    {UpKey, PreviousColorCommand, StepTo},
+    {LeftKey, PreviousColorCommand, StepTo},
+    {WheelUpKey, PreviousColorCommand, StepTo},
+    {HomeKey, FirstColorCommand, StepTo},
+    {EndKey, LastColorCommand, StepTo},
+    {PageUpKey, PageBackCommand, StepTo},
+    {PageDownKey, PageOnCommand, StepTo},
+    {CtrlFKey, FindCommand, StepTo},
+    {"/", FindCommand, StepTo},
+    {F3Key, FindAgainCommand, StepTo},
+    {CtrlGKey, FindAgainCommand, StepTo},
+    {"+", SwitchStepCommand},
+    {"=", SwitchStepCommand},
+    {"R", [](EditorState& state) { AdjustComponentCommand(state, 'R'); }, "raise red"},
+    {"r", [](EditorState& state) { AdjustComponentCommand(state, 'r'); }, "lower red"},
+    {"G", [](EditorState& state) { AdjustComponentCommand(state, 'G'); }, "raise green"},
+    {"g", [](EditorState& state) { AdjustComponentCommand(state, 'g'); }, "lower green"},
+    {"B", [](EditorState& state) { AdjustComponentCommand(state, 'B'); }, "raise blue"},
+    {"b", [](EditorState& state) { AdjustComponentCommand(state, 'b'); }, "lower blue"},
+    {"L", LightenCommand, "lighten"},
+    {"l", LightenCommand, "lighten"},
+    {"D", DarkenCommand, "darken"},
+    {"d", DarkenCommand, "darken"},
+    {"C", ClearCommand, "clear"},
+    {"c", ClearCommand, "clear"},
+    {"S", SaveDialog},
+    {"s", SaveDialog},
+    {"W", SaveDialog},
+    {"w", SaveDialog},
+    {"V", PreviewCommand},
+    {"v", PreviewCommand},
+    {"P", PreviewCommand},
+    {"p", PreviewCommand},
+    {"F", FilesDialog},
+    {"f", FilesDialog},
+    {"I", FilesDialog},
+    {"i", FilesDialog},
+    {"M", SwitchSoundsCommand},
+    {"m", SwitchSoundsCommand},
+    {"A", SwitchLookCommand},
+    {"a", SwitchLookCommand},
+    {CtrlCKey, CopyColorCommand},
+    {CtrlVKey, PasteColorCommand, "paste"},
+    {CtrlZKey, UndoCommand},
+    {CtrlYKey, RedoCommand},
+    {CtrlShiftZKey, RedoCommand},
+    {DroppedFileKey, LoadDroppedFileCommand},
+    {EscKey, QuitCommand},
+};
+
+const CommandEntry* EntryFor(const std::string& key) {
+    for (const CommandEntry& entry : CommandTable) {
+        if (entry.Key == key) return &entry;
     }
+    return nullptr;
+}
+
+std::string ChangeName(const CommandEntry& entry, const EditorState& state) {
+    if (entry.Change != StepTo) return std::string(entry.Change);
+    return FittedMessage(std::string(StepTo), std::string(RowName(state.Table, state.CurrentIndex)));
 }
 
 }  // namespace
 
 void DispatchCommand(EditorState& state) {
-    const CommandEntry* entry = FindCommand(state.CommandKey);
+    const CommandEntry* entry = EntryFor(state.CommandKey);
     if (entry == nullptr) {
         InvalidKey(state);
         return;
     }
     const EditColor before = state.Color;
-    RunCommand(state, entry->What);
+    entry->Run(state);
     if (!entry->Change.empty() && state.Color != before) {
         RecordChange(state.History, before, state.Color, ChangeName(*entry, state));
     }

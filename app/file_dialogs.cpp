@@ -226,8 +226,6 @@ void FilesDialog(EditorState& state) {
         shownAfter = shown.Message;
         if (shown.Loaded) state.OutputFileName = state.InputFileName;
     } else {
-        // A cancel must not leave Esc behind to end the program.
-        state.CommandKey.clear();
         shownAfter = remembered;
     }
 

@@ -98,7 +98,6 @@ void RunQen(EditorState& state) {
         ShowPointer();
         WaitForCommand(state);
         DispatchCommand(state);
-        if (state.CommandKey == EscKey) ShowExitBox();
     }
 }
 
