@@ -6,15 +6,9 @@
 #include "display/message_line.h"
 #include "display/preview_picture.h"
 
-namespace {
-
-const std::string DeclarationDialect = "QEN";
-
-}  // namespace
-
 // The writer remembers the style the load read, so the file is not read again.
 ColorLook LookOfLoadedFile(const EditorState& state) {
-    if (state.FileDialect != DeclarationDialect) return ColorLook::Written;
+    if (state.Dialect != FileDialect::Declarations) return ColorLook::Written;
     const std::optional<OutputStyle> style =
         StyleOfOutput(state.InputFileName, FolderOpener(state.InputFileName, state.LibraryFolders));
     return !style || style->Semicolon ? ColorLook::Rendered : ColorLook::Written;

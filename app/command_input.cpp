@@ -51,12 +51,13 @@ std::string UpperCaseKey(std::string key) {
     return key;
 }
 
-void WaitForCommand(EditorState& state) {
+CommandWait WaitForCommand(EditorState& state) {
     for (;;) {
-        // A file dropped while a dialog ran is taken at once.
+        // A file dropped while a dialog ran is taken at once. It is no key:
+        // a click on no button next repeats nothing.
         if (FileWasDropped()) {
-            state.CommandKey = DroppedFileKey;
-            return;
+            state.CommandKey.clear();
+            return CommandWait::DroppedFile;
         }
         // The mouse first: a click wins over a key typed at the same time.
         const MouseReading mouse = ReadMouse();
@@ -64,11 +65,11 @@ void WaitForCommand(EditorState& state) {
             HidePointer();
             // The command areas' pixels are half the mouse's horizontal count.
             TakeClick(state, CommandAreas, mouse.Horizontal / 2.0, mouse.Vertical);
-            return;
+            return CommandWait::Key;
         }
         if (mouse.Buttons == RightButtonOnly) ShowExitBox();
         state.CommandKey = ReadKey();
-        if (!state.CommandKey.empty()) return;
+        if (!state.CommandKey.empty()) return CommandWait::Key;
     }
 }
 

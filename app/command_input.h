@@ -7,8 +7,13 @@
 #include "colors/editor_state.h"
 #include "display/panel_layout.h"
 
+// What a turn of the command loop is given.
+enum class CommandWait {
+    Key,          // in CommandKey, for DispatchCommand
+    DroppedFile,  // waiting to be taken (TakeDroppedFile)
+};
 // Sets CommandKey; the right button alone goes to the exit box.
-void WaitForCommand(EditorState& state);
+CommandWait WaitForCommand(EditorState& state);
 void DispatchCommand(EditorState& state);
 // Answer to a three-choice question, upper-cased. CommandKey keeps the key
 // when it answers (a click on no button in the next turn repeats it), and is

@@ -40,14 +40,6 @@ void InvalidKey(EditorState& state) {
     RedrawPanel(state);
 }
 
-// Opened as Files, Both opens a typed name; one that cannot be loaded
-// changes nothing but the message.
-void LoadDroppedFileCommand(EditorState& state) {
-    ClearMessage(MessageRow);
-    state.MessageText = LoadDroppedFile(state, TakeDroppedFile());
-    ShowFilesInTitle(state);
-}
-
 // The mute switch of a quiet room.
 void SwitchSoundsCommand(EditorState& state) {
     ClearMessage(MessageRow);
@@ -109,7 +101,6 @@ constexpr CommandEntry CommandTable[] = {
     {CtrlZKey, UndoCommand},
     {CtrlYKey, RedoCommand},
     {CtrlShiftZKey, RedoCommand},
-    {DroppedFileKey, LoadDroppedFileCommand},
     {EscKey, QuitCommand},
 };
 

@@ -5,7 +5,6 @@
 #include "colors/name_search.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
-#include "platform/key_texts.h"
 #include "platform/line_entry.h"
 #include "platform/sounds.h"
 
@@ -34,12 +33,12 @@ void FindCommand(EditorState& state) {
     RedrawPanel(state);
 
     ShowPrompt("Find: ", 20);
-    const std::string typed = ReadLine(EscInEntry::Leaves);
+    const std::optional<std::string> typed = ReadLine(EscInEntry::Leaves);
     ClearMessage(MessageRow);
     // No name starts or ends with a blank: blanks there are slips of the hand.
-    const std::string_view text = WithoutBlanksAtEnds(typed);
+    const std::string_view text = typed ? WithoutBlanksAtEnds(*typed) : std::string_view();
     // Esc, or Enter on nothing typed: as it was.
-    if (typed == EscKey || text.empty()) {
+    if (text.empty()) {
         state.MessageText = remembered;
         return;
     }

@@ -96,8 +96,11 @@ void RunQen(EditorState& state) {
         DiscardWaitingKeys();
         UpdateCapsIndicator(state.Caps);
         ShowPointer();
-        WaitForCommand(state);
-        DispatchCommand(state);
+        if (WaitForCommand(state) == CommandWait::DroppedFile) {
+            DroppedFileCommand(state);
+        } else {
+            DispatchCommand(state);
+        }
     }
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-const std::string DeclarationDialect = "QEN";
-
 // The memory a map load may take is looked at once every so many pieces.
 constexpr int PiecesPerRoomCheck = 16;
 
@@ -80,7 +78,7 @@ void KeepRowsAbove(ColorTable& fresh, ColorTable& old, int count) {
     }
 }
 
-LoadOutcome ReadIntoFreshTable(EditorState& state, const std::string& dialect) {
+LoadOutcome ReadIntoFreshTable(EditorState& state, FileDialect dialect) {
     // Large; only taken when the whole file has been read.
     auto fresh = std::make_unique<ColorTable>();
     const ColorsRead read =
@@ -91,14 +89,14 @@ LoadOutcome ReadIntoFreshTable(EditorState& state, const std::string& dialect) {
     if (read.Declarations.ReadFailed) {
         return LoadOutcome::ReadFailed;
     }
-    if (dialect == DeclarationDialect) {
+    if (dialect == FileDialect::Declarations) {
         RememberFileStyle(state.InputFileName, read.Declarations);
     }
     KeepRowsAbove(*fresh, state.Table, read.Colors);
     state.Table = std::move(*fresh);
     fresh.reset();
     IndexNames(state.Table, read.Colors);
-    state.FileDialect = dialect;
+    state.Dialect = dialect;
     state.ColorCount = read.Colors;
     state.CurrentIndex = 1;
     // No note of an earlier load stays.
@@ -108,9 +106,9 @@ LoadOutcome ReadIntoFreshTable(EditorState& state, const std::string& dialect) {
 
 }  // namespace
 
-ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect,
+ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dialect,
                       const IncludeOpener& opener) {
-    if (dialect != DeclarationDialect) {
+    if (dialect == FileDialect::PaletteMap) {
         ColorsRead read;
         read.Colors = ReadMapLines(bytes, table);
         read.Declarations.Colors = read.Colors;
@@ -120,8 +118,8 @@ ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::stri
     return FromDeclarations(ReadDeclarations(bytes, table, opener));
 }
 
-ColorsRead ReadChannelColors(ColorTable& table, const std::string& dialect, const IncludeOpener& opener) {
-    if (dialect != DeclarationDialect) {
+ColorsRead ReadChannelColors(ColorTable& table, FileDialect dialect, const IncludeOpener& opener) {
+    if (dialect == FileDialect::PaletteMap) {
         return ReadChannelMapLines(table);
     }
     return FromDeclarations(ReadChannelDeclarations(&table, opener));

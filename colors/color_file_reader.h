@@ -7,6 +7,7 @@
 
 #include "colors/color_declarations.h"
 #include "colors/editor_state.h"
+#include "colors/file_dialect.h"
 
 enum class LoadOutcome {
     Loaded,
@@ -16,7 +17,7 @@ enum class LoadOutcome {
 };
 
 // Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
-// FileDialect follows the name; the files it includes are looked for beside
+// Dialect follows the name; the files it includes are looked for beside
 // it, then in LibraryFolders. MessageText holds the load's note (LoadNote),
 // empty when there is none. The file is read a bounded piece at a time into
 // a table of its own, which replaces the editor's only when the whole file
@@ -32,10 +33,10 @@ struct ColorsRead {
     int Colors = 0;
     DeclarationsRead Declarations;
 };
-ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect,
+ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dialect,
                       const IncludeOpener& opener = {});
 // The same for the bytes left on the open input channel.
-ColorsRead ReadChannelColors(ColorTable& table, const std::string& dialect, const IncludeOpener& opener = {});
+ColorsRead ReadChannelColors(ColorTable& table, FileDialect dialect, const IncludeOpener& opener = {});
 
 // "3 colors could not be read." ("1 color ..."); empty for none.
 std::string UnreadableMessage(int count);
@@ -61,6 +62,6 @@ void FeedMapBytes(MapLineReader& reader, std::string_view piece, ColorTable& tab
 // The last line; the number of colours.
 int FinishMapLines(MapLineReader& reader, ColorTable& table);
 
-// "ZOL" when the last path component of the name has MAP (any case) after its
-// first "."; otherwise "QEN".
-std::string DialectForFileName(const std::string& name);
+// PaletteMap when the last path component of the name has MAP (any case)
+// after its first "."; otherwise Declarations.
+FileDialect DialectForFileName(const std::string& name);

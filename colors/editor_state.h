@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "colors/color_table.h"
+#include "colors/file_dialect.h"
 #include "platform/screen_services.h"
 
 // ButtonState entries, in this order.
@@ -82,8 +83,7 @@ struct EditorState {
     std::string CommandKey;
     std::array<std::int16_t, ButtonCount> ButtonState{};
     PictureBuffer Picture{};
-    // "QEN" reads declaration lines, "ZOL" palette map lines.
-    std::string FileDialect = "QEN";
+    FileDialect Dialect = FileDialect::Declarations;
     CapsIndicatorState Caps;
     ColorHistory History;
     // What the last find looked for; F3 looks for it again.

@@ -115,7 +115,7 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
         " = rgb .5;\r\n" + "#declare Big = rgb " + std::string(3 << 20, '7') + ";\r\n" +
         "#declare After = color red 1 green 1 blue 1\r\n#macro Open(B)\r\n /* still";
     ColorTable memoryTable;
-    const Listed fromMemory = ListedOf(memoryTable, ReadColors(file, memoryTable, "QEN"));
+    const Listed fromMemory = ListedOf(memoryTable, ReadColors(file, memoryTable, FileDialect::Declarations));
     ASSERT_EQ(fromMemory.Rows.size(), 5u);
     EXPECT_EQ(fromMemory.Rows[0], "Gold 0.8 0.5 0.2");
     EXPECT_EQ(fromMemory.Rows[2], "Mix 0.65 0.5 0.35");
@@ -129,7 +129,7 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
         SCOPED_TRACE(piece);
         OpenReadBuffer(file, piece);
         ColorTable table;
-        const ColorsRead read = ReadChannelColors(table, "QEN");
+        const ColorsRead read = ReadChannelColors(table, FileDialect::Declarations);
         CloseRead();
         EXPECT_EQ(ListedOf(table, read), fromMemory);
         EXPECT_EQ(read.Declarations.Bytes, file.size());
@@ -145,7 +145,7 @@ TEST(InputChannel, MapLinesReadPieceByPieceAsFromMemory) {
         SCOPED_TRACE(piece);
         OpenReadBuffer(file, piece);
         ColorTable table;
-        const ColorsRead read = ReadChannelColors(table, "ZOL");
+        const ColorsRead read = ReadChannelColors(table, FileDialect::PaletteMap);
         CloseRead();
         ASSERT_EQ(read.Colors, colours);
         EXPECT_EQ(TableRow(table, 4).BlueText, TableRow(memoryTable, 4).BlueText);
