@@ -2,7 +2,7 @@
 // the key that switches it, and the sphere and title that follow it.
 #pragma once
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 // As written for a file of the older style (the writer saves into it without
 // ";") and for a palette map, whose numbers are screen levels; as rendered

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 #include "display/panel_layout.h"
 
 // What a turn of the command loop is given.

@@ -8,10 +8,10 @@
 #include "app/file_dialogs.h"
 #include "app/find_command.h"
 #include "app/navigation.h"
+#include "app/show_panel.h"
 #include "app/undo_commands.h"
 #include "app/window_title.h"
 #include "colors/color_history.h"
-#include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
@@ -37,7 +37,7 @@ void InvalidKey(EditorState& state) {
     ClearMessage(MessageRow);
     state.MessageText = "Invalid keypress";
     BuzzSound();
-    RedrawPanel(state);
+    ShowPanel(state);
 }
 
 // The mute switch of a quiet room.

@@ -6,15 +6,17 @@
 #include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/endings.h"
+#include "app/load_color_file.h"
 #include "app/loaded_message.h"
 #include "app/qen.h"
+#include "app/save_color.h"
+#include "app/show_panel.h"
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
 #include "colors/color_history.h"
 #include "colors/include_files.h"
 #include "colors/save_names.h"
-#include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/key_texts.h"
 #include "platform/line_entry.h"
@@ -88,7 +90,7 @@ FileNameEntry FileNamePrompt() {
 
 // False when Esc on an empty entry kept the output file as it was.
 bool AskOutputFile(EditorState& state) {
-    state.ButtonState[FilesButton] = -1;
+    state.Pressed.set(FilesButton);
     ShowPrompt("Output file:", 20);
     FileNameEntry how = FileNamePrompt();
     how.Esc = EscInEntry::LeavesWhenEmpty;
@@ -208,9 +210,9 @@ void SaveDialog(EditorState& state) {
         return;
     }
     const std::string remembered = state.MessageText;
-    state.ButtonState[SaveButton] = -1;
+    state.Pressed.set(SaveButton);
     state.MessageText.clear();
-    RedrawPanel(state);
+    ShowPanel(state);
 
     const std::optional<std::string> typed = AskColorName(state);
     if (!typed) {
@@ -233,11 +235,11 @@ void SaveDialog(EditorState& state) {
 }
 
 void FilesDialog(EditorState& state) {
-    state.ButtonState[FilesButton] = -1;
+    state.Pressed.set(FilesButton);
     const std::string remembered = state.MessageText;
     state.MessageText = "[I]nput or [O]utput or [B]oth?";
     ClearMessage(MessageRow);
-    RedrawPanel(state);
+    ShowPanel(state);
 
     const std::string answer = ChoicePrompt(state, FilesQuestionAreas);
     std::string shownAfter;
@@ -255,9 +257,9 @@ void FilesDialog(EditorState& state) {
 
     ShowFilesInTitle(state);
     state.MessageText.clear();
-    RedrawPanel(state);
+    ShowPanel(state);
     state.MessageText = shownAfter;
-    RedrawPanel(state);
+    ShowPanel(state);
 }
 
 LoadOutcome ReadColorFile(EditorState& state) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "colors/color_file_reader.h"
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 // Save the EditColor under a typed name and comment.
 void SaveDialog(EditorState& state);

@@ -1,9 +1,9 @@
 #include "app/find_command.h"
 
 #include "app/navigation.h"
+#include "app/show_panel.h"
 #include "colors/blanks.h"
 #include "colors/name_search.h"
-#include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/line_entry.h"
 #include "platform/sounds.h"
@@ -30,7 +30,7 @@ void FindCommand(EditorState& state) {
     ClearMessage(MessageRow);
     const std::string remembered = state.MessageText;
     state.MessageText.clear();
-    RedrawPanel(state);
+    ShowPanel(state);
 
     ShowPrompt("Find: ", 20);
     const std::optional<std::string> typed = ReadLine(EscInEntry::Leaves);

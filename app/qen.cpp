@@ -7,11 +7,11 @@
 #include "app/endings.h"
 #include "app/file_dialogs.h"
 #include "app/navigation.h"
+#include "app/show_panel.h"
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/include_files.h"
 #include "display/caps_indicator.h"
-#include "display/main_screen.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
 #include "platform/key_texts.h"
@@ -29,7 +29,7 @@ void LoadFirstFile(EditorState& state) {
     for (;;) {
         SetUpScreen();
         DrawPreviewFrame();
-        RedrawPanel(state);
+        ShowPanel(state);
         const LoadOutcome outcome = ReadColorFile(state);
         if (outcome == LoadOutcome::Loaded && state.ColorCount != 0) return;
         ShowMessage(MessageRow, outcome == LoadOutcome::Loaded ? "Sorry: No colors found in file."
@@ -92,7 +92,7 @@ void RunQen(EditorState& state) {
     for (;;) {
         // Every step, load and save moves the row or the count.
         ShowFilesInTitle(state);
-        RedrawPanel(state);
+        ShowPanel(state);
         DiscardWaitingKeys();
         UpdateCapsIndicator(state.Caps);
         ShowPointer();

@@ -5,9 +5,6 @@
 #include <utility>
 
 #include "colors/color_declarations.h"
-#include "colors/color_file_writer.h"
-#include "colors/include_files.h"
-#include "platform/file_stamp.h"
 #include "platform/memory_room.h"
 #include "platform/text_files.h"
 #include "platform/utf8_text.h"
@@ -71,39 +68,6 @@ std::string FittedName(const std::string& name, std::size_t room) {
     return EncodeUtf8(characters);
 }
 
-// What the editor held above the new count stays there, as after any read.
-void KeepRowsAbove(ColorTable& fresh, ColorTable& old, int count) {
-    for (int row = count + 1; row <= RowCount(old); ++row) {
-        StoreRowTexts(fresh, row, TableRowTexts(old, row));
-    }
-}
-
-LoadOutcome ReadIntoFreshTable(EditorState& state, FileDialect dialect) {
-    // Large; only taken when the whole file has been read.
-    auto fresh = std::make_unique<ColorTable>();
-    const ColorsRead read =
-        ReadChannelColors(*fresh, dialect, FolderOpener(state.InputFileName, state.LibraryFolders));
-    if (read.Declarations.OutOfMemory) {
-        return LoadOutcome::OutOfMemory;
-    }
-    if (read.Declarations.ReadFailed) {
-        return LoadOutcome::ReadFailed;
-    }
-    if (dialect == FileDialect::Declarations) {
-        RememberFileStyle(state.InputFileName, read.Declarations);
-    }
-    KeepRowsAbove(*fresh, state.Table, read.Colors);
-    state.Table = std::move(*fresh);
-    fresh.reset();
-    IndexNames(state.Table, read.Colors);
-    state.Dialect = dialect;
-    state.ColorCount = read.Colors;
-    state.CurrentIndex = 1;
-    // No note of an earlier load stays.
-    state.MessageText = LoadNote(read.Declarations);
-    return LoadOutcome::Loaded;
-}
-
 }  // namespace
 
 ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dialect,
@@ -145,20 +109,26 @@ std::string UnreadableMessage(int count) {
     return std::to_string(count) + (count == 1 ? " color" : " colors") + " could not be read.";
 }
 
-LoadOutcome LoadColorFile(EditorState& state) {
-    if (!OpenRead(state.InputFileName)) {
-        return LoadOutcome::NotOpened;
+FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener) {
+    FileColors file;
+    if (!OpenRead(fileName)) {
+        return file;
     }
-    state.LastInputFile = state.InputFileName;
-    LoadOutcome outcome = LoadOutcome::OutOfMemory;
+    file.Dialect = DialectForFileName(fileName);
     // Where the system refuses memory outright, the load fails the same way.
     try {
-        outcome = ReadIntoFreshTable(state, DialectForFileName(state.InputFileName));
+        // Large; kept only when the whole file has been read.
+        file.Table = std::make_unique<ColorTable>();
+        file.Read = ReadChannelColors(*file.Table, file.Dialect, opener);
+        file.Outcome = file.Read.Declarations.OutOfMemory ? LoadOutcome::OutOfMemory
+                       : file.Read.Declarations.ReadFailed ? LoadOutcome::ReadFailed
+                                                           : LoadOutcome::Loaded;
     } catch (const std::bad_alloc&) {
-        outcome = LoadOutcome::OutOfMemory;
+        file.Outcome = LoadOutcome::OutOfMemory;
     }
+    if (file.Outcome != LoadOutcome::Loaded) file.Table.reset();
     CloseRead();
-    return outcome;
+    return file;
 }
 
 std::string LoadFailureMessage(LoadOutcome outcome) {

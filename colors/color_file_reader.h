@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "colors/color_declarations.h"
-#include "colors/editor_state.h"
+#include "colors/color_table.h"
 #include "colors/file_dialect.h"
 
 enum class LoadOutcome {
@@ -16,14 +17,6 @@ enum class LoadOutcome {
     ReadFailed,   // the file could not be read to its end
 };
 
-// Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
-// Dialect follows the name; the files it includes are looked for beside
-// it, then in LibraryFolders. MessageText holds the load's note (LoadNote),
-// empty when there is none. The file is read a bounded piece at a time into
-// a table of its own, which replaces the editor's only when the whole file
-// has been read: on any other outcome the state is as it was, but for
-// LastInputFile, set whenever the file opens.
-LoadOutcome LoadColorFile(EditorState& state);
 // What a load that did not open the file or failed part-way tells the user.
 std::string LoadFailureMessage(LoadOutcome outcome);
 
@@ -33,6 +26,19 @@ struct ColorsRead {
     int Colors = 0;
     DeclarationsRead Declarations;
 };
+
+// A whole colour file as a load reads it.
+struct FileColors {
+    LoadOutcome Outcome = LoadOutcome::NotOpened;
+    FileDialect Dialect = FileDialect::Declarations;
+    // When Loaded: the colours in rows 1 to Read.Colors of a table of their
+    // own, and what the declarations told (the file's style among it).
+    std::unique_ptr<ColorTable> Table;
+    ColorsRead Read;
+};
+// Reads the named file a bounded piece at a time, as the dialect its name
+// gives reads it; the files it includes come through the opener.
+FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener);
 ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dialect,
                       const IncludeOpener& opener = {});
 // The same for the bytes left on the open input channel.

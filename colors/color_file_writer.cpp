@@ -3,12 +3,9 @@
 #include <new>
 #include <optional>
 
-#include "colors/blanks.h"
 #include "colors/color_declarations.h"
 #include "colors/color_table.h"
-#include "colors/include_files.h"
 #include "platform/file_stamp.h"
-#include "platform/sounds.h"
 #include "platform/text_files.h"
 
 namespace {
@@ -87,20 +84,6 @@ AppendResult WriteDeclaration(const std::string& fileName, const std::string& li
     return CloseAppend(lineEnd);
 }
 
-// Why the line cannot go into a file of that style under that name.
-std::optional<AppendOutcome> Refusal(const OutputStyle& style, const std::string& name) {
-    if (style.EndsInComment) {
-        return AppendOutcome::InsideComment;
-    }
-    if (style.EndsInMacro) {
-        return AppendOutcome::InsideMacro;
-    }
-    if (NamesMacro(style, name)) {
-        return AppendOutcome::MacroName;
-    }
-    return std::nullopt;
-}
-
 AppendOutcome Written(AppendResult result) {
     switch (result) {
         case AppendResult::Written: return AppendOutcome::Appended;
@@ -143,41 +126,35 @@ std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, const Incl
     return StyleOf(*read);
 }
 
-AppendOutcome AppendColor(EditorState& state, std::string& name, const EditColor& color,
-                          const std::string& comment) {
-    RemoveLeadingBlanks(name);
-    if (name.empty()) {
-        return AppendOutcome::EmptyName;
+std::optional<AppendOutcome> Refusal(const OutputStyle& style, const std::string& name) {
+    if (style.EndsInComment) {
+        return AppendOutcome::InsideComment;
     }
-    const std::string& fileName = state.OutputFileName;
-    const std::optional<OutputStyle> style =
-        StyleOfOutput(fileName, FolderOpener(fileName, state.LibraryFolders));
-    if (!style) {
-        BuzzSound();
-        return AppendOutcome::OutOfMemory;
+    if (style.EndsInMacro) {
+        return AppendOutcome::InsideMacro;
     }
-    std::optional<AppendOutcome> outcome = Refusal(*style, name);
-    if (!outcome) {
-        const std::string line = DeclarationLine(name, color, comment, style->Semicolon, style->LineEnd);
-        outcome = Written(WriteDeclaration(fileName, line, style->LineEnd));
+    if (NamesMacro(style, name)) {
+        return AppendOutcome::MacroName;
     }
-    if (*outcome != AppendOutcome::Appended) {
-        BuzzSound();
-        return *outcome;
+    return std::nullopt;
+}
+
+AppendOutcome AppendLine(const std::string& fileName, const std::string& line, const OutputStyle& style) {
+    const AppendOutcome outcome = Written(WriteDeclaration(fileName, line, style.LineEnd));
+    if (outcome != AppendOutcome::Appended) {
+        return outcome;
     }
     // The new last declaration keeps the style, so the file needs no new read.
     const std::optional<FileStamp> stamp = StampOfFile(fileName);
     if (LastStyle && LastStyle->Name == fileName && stamp) {
-        Remember(fileName, stamp, WithSavedLine(LastStyle->Read, std::uint64_t(stamp->Size), style->Semicolon));
+        Remember(fileName, stamp, WithSavedLine(LastStyle->Read, std::uint64_t(stamp->Size), style.Semicolon));
     } else {
         LastStyle.reset();
     }
-    ChirpSound();
-    const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
-    StoreRow(state.Table, count,
-             {name, StoredComponent(color.Red), StoredComponent(color.Green), StoredComponent(color.Blue),
-              StoredPart(color.Filter), StoredPart(color.Transmit)});
-    state.ColorCount = count;
-    state.CurrentIndex = count;
-    return AppendOutcome::Appended;
+    return outcome;
+}
+
+ColorRecord SavedRow(const std::string& name, const EditColor& color) {
+    return {name, StoredComponent(color.Red), StoredComponent(color.Green), StoredComponent(color.Blue),
+            StoredPart(color.Filter), StoredPart(color.Transmit)};
 }

@@ -1,5 +1,5 @@
-// Saving one colour: a declaration line appended to the output file and the
-// colour added to the table as its new last row.
+// Saving one colour: a declaration line appended to the output file in the
+// file's own style.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "colors/color_declarations.h"
-#include "colors/editor_state.h"
+#include "colors/color_table.h"
+#include "colors/edit_color.h"
 
 enum class AppendOutcome {
-    Appended,   // line on disk, row added and current, ChirpSound played
+    Appended,   // line on disk
     EmptyName,  // nothing done
-    // The rest are refused with BuzzSound, the file untouched, nothing added.
+    // The rest are refused, the file untouched.
     WriteFailed,
     // The file ends inside an unclosed "/*" or #macro, where the line would
     // be part of the comment or the macro.
@@ -53,6 +54,14 @@ std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, const Incl
 // the file stays as it was.
 void RememberFileStyle(const std::string& fileName, const DeclarationsRead& read);
 
-// name comes back without its leading blanks.
-AppendOutcome AppendColor(EditorState& state, std::string& name, const EditColor& color,
-                          const std::string& comment);
+// Why a colour of that name cannot be saved into a file of that style:
+// the file ends inside a comment or a macro, or names a macro so; nothing
+// when it can.
+std::optional<AppendOutcome> Refusal(const OutputStyle& style, const std::string& name);
+// Appends the line and the style's line end to the file (the lock wait of
+// text files included). After the line the file is remembered as read in
+// the same style, so the next save reads nothing.
+AppendOutcome AppendLine(const std::string& fileName, const std::string& line, const OutputStyle& style);
+// The row the table keeps of a saved colour: each component with seven
+// digits, without the sign blank; no filter or transmit text for 0.
+ColorRecord SavedRow(const std::string& name, const EditColor& color);

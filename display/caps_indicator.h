@@ -4,7 +4,12 @@
 
 #include <string>
 
-#include "colors/editor_state.h"
+
+// Caps Lock indicator memory: kept for the whole run, never reset.
+struct CapsIndicatorState {
+    bool CapsWasOn = false;
+    bool CapsDrawn = false;
+};
 
 // Redraws the indicator when Caps Lock changed since the last call, or when it
 // was never drawn.

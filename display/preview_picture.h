@@ -2,9 +2,15 @@
 // palette entries 18 to 255.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-#include "colors/editor_state.h"
+#include "platform/screen_services.h"
+
+// The preview rectangle (80, 101) to (240, 161) sized: 4 + 161 * 61 bytes as
+// (9825 - 1) / 2 words.
+constexpr int PictureWords = 4912;
+using PictureBuffer = std::array<std::uint16_t, PictureWords>;
 
 constexpr int PictureWidth = 159;
 constexpr int PictureHeight = 59;

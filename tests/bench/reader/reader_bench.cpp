@@ -19,10 +19,11 @@
 #include <vector>
 
 #include "app/file_dialogs.h"
+#include "app/save_color.h"
 #include "colors/color_declarations.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 #include "colors/include_files.h"
 #include "colors/save_names.h"
 #include "platform/memory/memory_machine.h"
