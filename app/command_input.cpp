@@ -9,16 +9,23 @@ namespace {
 constexpr int LeftButtonOnly = 1;
 constexpr int RightButtonOnly = 2;
 
-bool InsideClickArea(const ClickArea& area, double x, double y) {
-    const ScreenBox& box = area.Box;
-    return box.X1 < x && x < box.X2 && box.Y1 < y && y < box.Y2;
+// The pointer in the screen's pixels: the mouse counts the columns twice.
+struct ScreenPoint {
+    double X;
+    double Y;
+};
+
+ScreenPoint PointerAt(const MouseReading& mouse) { return {mouse.Horizontal / 2.0, double(mouse.Vertical)}; }
+
+bool InsideClickArea(const ClickArea& area, ScreenPoint point) {
+    return area.Left < point.X && point.X < area.Right && area.Top < point.Y && point.Y < area.Bottom;
 }
 
 // A left click: the key of every area that holds the point. A click on no
 // area leaves CommandKey as it was.
-void TakeClick(EditorState& state, std::span<const ClickArea> areas, double x, double y) {
+void TakeClick(EditorState& state, std::span<const ClickArea> areas, const MouseReading& mouse) {
     for (const ClickArea& area : areas) {
-        if (InsideClickArea(area, x, y)) state.CommandKey = area.Key;
+        if (InsideClickArea(area, PointerAt(mouse))) state.CommandKey = area.Key;
     }
 }
 
@@ -63,8 +70,7 @@ CommandWait WaitForCommand(EditorState& state) {
         const MouseReading mouse = ReadMouse();
         if (mouse.Buttons == LeftButtonOnly) {
             HidePointer();
-            // The command areas' pixels are half the mouse's horizontal count.
-            TakeClick(state, CommandAreas, mouse.Horizontal / 2.0, mouse.Vertical);
+            TakeClick(state, CommandAreas, mouse);
             return CommandWait::Key;
         }
         if (mouse.Buttons == RightButtonOnly) ShowExitBox();
@@ -82,7 +88,7 @@ std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas) {
         state.CommandKey = ReadKeyWithoutWheel();
         if (!state.CommandKey.empty()) break;
         if (mouse.Buttons == LeftButtonOnly) {
-            TakeClick(state, areas, mouse.Horizontal, mouse.Vertical);
+            TakeClick(state, areas, mouse);
             break;
         }
         if (mouse.Buttons == RightButtonOnly) {

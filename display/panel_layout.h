@@ -88,12 +88,19 @@ constexpr std::array<FixedPanel, 5> FixedPanels{{
 
 constexpr ScreenBox PreviewFrame{80, 101, 240, 161};
 
-// A left click strictly inside the box (its frame lines excluded) gives the
-// key.
+// A left click strictly inside the area (a box's frame lines excluded)
+// gives the key. In the screen's pixels; a bound may lie between two.
 struct ClickArea {
-    ScreenBox Box;
+    double Left;
+    double Top;
+    double Right;
+    double Bottom;
     std::string_view Key;
 };
+
+constexpr ClickArea AreaOf(const ScreenBox& box, std::string_view key) {
+    return {double(box.X1), double(box.Y1), double(box.X2), double(box.Y2), key};
+}
 
 // The command loop's click areas: every button's drawn box, then the
 // preview picture, which previews too.
@@ -101,27 +108,27 @@ constexpr int CommandAreaCount = ButtonCount + 1;
 constexpr std::array<ClickArea, CommandAreaCount> CommandAreas = [] {
     std::array<ClickArea, CommandAreaCount> areas{};
     for (std::size_t i = 0; i < PanelButtons.size(); ++i) {
-        areas[i] = {PanelButtons[i].Box, PanelButtons[i].Key};
+        areas[i] = AreaOf(PanelButtons[i].Box, PanelButtons[i].Key);
     }
-    areas[ButtonCount] = {PreviewFrame, "P"};
+    areas[ButtonCount] = AreaOf(PreviewFrame, "P");
     return areas;
 }();
 
 // The answer words of the two questions on text row 12 (y 88 to 95, with its
-// frame). Horizontal bounds are in the mouse's half pixels.
-constexpr int QuestionTop = 84;
-constexpr int QuestionBottom = 96;
+// frame).
+constexpr double QuestionTop = 84;
+constexpr double QuestionBottom = 96;
 
 constexpr std::array<ClickArea, 3> ClearQuestionAreas{{
-    {{115, QuestionTop, 150, QuestionBottom}, "W"},
-    {{240, QuestionTop, 275, QuestionBottom}, "G"},
-    {{400, QuestionTop, 440, QuestionBottom}, "B"},
+    {57.5, QuestionTop, 75, QuestionBottom, "W"},
+    {120, QuestionTop, 137.5, QuestionBottom, "G"},
+    {200, QuestionTop, 220, QuestionBottom, "B"},
 }};
 
 constexpr std::array<ClickArea, 3> FilesQuestionAreas{{
-    {{115, QuestionTop, 150, QuestionBottom}, "I"},
-    {{240, QuestionTop, 275, QuestionBottom}, "O"},
-    {{435, QuestionTop, 470, QuestionBottom}, "B"},
+    {57.5, QuestionTop, 75, QuestionBottom, "I"},
+    {120, QuestionTop, 137.5, QuestionBottom, "O"},
+    {217.5, QuestionTop, 235, QuestionBottom, "B"},
 }};
 
 constexpr std::string_view TitleText = "QEN:Mirovandeliquary";
