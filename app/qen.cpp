@@ -12,6 +12,7 @@
 #include "colors/color_file_reader.h"
 #include "colors/include_files.h"
 #include "display/caps_indicator.h"
+#include "display/main_screen.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
 #include "platform/key_texts.h"
@@ -52,10 +53,7 @@ void PrepareEditing(EditorState& state) {
     DrawPreviewPicture(state.Picture);
     ClearMessage(MessageRow);
 
-    SetTextColor(8);
-    MoveCursor(24, 9);
-    PrintText("[F]=Files", false);
-    SetTextColor(7);
+    PrintFilesLabel();
 
     LoadEditColor(state);
     state.MessageText = loadNote.empty() ? std::string(RowName(state.Table, state.CurrentIndex)) : loadNote;

@@ -78,11 +78,15 @@ void SetUpScreen() {
     ResetMouse();
     SetPaletteEntry(PanelGrayIndex, PaletteValue(PanelGrayLevel, PanelGrayLevel, PanelGrayLevel));
     for (const FixedPanel& panel : FixedPanels) DrawBox(panel.Box, panel.Depth);
+    PrintFilesLabel();
+    DrawBox(PanelButtons[SpeedButton].Box, -1);
+}
+
+void PrintFilesLabel() {
     const PanelButton& files = PanelButtons[FilesButton];
     SetTextColor(files.Colour);
     PrintAt(files.Row, files.Column, files.Label);
     SetTextColor(GrayText);
-    DrawBox(PanelButtons[SpeedButton].Box, -1);
 }
 
 void DrawPreviewFrame() { DrawBox(PreviewFrame, -1); }

@@ -19,6 +19,9 @@ struct PanelView {
 // Leaves the text colour at 7.
 void SetUpScreen();
 void DrawPreviewFrame();
+// The Files button's label, which no redraw prints. Leaves the text colour
+// at 7.
+void PrintFilesLabel();
 // Title, every button (the pressed ones sunken, Speed sunken at the slow
 // step and raised at the fast one), the MessageLine, the look's mark and the
 // read-out in the look. Leaves the text colour at 8.

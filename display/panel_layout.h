@@ -51,7 +51,7 @@ enum ButtonId : int {
 using PressedButtons = std::bitset<ButtonCount>;
 
 // Characters 24 and 25 are the up and down arrows. The Files label is
-// printed by the screen set-up and the shell, the Speed label by the redraw.
+// printed apart (PrintFilesLabel), the Speed label by the redraw.
 constexpr std::array<PanelButton, ButtonCount> PanelButtons{{
     {{13, 101, 40, 113}, "R\x18", 14, 3, 4, "R"},
     {{13, 117, 40, 129}, "G\x18", 16, 3, 2, "G"},

@@ -152,3 +152,6 @@ std::string EnvironmentValue(const std::string& name);
 // The answer to a request to close (the window's close button, SIGINT,
 // SIGTERM): the farewell box, exit status 0.
 [[noreturn]] void EndOnCloseRequest();
+// What the editor's keys do, for a machine's help text: lines of at most 72
+// characters, each with its line end.
+std::string KeysHelp();
