@@ -5,6 +5,7 @@
 #include "colors/include_files.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 
 // The writer remembers the style the load read, so the file is not read again.
 ColorLook LookOfLoadedFile(const EditorState& state) {

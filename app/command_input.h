@@ -14,7 +14,6 @@ enum class CommandWait {
 };
 // Sets CommandKey; the right button alone goes to the exit box.
 CommandWait WaitForCommand(EditorState& state);
-void DispatchCommand(EditorState& state);
 // Answer to a three-choice question, upper-cased. CommandKey keeps the key
 // when it answers (a click on no button in the next turn repeats it), and is
 // empty after any other.

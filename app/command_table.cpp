@@ -1,3 +1,5 @@
+#include "app/command_table.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>

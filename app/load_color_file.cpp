@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "colors/color_file_writer.h"
+#include "app/loaded_message.h"
 #include "colors/include_files.h"
 
 namespace {

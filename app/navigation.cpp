@@ -5,6 +5,7 @@
 #include "app/show_panel.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 
 namespace {
 

@@ -4,8 +4,10 @@
 
 #include "app/color_look.h"
 #include "app/command_input.h"
+#include "app/command_table.h"
 #include "app/endings.h"
 #include "app/file_dialogs.h"
+#include "app/loaded_message.h"
 #include "app/navigation.h"
 #include "app/show_panel.h"
 #include "app/window_title.h"
@@ -15,6 +17,7 @@
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
 #include "platform/sounds.h"

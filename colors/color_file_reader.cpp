@@ -7,15 +7,11 @@
 #include "colors/color_declarations.h"
 #include "platform/memory_room.h"
 #include "platform/text_files.h"
-#include "platform/utf8_text.h"
 
 namespace {
 
 // The memory a map load may take is looked at once every so many pieces.
 constexpr int PiecesPerRoomCheck = 16;
-
-// The message line's cells, which a load's note must fit.
-constexpr std::size_t NoteCells = 34;
 
 ColorsRead FromDeclarations(DeclarationsRead read) {
     const int colors = read.Colors;
@@ -44,30 +40,6 @@ ColorsRead ReadChannelMapLines(ColorTable& table) {
     return read;
 }
 
-// A count as a note shows it: more digits would not fit.
-std::string CountText(long long count) { return count > 99999999 ? "many" : std::to_string(count); }
-
-std::string TroubleWords(IncludeTrouble trouble) {
-    switch (trouble) {
-        case IncludeTrouble::NotFound: return " not found";
-        case IncludeTrouble::Cycle: return " includes itself";
-        case IncludeTrouble::TooDeep: return " nests too deep";
-        case IncludeTrouble::ReadFailed: return " unreadable";
-        case IncludeTrouble::None: break;
-    }
-    return {};
-}
-
-// The include's name cut at its start, "..." for the cut, to leave room.
-std::string FittedName(const std::string& name, std::size_t room) {
-    std::u32string characters = DecodeText(name);
-    if (characters.size() > room) {
-        const std::size_t kept = room > 3 ? room - 3 : 0;
-        characters = U"..." + characters.substr(characters.size() - kept);
-    }
-    return EncodeUtf8(characters);
-}
-
 }  // namespace
 
 ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dialect,
@@ -87,26 +59,6 @@ ColorsRead ReadChannelColors(ColorTable& table, FileDialect dialect, const Inclu
         return ReadChannelMapLines(table);
     }
     return FromDeclarations(ReadChannelDeclarations(&table, opener));
-}
-
-std::string LoadNote(const DeclarationsRead& read) {
-    if (read.Trouble == IncludeTrouble::None) {
-        return UnreadableMessage(read.Unreadable);
-    }
-    const long long unread = static_cast<long long>(read.Unreadable) + read.NeedIncludes;
-    const std::string after = TroubleWords(read.Trouble) + (unread > 0 ? ": " + CountText(unread) + " unread" : "");
-    return FittedName(read.TroubleName, NoteCells - after.size()) + after;
-}
-
-std::string UnreadableMessage(int count) {
-    if (count <= 0) {
-        return {};
-    }
-    // More digits would run past the part of row 12 that is cleared.
-    if (count > 99999999) {
-        return "Many colors could not be read.";
-    }
-    return std::to_string(count) + (count == 1 ? " color" : " colors") + " could not be read.";
 }
 
 FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener) {
@@ -131,10 +83,3 @@ FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener) 
     return file;
 }
 
-std::string LoadFailureMessage(LoadOutcome outcome) {
-    switch (outcome) {
-        case LoadOutcome::OutOfMemory: return "Not enough memory for that file.";
-        case LoadOutcome::ReadFailed: return "Can't read that file!";
-        default: return {};
-    }
-}

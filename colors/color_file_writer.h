@@ -9,6 +9,7 @@
 
 #include "colors/color_declarations.h"
 #include "colors/color_table.h"
+#include "colors/declaration_line.h"
 #include "colors/edit_color.h"
 
 enum class AppendOutcome {
@@ -27,19 +28,6 @@ enum class AppendOutcome {
     // The file's declarations would take more memory than there is.
     OutOfMemory,
 };
-
-// A component as a saved line writes it: "#.##", or, for a value that field
-// can only show with "%" (10 or more, -1 or less), a plain number the ray
-// tracer reads.
-std::string WrittenComponent(float value);
-// Filter and transmit are written only when they are not 0 at two decimals.
-bool WritesPart(float value);
-
-// The line: "#declare " name " = color red #.## green #.## blue #.##", then
-// " filter #.##" and " transmit #.##" where they are written, ";" when
-// asked, the comment, " QEN designed color" and the line end.
-std::string DeclarationLine(const std::string& name, const EditColor& color, const std::string& comment,
-                            bool semicolon = true, const std::string& lineEnd = "\r\n");
 
 // How a line appended to the file now must look. Its declaration ends with
 // ";" unless the file's last colour declaration has none (without a colour

@@ -1,8 +1,8 @@
-// The map dialect: a line of three whole numbers 0 to 255 is one colour.
+#include "colors/map_lines.h"
+
 #include <string_view>
 
 #include "colors/blanks.h"
-#include "colors/color_file_reader.h"
 #include "colors/color_table.h"
 #include "colors/language_words.h"
 #include "colors/scene_scanner.h"

@@ -20,12 +20,6 @@ constexpr int PictureTop = 102;
 
 // The picture as stored: the block image (159 x 59) in its words.
 void FillPictureBuffer(PictureBuffer& buffer);
-// Writes palette entries 17 to 255 and nothing else: as written the 6-bit
-// ramp in 18 to 255 (17 keeps its gray), as rendered the colour lit by each
-// entry's level of the picture.
-void BuildShadeRamp(float red, float green, float blue, ColorLook look);
-// DrawPreviewFrame, then BuildShadeRamp.
-void PreparePreview(float red, float green, float blue, ColorLook look);
 // The one drawing of the picture, at (81, 102), by exclusive-or.
 void DrawPreviewPicture(const PictureBuffer& buffer);
 

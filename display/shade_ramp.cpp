@@ -1,3 +1,5 @@
+#include "display/shade_ramp.h"
+
 #include <algorithm>
 #include <array>
 

@@ -10,6 +10,7 @@
 #include "app/show_panel.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/video_memory.h"
 

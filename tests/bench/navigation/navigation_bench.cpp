@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/command_input.h"
+#include "app/command_table.h"
 #include "app/navigation.h"
 #include "app/editor_state.h"
 #include "app/show_panel.h"

@@ -20,6 +20,7 @@
 
 #include "app/color_look.h"
 #include "app/command_input.h"
+#include "app/command_table.h"
 #include "app/file_dialogs.h"
 #include "app/navigation.h"
 #include "app/show_panel.h"
@@ -28,6 +29,7 @@
 #include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/sdl_parts.h"
