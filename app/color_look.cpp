@@ -8,10 +8,10 @@
 #include "display/shade_ramp.h"
 
 // The writer remembers the style the load read, so the file is not read again.
-ColorLook LookOfLoadedFile(const EditorState& state) {
+ColorLook LookOfLoadedFile(EditorState& state) {
     if (state.Dialect != FileDialect::Declarations) return ColorLook::Written;
     const std::optional<OutputStyle> style =
-        StyleOfOutput(state.InputFileName, FolderOpener(state.InputFileName, state.LibraryFolders));
+        StyleOfOutput(state.InputFileName, state.Styles, FolderOpener(state.InputFileName, state.LibraryFolders));
     return !style || style->Semicolon ? ColorLook::Rendered : ColorLook::Written;
 }
 

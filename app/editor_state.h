@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "colors/color_history.h"
+#include "colors/color_file_writer.h"
 #include "colors/color_table.h"
 #include "colors/component_steps.h"
 #include "colors/edit_color.h"
@@ -42,6 +43,9 @@ struct EditorState {
     bool LookChosen = false;
     // The colour the preview sphere shows, which only Preview changes.
     EditColor PreviewColor;
+    // What the last look at a file's style found, so a save into a file
+    // that is as it was reads nothing.
+    StyleMemory Styles;
     // Where included files are looked for after the including file's folder.
     std::vector<std::string> LibraryFolders;
 };

@@ -59,14 +59,14 @@ std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
 
 // The name the save would write, or a refusal: a name the ray tracer cannot
 // take, or one the output file gives a macro.
-std::string NameRefusal(const EditorState& state, const std::string& name) {
+std::string NameRefusal(EditorState& state, const std::string& name) {
     const NameCheck check = CheckSavedName(name);
     if (check != NameCheck::Usable) {
         return RefusalMessage(check);
     }
     const std::string& outputFile = state.OutputFileName;
     const std::optional<OutputStyle> style =
-        StyleOfOutput(outputFile, FolderOpener(outputFile, state.LibraryFolders));
+        StyleOfOutput(outputFile, state.Styles, FolderOpener(outputFile, state.LibraryFolders));
     return style && NamesMacro(*style, name) ? MacroNameMessage : std::string();
 }
 
@@ -104,7 +104,7 @@ bool AskOutputFile(EditorState& state) {
 // The name as typed, asked again after each refusal with what was typed in
 // the entry. The refusal stands until a key; Esc then, or in the entry,
 // gives nothing: no save.
-std::optional<std::string> AskColorName(const EditorState& state) {
+std::optional<std::string> AskColorName(EditorState& state) {
     ShowPrompt("Color name:", 20);
     std::optional<std::string> typed = ReadLine();
     for (;;) {

@@ -19,7 +19,7 @@ void KeepRowsAbove(ColorTable& fresh, const ColorTable& old, int count) {
 void TakeColors(EditorState& state, FileColors& file) {
     const int count = file.Read.Colors;
     if (file.Dialect == FileDialect::Declarations) {
-        RememberFileStyle(state.InputFileName, file.Read.Declarations);
+        RememberFileStyle(state.Styles, state.InputFileName, file.Read.Declarations);
     }
     KeepRowsAbove(*file.Table, state.Table, count);
     state.Table = std::move(*file.Table);

@@ -8,13 +8,14 @@
 
 namespace {
 
-AppendOutcome WriteColor(const EditorState& state, const std::string& name, const EditColor& color,
+AppendOutcome WriteColor(EditorState& state, const std::string& name, const EditColor& color,
                          const std::string& comment) {
     const std::string& fileName = state.OutputFileName;
-    const std::optional<OutputStyle> style = StyleOfOutput(fileName, FolderOpener(fileName, state.LibraryFolders));
+    const std::optional<OutputStyle> style = StyleOfOutput(fileName, state.Styles, FolderOpener(fileName, state.LibraryFolders));
     if (!style) return AppendOutcome::OutOfMemory;
     if (const std::optional<AppendOutcome> refused = Refusal(*style, name)) return *refused;
-    return AppendLine(fileName, DeclarationLine(name, color, comment, style->Semicolon, style->LineEnd), *style);
+    const std::string line = DeclarationLine(name, color, comment, style->Semicolon, style->LineEnd);
+    return AppendLine(fileName, line, *style, state.Styles);
 }
 
 }  // namespace

@@ -10,17 +10,6 @@
 
 namespace {
 
-// What the editor last read of a file, or wrote to it: the file's stamp
-// then, its last bytes and what its declarations were.
-struct RememberedStyle {
-    std::string Name;
-    FileStamp Stamp;
-    std::string Tail;
-    DeclarationsRead Read;
-};
-
-std::optional<RememberedStyle> LastStyle;
-
 // The bytes before the end a later look compares, to know the file only grew.
 constexpr std::size_t TailBytes = 4096;
 
@@ -33,21 +22,21 @@ std::string StoredComponent(float value) {
 
 std::string StoredPart(float value) { return value == 0.0f ? std::string() : StoredComponent(value); }
 
-void Remember(const std::string& fileName, const std::optional<FileStamp>& stamp, const DeclarationsRead& read) {
-    LastStyle.reset();
+void Remember(StyleMemory& memory, const std::string& fileName, const std::optional<FileStamp>& stamp, const DeclarationsRead& read) {
+    memory.reset();
     if (!stamp || std::uint64_t(stamp->Size) != read.Bytes) return;
     const std::uint64_t tail = std::min<std::uint64_t>(read.Bytes, TailBytes);
     RememberedStyle remembered{fileName, *stamp, {}, read};
     if (ReadBytesAt(fileName, read.Bytes - tail, std::size_t(tail), remembered.Tail)) {
-        LastStyle = std::move(remembered);
+        memory = std::move(remembered);
     }
 }
 
 // The file is the one remembered, with bytes added after the ones read:
 // it need only be read from there on.
-bool OnlyGrown(const std::string& fileName, const FileStamp& stamp) {
-    if (!LastStyle || LastStyle->Name != fileName) return false;
-    const RememberedStyle& last = *LastStyle;
+bool OnlyGrown(const StyleMemory& memory, const std::string& fileName, const FileStamp& stamp) {
+    if (!memory || memory->Name != fileName) return false;
+    const RememberedStyle& last = *memory;
     const DeclarationsRead& read = last.Read;
     if (stamp.Device != last.Stamp.Device || stamp.Inode != last.Stamp.Inode ||
         std::uint64_t(stamp.Size) <= read.Bytes) {
@@ -59,15 +48,15 @@ bool OnlyGrown(const std::string& fileName, const FileStamp& stamp) {
 }
 
 // The file's declarations, read whole or from where the editor last read.
-std::optional<DeclarationsRead> ReadStyle(const std::string& fileName, const FileStamp& stamp,
+std::optional<DeclarationsRead> ReadStyle(const StyleMemory& memory, const std::string& fileName, const FileStamp& stamp,
                                           const IncludeOpener& opener) {
-    const bool grown = OnlyGrown(fileName, stamp);
-    if (!(grown ? OpenReadFrom(fileName, LastStyle->Read.Bytes) : OpenRead(fileName))) {
+    const bool grown = OnlyGrown(memory, fileName, stamp);
+    if (!(grown ? OpenReadFrom(fileName, memory->Read.Bytes) : OpenRead(fileName))) {
         return DeclarationsRead{};
     }
     DeclarationsRead read;
     try {
-        read = grown ? ReadChannelDeclarationsAfter(LastStyle->Read, opener) : ReadChannelDeclarations(nullptr, opener);
+        read = grown ? ReadChannelDeclarationsAfter(memory->Read, opener) : ReadChannelDeclarations(nullptr, opener);
     } catch (const std::bad_alloc&) {
         read.OutOfMemory = true;
     }
@@ -105,24 +94,25 @@ DeclarationsRead WithSavedLine(DeclarationsRead read, std::uint64_t bytes, bool 
 
 }  // namespace
 
-void RememberFileStyle(const std::string& fileName, const DeclarationsRead& read) {
-    Remember(fileName, StampOfFile(fileName), read);
+void RememberFileStyle(StyleMemory& memory, const std::string& fileName, const DeclarationsRead& read) {
+    Remember(memory, fileName, StampOfFile(fileName), read);
 }
 
-std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, const IncludeOpener& opener) {
+std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, StyleMemory& memory,
+                                         const IncludeOpener& opener) {
     const std::optional<FileStamp> stamp = StampOfFile(fileName);
-    if (stamp && LastStyle && LastStyle->Name == fileName && LastStyle->Stamp == *stamp) {
-        return StyleOf(LastStyle->Read);
+    if (stamp && memory && memory->Name == fileName && memory->Stamp == *stamp) {
+        return StyleOf(memory->Read);
     }
     // Only a regular file has an end to read to (not so /dev/zero).
     if (!stamp) {
         return OutputStyle{};
     }
-    const std::optional<DeclarationsRead> read = ReadStyle(fileName, *stamp, opener);
+    const std::optional<DeclarationsRead> read = ReadStyle(memory, fileName, *stamp, opener);
     if (!read) {
         return std::nullopt;
     }
-    RememberFileStyle(fileName, *read);
+    RememberFileStyle(memory, fileName, *read);
     return StyleOf(*read);
 }
 
@@ -139,17 +129,18 @@ std::optional<AppendOutcome> Refusal(const OutputStyle& style, const std::string
     return std::nullopt;
 }
 
-AppendOutcome AppendLine(const std::string& fileName, const std::string& line, const OutputStyle& style) {
+AppendOutcome AppendLine(const std::string& fileName, const std::string& line, const OutputStyle& style,
+                         StyleMemory& memory) {
     const AppendOutcome outcome = Written(WriteDeclaration(fileName, line, style.LineEnd));
     if (outcome != AppendOutcome::Appended) {
         return outcome;
     }
     // The new last declaration keeps the style, so the file needs no new read.
     const std::optional<FileStamp> stamp = StampOfFile(fileName);
-    if (LastStyle && LastStyle->Name == fileName && stamp) {
-        Remember(fileName, stamp, WithSavedLine(LastStyle->Read, std::uint64_t(stamp->Size), style.Semicolon));
+    if (memory && memory->Name == fileName && stamp) {
+        Remember(memory, fileName, stamp, WithSavedLine(memory->Read, std::uint64_t(stamp->Size), style.Semicolon));
     } else {
-        LastStyle.reset();
+        memory.reset();
     }
     return outcome;
 }

@@ -158,7 +158,7 @@ void Save(EditorState& editor, int n) {
     std::string name = "Saved" + std::to_string(n);
     const IncludeOpener opener = FolderOpener(editor.OutputFileName, editor.LibraryFolders);
     benchmark::DoNotOptimize(CheckSavedName(name));
-    benchmark::DoNotOptimize(StyleOfOutput(editor.OutputFileName, opener));
+    benchmark::DoNotOptimize(StyleOfOutput(editor.OutputFileName, editor.Styles, opener));
     benchmark::DoNotOptimize(FindColorName(editor.Table, editor.ColorCount, name));
     if (AppendColor(editor, name, {0.8f, 0.5f, 0.2f, 0.0f, 0.0f}, " // bench") != AppendOutcome::Appended) {
         std::exit(1);
