@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "platform/screen_services.h"
@@ -281,9 +282,12 @@ namespace {
 TEST(Commands, TheHelpNamesEveryKeyGroupWithinATerminalsWidth) {
     const std::string help = KeysHelp();
     EXPECT_EQ(help.rfind("Keys: ", 0), 0u);
+    // A phrase may be cut by a line end.
+    std::string words = help;
+    std::replace(words.begin(), words.end(), '\n', ' ');
     for (const char* part : {"Esc", "A switches the look", "Home", "End", "PgUp", "PgDn", "Ctrl+F", " / ", "F3",
                              "Ctrl+G", "Ctrl+Z", "Ctrl+Y", "M turns the sounds", "dropped on the window"}) {
-        EXPECT_NE(help.find(part), std::string::npos) << part;
+        EXPECT_NE(words.find(part), std::string::npos) << part;
     }
     std::size_t start = 0;
     while (start < help.size()) {
