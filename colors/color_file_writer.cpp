@@ -65,14 +65,6 @@ std::optional<DeclarationsRead> ReadStyle(const StyleMemory& memory, const std::
     return read;
 }
 
-AppendResult WriteDeclaration(const std::string& fileName, const std::string& line, const std::string& lineEnd) {
-    if (!OpenAppend(fileName)) {
-        return AppendResult::Failed;
-    }
-    WriteText(line);
-    return CloseAppend(lineEnd);
-}
-
 AppendOutcome Written(AppendResult result) {
     switch (result) {
         case AppendResult::Written: return AppendOutcome::Appended;
@@ -131,7 +123,7 @@ std::optional<AppendOutcome> Refusal(const OutputStyle& style, const std::string
 
 AppendOutcome AppendLine(const std::string& fileName, const std::string& line, const OutputStyle& style,
                          StyleMemory& memory) {
-    const AppendOutcome outcome = Written(WriteDeclaration(fileName, line, style.LineEnd));
+    const AppendOutcome outcome = Written(AppendText(fileName, line, style.LineEnd));
     if (outcome != AppendOutcome::Appended) {
         return outcome;
     }

@@ -1,5 +1,5 @@
-// Text files as the editor uses them: one input channel read a bounded piece
-// at a time, and one output channel that appends a whole line at a time.
+// Text files as the editor uses them: input channels read a bounded piece
+// at a time, and appends of a whole line at a time.
 //
 // Every byte of a file counts, byte 26 too (a blank to the ray tracer, not
 // the end of the file). Appending goes after the file's last byte: no byte
@@ -77,16 +77,7 @@ void SkipBytes(InputChannel& channel, std::size_t count);
 bool ReadFailed(const InputChannel& channel);
 void CloseRead(InputChannel& channel);
 
-// ---- Output channel -------------------------------------------------------
-
-// Creates a missing file. Fails for an empty name or blanks only, a missing
-// directory, no access, a link to nowhere, and anything that is not a
-// regular file (a directory, a pipe, a device, a socket); a link to a regular
-// file is followed. Never waits on a pipe.
-bool OpenAppend(const std::string& name);
-// The pieces are collected and go to the file in one write at CloseAppend.
-void WriteText(const std::string& text);
-void WriteLineEnd();
+// ---- Appending ------------------------------------------------------------
 
 enum class AppendResult {
     Written,
@@ -100,12 +91,15 @@ enum class AppendResult {
 // keeps drawing meanwhile and a request to close is answered.
 constexpr int LockWaitMs = 2000;
 
-// Under an advisory lock on the file (other saves wait for it), appends what
-// was collected after the file's last byte as it is at that moment, in one
-// write, and flushes it to disk. When the file is not empty and does not end
-// with a line feed, a line end goes first, so the new line never joins the
-// last one. On any failure the file is put back as it
-// was (a file the open created is removed); also Failed when nothing was
-// open.
-// The line end put first is the file's own (CR LF or LF).
-AppendResult CloseAppend(const std::string& lineEnd = "\r\n");
+// Appends the text to the named file, each call through an output channel
+// of its own. Creates a missing file. Fails for an empty name or blanks
+// only, a missing directory, no access, a link to nowhere, and anything
+// that is not a regular file (a directory, a pipe, a device, a socket); a
+// link to a regular file is followed. Never waits on a pipe.
+// Under an advisory lock on the file (other saves wait for it), the text
+// goes after the file's last byte as it is at that moment, in one write,
+// and is flushed to disk. When the file is not empty and does not end with
+// a line feed, a line end goes first, so the new line never joins the last
+// one: the file's own (CR LF or LF), lineEnd. On any failure the file is put
+// back as it was (a file the open created is removed).
+AppendResult AppendText(const std::string& name, const std::string& text, const std::string& lineEnd = "\r\n");
