@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "colors/color_history.h"
+#include "app/caps_watch.h"
 #include "colors/color_file_writer.h"
+#include "colors/color_history.h"
 #include "colors/color_table.h"
 #include "colors/component_steps.h"
 #include "colors/edit_color.h"
 #include "colors/file_dialect.h"
-#include "display/caps_indicator.h"
 #include "display/panel_layout.h"
 #include "display/preview_picture.h"
 #include "platform/screen_services.h"

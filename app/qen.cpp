@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/caps_watch.h"
 #include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/command_table.h"
@@ -13,7 +14,6 @@
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/include_files.h"
-#include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"

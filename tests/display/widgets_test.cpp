@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/caps_watch.h"
 #include "app/editor_state.h"
 #include "display/bevel_box.h"
-#include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/memory/memory_machine.h"

@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "app/caps_watch.h"
 #include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/command_table.h"
+#include "app/editor_state.h"
 #include "app/file_dialogs.h"
 #include "app/navigation.h"
 #include "app/show_panel.h"
 #include "colors/color_file_reader.h"
-#include "app/editor_state.h"
-#include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"
 #include "display/shade_ramp.h"
