@@ -273,7 +273,6 @@ LoadOutcome ReadColorFile(EditorState& state) {
 
 void InputFilePrompt(EditorState& state) {
     SetTextColor(DialogTextColor);
-    CloseRead();
     const std::string hint = DefaultNameHint(state);
     ShowPrompt("Input file:", 20);
     FileNameEntry how = FileNamePrompt();

@@ -18,16 +18,16 @@ ColorsRead FromDeclarations(DeclarationsRead read) {
     return {colors, std::move(read)};
 }
 
-ColorsRead ReadChannelMapLines(ColorTable& table) {
+ColorsRead ReadChannelMapLines(InputChannel& channel, ColorTable& table) {
     const MemoryRoom room = RoomFromNow();
     MapLineReader reader;
     ColorsRead read;
     DeclarationsRead& found = read.Declarations;
     int untilCheck = PiecesPerRoomCheck;
-    for (std::string_view piece = BufferedBytes(); !piece.empty(); piece = BufferedBytes()) {
+    for (std::string_view piece = BufferedBytes(channel); !piece.empty(); piece = BufferedBytes(channel)) {
         FeedMapBytes(reader, piece, table);
         found.Bytes += piece.size();
-        SkipBytes(piece.size());
+        SkipBytes(channel, piece.size());
         if (--untilCheck == 0 && !WithinRoom(room)) {
             found.OutOfMemory = true;
             return read;
@@ -36,7 +36,7 @@ ColorsRead ReadChannelMapLines(ColorTable& table) {
     }
     read.Colors = FinishMapLines(reader, table);
     found.Colors = read.Colors;
-    found.ReadFailed = ReadFailed();
+    found.ReadFailed = ReadFailed(channel);
     return read;
 }
 
@@ -54,16 +54,18 @@ ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dia
     return FromDeclarations(ReadDeclarations(bytes, table, opener));
 }
 
-ColorsRead ReadChannelColors(ColorTable& table, FileDialect dialect, const IncludeOpener& opener) {
+ColorsRead ReadChannelColors(InputChannel& channel, ColorTable& table, FileDialect dialect,
+                             const IncludeOpener& opener) {
     if (dialect == FileDialect::PaletteMap) {
-        return ReadChannelMapLines(table);
+        return ReadChannelMapLines(channel, table);
     }
-    return FromDeclarations(ReadChannelDeclarations(&table, opener));
+    return FromDeclarations(ReadChannelDeclarations(channel, &table, opener));
 }
 
 FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener) {
     FileColors file;
-    if (!OpenRead(fileName)) {
+    InputChannel channel;
+    if (!OpenRead(channel, fileName)) {
         return file;
     }
     file.Dialect = DialectForFileName(fileName);
@@ -71,7 +73,7 @@ FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener) 
     try {
         // Large; kept only when the whole file has been read.
         file.Table = std::make_unique<ColorTable>();
-        file.Read = ReadChannelColors(*file.Table, file.Dialect, opener);
+        file.Read = ReadChannelColors(channel, *file.Table, file.Dialect, opener);
         file.Outcome = file.Read.Declarations.OutOfMemory ? LoadOutcome::OutOfMemory
                        : file.Read.Declarations.ReadFailed ? LoadOutcome::ReadFailed
                                                            : LoadOutcome::Loaded;
@@ -79,7 +81,7 @@ FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener) 
         file.Outcome = LoadOutcome::OutOfMemory;
     }
     if (file.Outcome != LoadOutcome::Loaded) file.Table.reset();
-    CloseRead();
+    CloseRead(channel);
     return file;
 }
 

@@ -10,6 +10,7 @@
 #include "colors/color_table.h"
 #include "colors/file_dialect.h"
 #include "colors/map_lines.h"
+#include "platform/text_files.h"
 
 enum class LoadOutcome {
     Loaded,
@@ -41,4 +42,5 @@ FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener);
 ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dialect,
                       const IncludeOpener& opener = {});
 // The same for the bytes left on the open input channel.
-ColorsRead ReadChannelColors(ColorTable& table, FileDialect dialect, const IncludeOpener& opener = {});
+ColorsRead ReadChannelColors(InputChannel& channel, ColorTable& table, FileDialect dialect,
+                             const IncludeOpener& opener = {});

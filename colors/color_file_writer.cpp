@@ -51,16 +51,18 @@ bool OnlyGrown(const StyleMemory& memory, const std::string& fileName, const Fil
 std::optional<DeclarationsRead> ReadStyle(const StyleMemory& memory, const std::string& fileName, const FileStamp& stamp,
                                           const IncludeOpener& opener) {
     const bool grown = OnlyGrown(memory, fileName, stamp);
-    if (!(grown ? OpenReadFrom(fileName, memory->Read.Bytes) : OpenRead(fileName))) {
+    InputChannel channel;
+    if (!(grown ? OpenReadFrom(channel, fileName, memory->Read.Bytes) : OpenRead(channel, fileName))) {
         return DeclarationsRead{};
     }
     DeclarationsRead read;
     try {
-        read = grown ? ReadChannelDeclarationsAfter(memory->Read, opener) : ReadChannelDeclarations(nullptr, opener);
+        read = grown ? ReadChannelDeclarationsAfter(channel, memory->Read, opener)
+                     : ReadChannelDeclarations(channel, nullptr, opener);
     } catch (const std::bad_alloc&) {
         read.OutOfMemory = true;
     }
-    CloseRead();
+    CloseRead(channel);
     if (read.OutOfMemory) return std::nullopt;
     return read;
 }

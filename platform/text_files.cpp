@@ -17,9 +17,6 @@ namespace {
 
 constexpr std::size_t InputBufferSize = 1 << 16;
 
-// The editor's own input channel.
-InputChannel Input;
-
 bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 
 // The flags every open of a file takes: never blocking on a pipe, never
@@ -153,12 +150,12 @@ void CloseRead(InputChannel& channel) {
 
 InputChannel::~InputChannel() { CloseRead(*this); }
 
-bool OpenReadFrom(const std::string& name, std::uint64_t offset) {
-    if (!OpenRead(Input, name)) {
+bool OpenReadFrom(InputChannel& channel, const std::string& name, std::uint64_t offset) {
+    if (!OpenRead(channel, name)) {
         return false;
     }
-    if (lseek(Input.Descriptor, off_t(offset), SEEK_SET) != off_t(offset)) {
-        CloseRead(Input);
+    if (lseek(channel.Descriptor, off_t(offset), SEEK_SET) != off_t(offset)) {
+        CloseRead(channel);
         return false;
     }
     return true;
@@ -185,22 +182,6 @@ bool ReadBytesAt(const std::string& name, std::uint64_t offset, std::size_t coun
     bytes.resize(got);
     return got == count;
 }
-
-InputChannel& EditorInput() { return Input; }
-
-bool OpenRead(const std::string& name) { return OpenRead(Input, name); }
-
-void OpenReadBuffer(std::string_view bytes, std::size_t pieceSize) {
-    OpenReadBuffer(Input, bytes, pieceSize);
-}
-
-std::string_view BufferedBytes() { return BufferedBytes(Input); }
-
-void SkipBytes(std::size_t count) { SkipBytes(Input, count); }
-
-bool ReadFailed() { return ReadFailed(Input); }
-
-void CloseRead() { CloseRead(Input); }
 
 // ---- Output channel ---------------------------------------------------------
 

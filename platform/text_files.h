@@ -13,9 +13,9 @@
 
 // ---- Input channel --------------------------------------------------------
 
-// An input channel: the editor has one (the functions without a channel use
-// it), and a reader that must read a second file while it reads a first (a
-// file the first includes) opens a channel of its own.
+// An input channel, a value of whoever reads: a reader that must read a
+// second file while it reads a first (a file the first includes) opens a
+// channel of its own.
 struct InputChannel {
     InputChannel() = default;
     InputChannel(const InputChannel&) = delete;
@@ -37,45 +37,35 @@ struct InputChannel {
     std::vector<char> Buffer;
 };
 
-// The editor's own channel.
-InputChannel& EditorInput();
-
 // Fails, with one signal whatever the cause, for a missing file, a bad name, a
 // missing directory, no access, an empty name or blanks only, and anything
 // that is not a regular file (a directory, a pipe, a device, a socket). Never
 // waits on a pipe. Closes the channel first.
-bool OpenRead(const std::string& name);
+bool OpenRead(InputChannel& channel, const std::string& name);
 // The same, with the bytes from `offset` on to be read.
-bool OpenReadFrom(const std::string& name, std::uint64_t offset);
+bool OpenReadFrom(InputChannel& channel, const std::string& name, std::uint64_t offset);
+// The channel reads the bytes in memory instead of a file, in pieces of at
+// most the given size (the caller keeps the bytes alive until CloseRead).
+// Closes the channel first.
+void OpenReadBuffer(InputChannel& channel, std::string_view bytes,
+                    std::size_t pieceSize = std::string_view::npos);
+// The bytes that can be taken now without another read of the file (at most
+// one piece); empty only at the end of the file or when a read failed.
+// Valid until the next call on the channel.
+std::string_view BufferedBytes(InputChannel& channel);
+// Takes count bytes of those BufferedBytes gave (never more).
+void SkipBytes(InputChannel& channel, std::size_t count);
+// A read of the file failed before its end (an I/O error).
+bool ReadFailed(const InputChannel& channel);
+// Does nothing when the channel is not open.
+void CloseRead(InputChannel& channel);
+
 // Up to count bytes of the regular file from `offset` on; false when the
 // file cannot be read there.
 bool ReadBytesAt(const std::string& name, std::uint64_t offset, std::size_t count, std::string& bytes);
 // Something of that name is there, whether it opens or not (a link to
 // nowhere counts).
 bool NameExists(const std::string& name);
-// The channel reads the bytes in memory instead of a file, in pieces of at
-// most the given size (the caller keeps the bytes alive until CloseRead).
-// Closes the channel first.
-void OpenReadBuffer(std::string_view bytes, std::size_t pieceSize = std::string_view::npos);
-// The bytes that can be taken now without another read of the file (at most
-// one piece); empty only at the end of the file or when a read failed.
-// Valid until the next call on the channel.
-std::string_view BufferedBytes();
-// Takes count bytes of those BufferedBytes gave (never more).
-void SkipBytes(std::size_t count);
-// A read of the file failed before its end (an I/O error).
-bool ReadFailed();
-// Does nothing when the channel is not open.
-void CloseRead();
-
-// The same for a channel of its own.
-bool OpenRead(InputChannel& channel, const std::string& name);
-void OpenReadBuffer(InputChannel& channel, std::string_view bytes,
-                    std::size_t pieceSize = std::string_view::npos);
-std::string_view BufferedBytes(InputChannel& channel);
-void SkipBytes(InputChannel& channel, std::size_t count);
-bool ReadFailed(const InputChannel& channel);
-void CloseRead(InputChannel& channel);
 
 // ---- Appending ------------------------------------------------------------
 
