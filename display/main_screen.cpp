@@ -5,6 +5,7 @@
 
 #include "colors/component_steps.h"
 #include "display/bevel_box.h"
+#include "display/color_entry.h"
 #include "display/color_readout.h"
 #include "display/message_line.h"
 #include "display/panel_layout.h"

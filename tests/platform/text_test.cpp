@@ -8,6 +8,7 @@
 #include "platform/glyph_lookup.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
+#include "platform/utf8_text.h"
 #include "platform/video_memory.h"
 
 namespace {
