@@ -103,6 +103,20 @@ bool LooksLikeOption(std::string_view argument) {
     return argument.size() > 1 && argument[0] == '-';
 }
 
+// One option and the value it takes; the error it gives, empty for none.
+std::string ReadOneOption(std::string_view argument, int argc, const char* const* argv, int& i,
+                          StartRequest& request) {
+    if (IsLookOption(argument)) return ReadLook(argument, argc, argv, i, request.Options);
+    if (IsLibraryOption(argument)) return ReadLibrary(argument, argc, argv, i, request.Options);
+    bool known = TakeFlag(argument, request.Options);
+    for (const Option& option : Options) {
+        if (option.Text != argument) continue;
+        known = true;
+        if (request.Action == StartAction::Run) request.Action = option.Action;
+    }
+    return known ? std::string() : "unknown option '" + std::string(argument) + "'";
+}
+
 }  // namespace
 
 // Help and version win over everything else on the line, as in GNU programs;
@@ -118,24 +132,9 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
             optionsEnded = true;
             continue;
         }
-        if (!optionsEnded && IsLookOption(argument)) {
-            const std::string wrong = ReadLook(argument, argc, argv, i, request.Options);
+        if (!optionsEnded && (IsLookOption(argument) || IsLibraryOption(argument) || LooksLikeOption(argument))) {
+            const std::string wrong = ReadOneOption(argument, argc, argv, i, request);
             if (error.empty()) error = wrong;
-            continue;
-        }
-        if (!optionsEnded && IsLibraryOption(argument)) {
-            const std::string wrong = ReadLibrary(argument, argc, argv, i, request.Options);
-            if (error.empty()) error = wrong;
-            continue;
-        }
-        if (!optionsEnded && LooksLikeOption(argument)) {
-            bool known = TakeFlag(argument, request.Options);
-            for (const Option& option : Options) {
-                if (option.Text != argument) continue;
-                known = true;
-                if (request.Action == StartAction::Run) request.Action = option.Action;
-            }
-            if (!known && error.empty()) error = "unknown option '" + std::string(argument) + "'";
             continue;
         }
         if (++files == 1) {
