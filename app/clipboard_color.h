@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 // The working colour as "rgb <0.80, 0.50, 0.20>".
 std::string ColorClipboardText(const EditColor& color);

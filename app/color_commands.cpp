@@ -3,15 +3,12 @@
 #include <string_view>
 
 #include "app/command_input.h"
+#include "app/show_panel.h"
 #include "colors/component_steps.h"
-#include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/sounds.h"
 
 namespace {
-
-constexpr float FineStep = 0.01f;
-constexpr float CoarseStep = 0.1f;
 
 struct ComponentCommand {
     char Key;
@@ -43,10 +40,9 @@ bool CanStep(bool raising, float value) { return raising ? value < 1.0f : value 
 
 // Shows the pressed button and the message with the new numbers.
 void PressAndRedraw(EditorState& state, ButtonId button, std::string_view message) {
-    state.ButtonState[button] = -1;
+    state.Pressed.set(button);
     state.MessageText = message;
-    RedrawPanel(state);
-    state.ButtonState[button] = 1;
+    ShowPanel(state);
 }
 
 constexpr float EditColor::*AllComponents[] = {&EditColor::Red, &EditColor::Green, &EditColor::Blue};
@@ -123,9 +119,9 @@ void DarkenCommand(EditorState& state) { ShiftAll(state, DarkenShift); }
 void ClearCommand(EditorState& state) {
     ClearMessage(MessageRow);
     const std::string remembered = state.MessageText;
-    state.ButtonState[ClearButton] = -1;
+    state.Pressed.set(ClearButton);
     state.MessageText = "[W]hite, [G]ray, or [B]lack?";
-    RedrawPanel(state);
+    ShowPanel(state);
 
     const std::string answer = ChoicePrompt(state, ClearQuestionAreas);
     std::string label = remembered;
@@ -138,13 +134,10 @@ void ClearCommand(EditorState& state) {
         state.Color = EditColor{};
         SetAllComponents(chosen->Value, state.Color);
         label = chosen->Label;
-    } else {
-        // A cancel must not leave Esc behind to end the program.
-        state.CommandKey.clear();
     }
 
     state.MessageText.clear();
-    RedrawPanel(state);
+    ShowPanel(state);
     state.MessageText = label;
-    RedrawPanel(state);
+    ShowPanel(state);
 }

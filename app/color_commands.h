@@ -1,7 +1,7 @@
 // The commands that change the working colour.
 #pragma once
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 // The command keys "R" "r" "G" "g" "B" "b".
 void AdjustComponentCommand(EditorState& state, char key);

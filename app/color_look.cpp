@@ -5,18 +5,13 @@
 #include "colors/include_files.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
-
-namespace {
-
-const std::string DeclarationDialect = "QEN";
-
-}  // namespace
+#include "display/shade_ramp.h"
 
 // The writer remembers the style the load read, so the file is not read again.
-ColorLook LookOfLoadedFile(const EditorState& state) {
-    if (state.FileDialect != DeclarationDialect) return ColorLook::Written;
+ColorLook LookOfLoadedFile(EditorState& state) {
+    if (state.Dialect != FileDialect::Declarations) return ColorLook::Written;
     const std::optional<OutputStyle> style =
-        StyleOfOutput(state.InputFileName, FolderOpener(state.InputFileName, state.LibraryFolders));
+        StyleOfOutput(state.InputFileName, state.Styles, FolderOpener(state.InputFileName, state.LibraryFolders));
     return !style || style->Semicolon ? ColorLook::Rendered : ColorLook::Written;
 }
 

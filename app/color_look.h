@@ -2,12 +2,12 @@
 // the key that switches it, and the sphere and title that follow it.
 #pragma once
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 // As written for a file of the older style (the writer saves into it without
 // ";") and for a palette map, whose numbers are screen levels; as rendered
 // for every other file.
-ColorLook LookOfLoadedFile(const EditorState& state);
+ColorLook LookOfLoadedFile(EditorState& state);
 // At the start: the look --look gives, chosen for the whole run.
 void TakeGivenLook(EditorState& state);
 // After a load: the file's look, unless the user chose one in this run.

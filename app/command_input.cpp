@@ -9,17 +9,31 @@ namespace {
 constexpr int LeftButtonOnly = 1;
 constexpr int RightButtonOnly = 2;
 
-bool InsideClickArea(const ClickArea& area, double x, double y) {
-    const ScreenBox& box = area.Box;
-    return box.X1 < x && x < box.X2 && box.Y1 < y && y < box.Y2;
+// The pointer in the screen's pixels: the mouse counts the columns twice.
+struct ScreenPoint {
+    double X;
+    double Y;
+};
+
+ScreenPoint PointerAt(const MouseReading& mouse) { return {mouse.Horizontal / 2.0, double(mouse.Vertical)}; }
+
+bool InsideClickArea(const ClickArea& area, ScreenPoint point) {
+    return area.Left < point.X && point.X < area.Right && area.Top < point.Y && point.Y < area.Bottom;
 }
 
 // A left click: the key of every area that holds the point. A click on no
 // area leaves CommandKey as it was.
-void TakeClick(EditorState& state, std::span<const ClickArea> areas, double x, double y) {
+void TakeClick(EditorState& state, std::span<const ClickArea> areas, const MouseReading& mouse) {
     for (const ClickArea& area : areas) {
-        if (InsideClickArea(area, x, y)) state.CommandKey = area.Key;
+        if (InsideClickArea(area, PointerAt(mouse))) state.CommandKey = area.Key;
     }
+}
+
+bool IsAnswer(std::span<const ClickArea> areas, const std::string& key) {
+    for (const ClickArea& area : areas) {
+        if (area.Key == key) return true;
+    }
+    return false;
 }
 
 // Outside the command wait a wheel notch is no answer.
@@ -44,24 +58,24 @@ std::string UpperCaseKey(std::string key) {
     return key;
 }
 
-void WaitForCommand(EditorState& state) {
+CommandWait WaitForCommand(EditorState& state) {
     for (;;) {
-        // A file dropped while a dialog ran is taken at once.
+        // A file dropped while a dialog ran is taken at once. It is no key:
+        // a click on no button next repeats nothing.
         if (FileWasDropped()) {
-            state.CommandKey = DroppedFileKey;
-            return;
+            state.CommandKey.clear();
+            return CommandWait::DroppedFile;
         }
         // The mouse first: a click wins over a key typed at the same time.
         const MouseReading mouse = ReadMouse();
         if (mouse.Buttons == LeftButtonOnly) {
             HidePointer();
-            // The command areas' pixels are half the mouse's horizontal count.
-            TakeClick(state, CommandAreas, mouse.Horizontal / 2.0, mouse.Vertical);
-            return;
+            TakeClick(state, CommandAreas, mouse);
+            return CommandWait::Key;
         }
         if (mouse.Buttons == RightButtonOnly) ShowExitBox();
         state.CommandKey = ReadKey();
-        if (!state.CommandKey.empty()) return;
+        if (!state.CommandKey.empty()) return CommandWait::Key;
     }
 }
 
@@ -74,7 +88,7 @@ std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas) {
         state.CommandKey = ReadKeyWithoutWheel();
         if (!state.CommandKey.empty()) break;
         if (mouse.Buttons == LeftButtonOnly) {
-            TakeClick(state, areas, mouse.Horizontal, mouse.Vertical);
+            TakeClick(state, areas, mouse);
             break;
         }
         if (mouse.Buttons == RightButtonOnly) {
@@ -85,5 +99,8 @@ std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas) {
     HidePointer();
     // A click beside the three choices leaves the answer to the keyboard.
     if (state.CommandKey.empty()) state.CommandKey = WaitForKeyboard();
-    return UpperCaseKey(state.CommandKey);
+    const std::string answer = UpperCaseKey(state.CommandKey);
+    // Only an answer is held for a click on no button in the next turn.
+    if (!IsAnswer(areas, answer)) state.CommandKey.clear();
+    return answer;
 }

@@ -4,13 +4,19 @@
 #include <span>
 #include <string>
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 #include "display/panel_layout.h"
 
+// What a turn of the command loop is given.
+enum class CommandWait {
+    Key,          // in CommandKey, for DispatchCommand
+    DroppedFile,  // waiting to be taken (TakeDroppedFile)
+};
 // Sets CommandKey; the right button alone goes to the exit box.
-void WaitForCommand(EditorState& state);
-void DispatchCommand(EditorState& state);
-// Answer to a three-choice question, upper-cased; CommandKey keeps the key.
+CommandWait WaitForCommand(EditorState& state);
+// Answer to a three-choice question, upper-cased. CommandKey keeps the key
+// when it answers (a click on no button in the next turn repeats it), and is
+// empty after any other.
 std::string ChoicePrompt(EditorState& state, std::span<const ClickArea> areas);
 // The key with the letters a to z changed to A to Z; nothing else changes.
 std::string UpperCaseKey(std::string key);

@@ -6,15 +6,17 @@
 #include "app/color_look.h"
 #include "app/command_input.h"
 #include "app/endings.h"
+#include "app/load_color_file.h"
 #include "app/loaded_message.h"
 #include "app/qen.h"
+#include "app/save_color.h"
+#include "app/show_panel.h"
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
 #include "colors/color_history.h"
 #include "colors/include_files.h"
 #include "colors/save_names.h"
-#include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/key_texts.h"
 #include "platform/line_entry.h"
@@ -27,7 +29,6 @@ namespace {
 constexpr int DialogTextColor = 8;
 // Light, so the hint never reads as typed.
 constexpr int HintColor = 15;
-const std::string MapDialect = "ZOL";
 const std::string MacroNameMessage = "That name is a macro in the file.";
 
 // The clash question with N shown as the default; the key itself is not shown.
@@ -58,14 +59,14 @@ std::string SaveOutcomeMessage(AppendOutcome outcome, const std::string& name,
 
 // The name the save would write, or a refusal: a name the ray tracer cannot
 // take, or one the output file gives a macro.
-std::string NameRefusal(const EditorState& state, const std::string& name) {
+std::string NameRefusal(EditorState& state, const std::string& name) {
     const NameCheck check = CheckSavedName(name);
     if (check != NameCheck::Usable) {
         return RefusalMessage(check);
     }
     const std::string& outputFile = state.OutputFileName;
     const std::optional<OutputStyle> style =
-        StyleOfOutput(outputFile, FolderOpener(outputFile, state.LibraryFolders));
+        StyleOfOutput(outputFile, state.Styles, FolderOpener(outputFile, state.LibraryFolders));
     return style && NamesMacro(*style, name) ? MacroNameMessage : std::string();
 }
 
@@ -74,12 +75,6 @@ std::string NameRefusal(const EditorState& state, const std::string& name) {
 void TakeLoadedFile(EditorState& state) {
     ClearHistory(state.History);
     if (TakeLookOfFile(state)) ShowLook(state);
-}
-
-// Loads the file the user names.
-LoadShown LoadNamedInputFile(EditorState& state) {
-    // Two blanks never open, so the input-file prompt comes up at once.
-    return LoadInputFile(state, "  ");
 }
 
 // A file name typed at the message line's prompt. The list of matching
@@ -95,34 +90,34 @@ FileNameEntry FileNamePrompt() {
 
 // False when Esc on an empty entry kept the output file as it was.
 bool AskOutputFile(EditorState& state) {
-    state.ButtonState[FilesButton] = -1;
+    state.Pressed.set(FilesButton);
     ShowPrompt("Output file:", 20);
     FileNameEntry how = FileNamePrompt();
     how.Esc = EscInEntry::LeavesWhenEmpty;
-    const std::string typed = ReadFileName(how);
+    const std::optional<std::string> typed = ReadFileName(how);
     ClearMessage(MessageRow);
-    if (typed == EscKey) return false;
-    state.OutputFileName = typed;
+    if (!typed) return false;
+    state.OutputFileName = *typed;
     return true;
 }
 
 // The name as typed, asked again after each refusal with what was typed in
 // the entry. The refusal stands until a key; Esc then, or in the entry,
-// gives the text Esc: no save.
-std::string AskColorName(const EditorState& state) {
+// gives nothing: no save.
+std::optional<std::string> AskColorName(EditorState& state) {
     ShowPrompt("Color name:", 20);
-    std::string typed = ReadLine();
+    std::optional<std::string> typed = ReadLine();
     for (;;) {
-        const std::string refusal = NameRefusal(state, SavedName(typed));
+        const std::string refusal = NameRefusal(state, SavedName(*typed));
         if (refusal.empty()) return typed;
         BuzzSound();
         ClearMessage(MessageRow);
         ShowMessage(MessageRow, refusal);
-        if (WaitForKeyboard() == EscKey) return std::string(EscKey);
+        if (WaitForKeyboard() == EscKey) return std::nullopt;
         ClearMessage(MessageRow);
         ShowPrompt("Color name:", 20);
-        typed = ReadLine(EscInEntry::Leaves, typed);
-        if (typed == EscKey) return typed;
+        typed = ReadLine(EscInEntry::Leaves, *typed);
+        if (!typed) return typed;
     }
 }
 
@@ -134,29 +129,53 @@ std::string DefaultNameHint(const EditorState& state) {
     return NameExists(name) ? "(can't read " + name + ")" : "(no " + name + " here)";
 }
 
-}  // namespace
+// What stands for the loaded table while another file is tried.
+struct LoadedFile {
+    std::string Name;
+    int Count = 0;
+    int Current = 0;
+};
 
-LoadShown LoadInputFile(EditorState& state, const std::string& fileName) {
-    const std::string loaded = state.InputFileName;
-    const int count = state.ColorCount;
-    const int current = state.CurrentIndex;
-    state.InputFileName = fileName;
+LoadedFile LeaveLoadedFile(EditorState& state) {
+    LoadedFile loaded{state.InputFileName, state.ColorCount, state.CurrentIndex};
     state.ColorCount = 0;
     state.CurrentIndex = 0;
     state.MessageText.clear();
+    return loaded;
+}
+
+// Loads InputFileName, asking for another name while it cannot be opened.
+LoadShown LoadInputFileSet(EditorState& state, const LoadedFile& loaded) {
     const LoadOutcome outcome = ReadColorFile(state);
     ClearMessage(MessageRow);
     if (outcome != LoadOutcome::Loaded) {
         // The table is as it was: so is what stands for it.
-        state.InputFileName = loaded;
-        state.ColorCount = count;
-        state.CurrentIndex = current;
+        state.InputFileName = loaded.Name;
+        state.ColorCount = loaded.Count;
+        state.CurrentIndex = loaded.Current;
         BuzzSound();
         return {false, LoadFailureMessage(outcome)};
     }
     TakeLoadedFile(state);
     // A note the reader leaves wins: it tells of colours not loaded.
     return {true, state.MessageText.empty() ? LoadedFileMessage(state.InputFileName) : state.MessageText};
+}
+
+// Files, Input and Both: the name comes from the input-file prompt.
+LoadShown LoadAskedInputFile(EditorState& state) {
+    const LoadedFile loaded = LeaveLoadedFile(state);
+    // Not the default name: the prompt gives no hint while editing.
+    state.InputFileName.clear();
+    InputFilePrompt(state);
+    return LoadInputFileSet(state, loaded);
+}
+
+}  // namespace
+
+LoadShown LoadInputFile(EditorState& state, const std::string& fileName) {
+    const LoadedFile loaded = LeaveLoadedFile(state);
+    state.InputFileName = fileName;
+    return LoadInputFileSet(state, loaded);
 }
 
 std::string LoadDroppedFile(EditorState& state, const std::string& fileName) {
@@ -176,66 +195,71 @@ std::string LoadDroppedFile(EditorState& state, const std::string& fileName) {
                                              : LoadFailureMessage(outcome);
 }
 
+void DroppedFileCommand(EditorState& state) {
+    ClearMessage(MessageRow);
+    state.MessageText = LoadDroppedFile(state, TakeDroppedFile());
+    ShowFilesInTitle(state);
+}
+
 void SaveDialog(EditorState& state) {
     ClearMessage(MessageRow);
     // A declaration line would spoil a palette map for the programs that read it.
-    if (DialectForFileName(state.OutputFileName) == MapDialect) {
+    if (DialectForFileName(state.OutputFileName) == FileDialect::PaletteMap) {
         BuzzSound();
         state.MessageText = "Can't save into a map file!";
         return;
     }
     const std::string remembered = state.MessageText;
-    state.ButtonState[SaveButton] = -1;
+    state.Pressed.set(SaveButton);
     state.MessageText.clear();
-    RedrawPanel(state);
+    ShowPanel(state);
 
-    const std::string typed = AskColorName(state);
-    if (typed == EscKey) {
+    const std::optional<std::string> typed = AskColorName(state);
+    if (!typed) {
         ClearMessage(MessageRow);
         state.MessageText = remembered;
         return;
     }
-    std::string name = SavedName(typed);
+    std::string name = SavedName(*typed);
     const bool clash = FindColorName(state.Table, state.ColorCount, name) != 0;
     const std::string answer = clash ? AskOverClash() : "Y";
     if (UpperCaseKey(answer) != "Y") return;
 
     ClearMessage(MessageRow);
     ShowPrompt("Comment: ", 10);
-    const std::string comment = ReadLine();
+    // Esc only erases here: the entry always ends with a text.
+    const std::string comment = ReadLine().value_or("");
     const AppendOutcome outcome = AppendColor(state, name, state.Color, " // " + comment);
     ClearMessage(MessageRow);
     state.MessageText = SaveOutcomeMessage(outcome, name, remembered);
 }
 
 void FilesDialog(EditorState& state) {
-    state.ButtonState[FilesButton] = -1;
+    state.Pressed.set(FilesButton);
     const std::string remembered = state.MessageText;
     state.MessageText = "[I]nput or [O]utput or [B]oth?";
     ClearMessage(MessageRow);
-    RedrawPanel(state);
+    ShowPanel(state);
 
     const std::string answer = ChoicePrompt(state, FilesQuestionAreas);
     std::string shownAfter;
     if (answer == "I") {
-        shownAfter = LoadNamedInputFile(state).Message;
+        shownAfter = LoadAskedInputFile(state).Message;
     } else if (answer == "O") {
         if (!AskOutputFile(state)) shownAfter = remembered;
     } else if (answer == "B") {
-        const LoadShown shown = LoadNamedInputFile(state);
+        const LoadShown shown = LoadAskedInputFile(state);
         shownAfter = shown.Message;
         if (shown.Loaded) state.OutputFileName = state.InputFileName;
     } else {
-        // A cancel must not leave Esc behind to end the program.
-        state.CommandKey.clear();
         shownAfter = remembered;
     }
 
     ShowFilesInTitle(state);
     state.MessageText.clear();
-    RedrawPanel(state);
+    ShowPanel(state);
     state.MessageText = shownAfter;
-    RedrawPanel(state);
+    ShowPanel(state);
 }
 
 LoadOutcome ReadColorFile(EditorState& state) {
@@ -249,7 +273,6 @@ LoadOutcome ReadColorFile(EditorState& state) {
 
 void InputFilePrompt(EditorState& state) {
     SetTextColor(DialogTextColor);
-    CloseRead();
     const std::string hint = DefaultNameHint(state);
     ShowPrompt("Input file:", 20);
     FileNameEntry how = FileNamePrompt();
@@ -257,8 +280,9 @@ void InputFilePrompt(EditorState& state) {
     how.Esc = EscInEntry::LeavesWhenEmpty;
     how.Hint = hint;
     how.HintColour = HintColor;
-    state.InputFileName = ReadFileName(how);
-    if (state.InputFileName == EscKey) ShowExitBox();
+    const std::optional<std::string> typed = ReadFileName(how);
+    if (!typed) ShowExitBox();
+    state.InputFileName = *typed;
     state.ColorCount = 0;
     state.CurrentIndex = 0;
     ClearMessage(MessageRow);

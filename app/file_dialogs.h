@@ -4,7 +4,7 @@
 #include <string>
 
 #include "colors/color_file_reader.h"
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 // Save the EditColor under a typed name and comment.
 void SaveDialog(EditorState& state);
@@ -24,6 +24,9 @@ LoadShown LoadInputFile(EditorState& state, const std::string& fileName);
 // a device), like a file that cannot be loaded, leaves everything as it was
 // but for the message, with the buzz. Returns the message to show.
 std::string LoadDroppedFile(EditorState& state, const std::string& fileName);
+// The turn of a file dropped on the window: opened as Files, Both opens a
+// typed name; one that cannot be loaded changes nothing but the message.
+void DroppedFileCommand(EditorState& state);
 // LoadColorFile of InputFileName; while the file cannot be opened the
 // input-file prompt asks for another name (or ends the program). Returns
 // how the last load went: loaded, or failed part-way.

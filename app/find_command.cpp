@@ -1,11 +1,10 @@
 #include "app/find_command.h"
 
 #include "app/navigation.h"
+#include "app/show_panel.h"
 #include "colors/blanks.h"
 #include "colors/name_search.h"
-#include "display/main_screen.h"
 #include "display/message_line.h"
-#include "platform/key_texts.h"
 #include "platform/line_entry.h"
 #include "platform/sounds.h"
 
@@ -31,15 +30,15 @@ void FindCommand(EditorState& state) {
     ClearMessage(MessageRow);
     const std::string remembered = state.MessageText;
     state.MessageText.clear();
-    RedrawPanel(state);
+    ShowPanel(state);
 
     ShowPrompt("Find: ", 20);
-    const std::string typed = ReadLine(EscInEntry::Leaves);
+    const std::optional<std::string> typed = ReadLine(EscInEntry::Leaves);
     ClearMessage(MessageRow);
     // No name starts or ends with a blank: blanks there are slips of the hand.
-    const std::string_view text = WithoutBlanksAtEnds(typed);
+    const std::string_view text = typed ? WithoutBlanksAtEnds(*typed) : std::string_view();
     // Esc, or Enter on nothing typed: as it was.
-    if (typed == EscKey || text.empty()) {
+    if (text.empty()) {
         state.MessageText = remembered;
         return;
     }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 void FindCommand(EditorState& state);
 // Asks as FindCommand does while nothing has been looked for.

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "display/main_screen.h"
+#include "app/show_panel.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ void ShowRow(EditorState& state, int row, ButtonId pressed) {
     state.CurrentIndex = row;
     LoadEditColor(state);
     state.MessageText = CurrentName(state);
-    state.ButtonState[pressed] = -1;
-    RedrawPanel(state);
+    state.Pressed.set(pressed);
+    ShowPanel(state);
 }
 
 void FirstColorCommand(EditorState& state) { MoveToRow(state, 1, PreviousButton); }
@@ -67,13 +68,13 @@ void PreviousColorCommand(EditorState& state) {
         LoadEditColor(state);
         state.MessageText = CurrentName(state);
     }
-    state.ButtonState[PreviousButton] = -1;
-    RedrawPanel(state);
+    state.Pressed.set(PreviousButton);
+    ShowPanel(state);
 }
 
 void PreviewCommand(EditorState& state) {
-    state.ButtonState[PreviewButton] = -1;
-    RedrawPanel(state);
+    state.Pressed.set(PreviewButton);
+    ShowPanel(state);
     // The picture changes through its palette entries alone.
     state.PreviewColor = state.Color;
     BuildShadeRamp(state.Color.Red, state.Color.Green, state.Color.Blue, state.Look);

@@ -2,18 +2,22 @@
 
 #include <memory>
 
+#include "app/caps_watch.h"
 #include "app/color_look.h"
 #include "app/command_input.h"
+#include "app/command_table.h"
 #include "app/endings.h"
 #include "app/file_dialogs.h"
+#include "app/loaded_message.h"
 #include "app/navigation.h"
+#include "app/show_panel.h"
 #include "app/window_title.h"
 #include "colors/color_file_reader.h"
 #include "colors/include_files.h"
-#include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 #include "platform/key_texts.h"
 #include "platform/screen_services.h"
 #include "platform/sounds.h"
@@ -29,7 +33,7 @@ void LoadFirstFile(EditorState& state) {
     for (;;) {
         SetUpScreen();
         DrawPreviewFrame();
-        RedrawPanel(state);
+        ShowPanel(state);
         const LoadOutcome outcome = ReadColorFile(state);
         if (outcome == LoadOutcome::Loaded && state.ColorCount != 0) return;
         ShowMessage(MessageRow, outcome == LoadOutcome::Loaded ? "Sorry: No colors found in file."
@@ -52,10 +56,7 @@ void PrepareEditing(EditorState& state) {
     DrawPreviewPicture(state.Picture);
     ClearMessage(MessageRow);
 
-    SetTextColor(8);
-    MoveCursor(24, 9);
-    PrintText("[F]=Files", false);
-    SetTextColor(7);
+    PrintFilesLabel();
 
     LoadEditColor(state);
     state.MessageText = loadNote.empty() ? std::string(RowName(state.Table, state.CurrentIndex)) : loadNote;
@@ -92,13 +93,15 @@ void RunQen(EditorState& state) {
     for (;;) {
         // Every step, load and save moves the row or the count.
         ShowFilesInTitle(state);
-        RedrawPanel(state);
+        ShowPanel(state);
         DiscardWaitingKeys();
         UpdateCapsIndicator(state.Caps);
         ShowPointer();
-        WaitForCommand(state);
-        DispatchCommand(state);
-        if (state.CommandKey == EscKey) ShowExitBox();
+        if (WaitForCommand(state) == CommandWait::DroppedFile) {
+            DroppedFileCommand(state);
+        } else {
+            DispatchCommand(state);
+        }
     }
 }
 

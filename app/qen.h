@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 // The colour file when nothing names one.
 inline constexpr std::string_view DefaultFileName = "COLORS.DAT";

@@ -2,7 +2,7 @@
 // before its latest change, and forward again. The row shown stays.
 #pragma once
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 void UndoCommand(EditorState& state);
 void RedoCommand(EditorState& state);

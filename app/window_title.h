@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 // "QEN - FILE ROW/COUNT - as rendered", with " -> OUTPUT" after the count
 // when saves go to another file, and " - filter 0.90 transmit 0.30" at the

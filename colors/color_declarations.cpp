@@ -356,15 +356,16 @@ DeclarationsRead ScanDeclarations(std::string_view bytes, const IncludeOpener& o
     return ReadBytes(bytes, nullptr, opener);
 }
 
-DeclarationsRead ReadChannelDeclarations(ColorTable* table, const IncludeOpener& opener) {
+DeclarationsRead ReadChannelDeclarations(InputChannel& channel, ColorTable* table, const IncludeOpener& opener) {
     const std::unique_ptr<FileReader> reader = NewReader(table, opener);
     reader->Room = RoomFromNow();
     auto source = std::make_unique<Source>();
-    StartChannelScanner(source->Scanner, EditorInput());
+    StartChannelScanner(source->Scanner, channel);
     return ReadFrom(*reader, *source);
 }
 
-DeclarationsRead ReadChannelDeclarationsAfter(const DeclarationsRead& before, const IncludeOpener& opener) {
+DeclarationsRead ReadChannelDeclarationsAfter(InputChannel& channel, const DeclarationsRead& before,
+                                              const IncludeOpener& opener) {
     const std::unique_ptr<FileReader> reader = NewReader(nullptr, opener);
     reader->Room = RoomFromNow();
     DeclarationsRead& result = reader->Result;
@@ -373,7 +374,7 @@ DeclarationsRead ReadChannelDeclarationsAfter(const DeclarationsRead& before, co
     result.LineEnd = before.LineEnd;
     result.MacroNames = before.MacroNames;
     auto source = std::make_unique<Source>();
-    StartChannelScanner(source->Scanner, EditorInput(), before.Bytes);
+    StartChannelScanner(source->Scanner, channel, before.Bytes);
     DeclarationsRead read = ReadFrom(*reader, *source);
     read.EndsWithLineEnd = read.Bytes == before.Bytes ? before.EndsWithLineEnd : read.EndsWithLineEnd;
     return read;

@@ -77,16 +77,17 @@ struct DeclarationsRead {
 DeclarationsRead ReadDeclarations(std::string_view bytes, ColorTable& table, const IncludeOpener& opener = {});
 // The same without keeping the colours: only the counts and the style.
 DeclarationsRead ScanDeclarations(std::string_view bytes, const IncludeOpener& opener = {});
-// The same for the bytes left on the editor's open input channel, read a
+// The same for the bytes left on the open input channel, read a
 // bounded piece at a time; the table may be null. Stops once the memory a
 // load may take (RoomFromNow) is used up.
-DeclarationsRead ReadChannelDeclarations(ColorTable* table, const IncludeOpener& opener = {});
+DeclarationsRead ReadChannelDeclarations(InputChannel& channel, ColorTable* table, const IncludeOpener& opener = {});
 // The bytes left on the channel are those added at `before.Bytes` to a file
 // that read as `before`, which ended at a line end outside any comment or
 // macro: what the whole file reads as, but for the colours counted (and for
 // declarations of those bytes that name a value of the file before them,
 // which are not evaluated).
-DeclarationsRead ReadChannelDeclarationsAfter(const DeclarationsRead& before, const IncludeOpener& opener);
+DeclarationsRead ReadChannelDeclarationsAfter(InputChannel& channel, const DeclarationsRead& before,
+                                              const IncludeOpener& opener);
 
 // Whether a declaration added at the end keeps the file's style with ";":
 // as its last colour declaration, else as its last declaration, else yes.

@@ -5,38 +5,29 @@
 #include <utility>
 
 #include "colors/color_declarations.h"
-#include "colors/color_file_writer.h"
-#include "colors/include_files.h"
-#include "platform/file_stamp.h"
 #include "platform/memory_room.h"
 #include "platform/text_files.h"
-#include "platform/utf8_text.h"
 
 namespace {
 
-const std::string DeclarationDialect = "QEN";
-
 // The memory a map load may take is looked at once every so many pieces.
 constexpr int PiecesPerRoomCheck = 16;
-
-// The message line's cells, which a load's note must fit.
-constexpr std::size_t NoteCells = 34;
 
 ColorsRead FromDeclarations(DeclarationsRead read) {
     const int colors = read.Colors;
     return {colors, std::move(read)};
 }
 
-ColorsRead ReadChannelMapLines(ColorTable& table) {
+ColorsRead ReadChannelMapLines(InputChannel& channel, ColorTable& table) {
     const MemoryRoom room = RoomFromNow();
     MapLineReader reader;
     ColorsRead read;
     DeclarationsRead& found = read.Declarations;
     int untilCheck = PiecesPerRoomCheck;
-    for (std::string_view piece = BufferedBytes(); !piece.empty(); piece = BufferedBytes()) {
+    for (std::string_view piece = BufferedBytes(channel); !piece.empty(); piece = BufferedBytes(channel)) {
         FeedMapBytes(reader, piece, table);
         found.Bytes += piece.size();
-        SkipBytes(piece.size());
+        SkipBytes(channel, piece.size());
         if (--untilCheck == 0 && !WithinRoom(room)) {
             found.OutOfMemory = true;
             return read;
@@ -45,72 +36,15 @@ ColorsRead ReadChannelMapLines(ColorTable& table) {
     }
     read.Colors = FinishMapLines(reader, table);
     found.Colors = read.Colors;
-    found.ReadFailed = ReadFailed();
+    found.ReadFailed = ReadFailed(channel);
     return read;
-}
-
-// A count as a note shows it: more digits would not fit.
-std::string CountText(long long count) { return count > 99999999 ? "many" : std::to_string(count); }
-
-std::string TroubleWords(IncludeTrouble trouble) {
-    switch (trouble) {
-        case IncludeTrouble::NotFound: return " not found";
-        case IncludeTrouble::Cycle: return " includes itself";
-        case IncludeTrouble::TooDeep: return " nests too deep";
-        case IncludeTrouble::ReadFailed: return " unreadable";
-        case IncludeTrouble::None: break;
-    }
-    return {};
-}
-
-// The include's name cut at its start, "..." for the cut, to leave room.
-std::string FittedName(const std::string& name, std::size_t room) {
-    std::u32string characters = DecodeText(name);
-    if (characters.size() > room) {
-        const std::size_t kept = room > 3 ? room - 3 : 0;
-        characters = U"..." + characters.substr(characters.size() - kept);
-    }
-    return EncodeUtf8(characters);
-}
-
-// What the editor held above the new count stays there, as after any read.
-void KeepRowsAbove(ColorTable& fresh, ColorTable& old, int count) {
-    for (int row = count + 1; row <= RowCount(old); ++row) {
-        StoreRowTexts(fresh, row, TableRowTexts(old, row));
-    }
-}
-
-LoadOutcome ReadIntoFreshTable(EditorState& state, const std::string& dialect) {
-    // Large; only taken when the whole file has been read.
-    auto fresh = std::make_unique<ColorTable>();
-    const ColorsRead read =
-        ReadChannelColors(*fresh, dialect, FolderOpener(state.InputFileName, state.LibraryFolders));
-    if (read.Declarations.OutOfMemory) {
-        return LoadOutcome::OutOfMemory;
-    }
-    if (read.Declarations.ReadFailed) {
-        return LoadOutcome::ReadFailed;
-    }
-    if (dialect == DeclarationDialect) {
-        RememberFileStyle(state.InputFileName, read.Declarations);
-    }
-    KeepRowsAbove(*fresh, state.Table, read.Colors);
-    state.Table = std::move(*fresh);
-    fresh.reset();
-    IndexNames(state.Table, read.Colors);
-    state.FileDialect = dialect;
-    state.ColorCount = read.Colors;
-    state.CurrentIndex = 1;
-    // No note of an earlier load stays.
-    state.MessageText = LoadNote(read.Declarations);
-    return LoadOutcome::Loaded;
 }
 
 }  // namespace
 
-ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::string& dialect,
+ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dialect,
                       const IncludeOpener& opener) {
-    if (dialect != DeclarationDialect) {
+    if (dialect == FileDialect::PaletteMap) {
         ColorsRead read;
         read.Colors = ReadMapLines(bytes, table);
         read.Declarations.Colors = read.Colors;
@@ -120,53 +54,34 @@ ColorsRead ReadColors(std::string_view bytes, ColorTable& table, const std::stri
     return FromDeclarations(ReadDeclarations(bytes, table, opener));
 }
 
-ColorsRead ReadChannelColors(ColorTable& table, const std::string& dialect, const IncludeOpener& opener) {
-    if (dialect != DeclarationDialect) {
-        return ReadChannelMapLines(table);
+ColorsRead ReadChannelColors(InputChannel& channel, ColorTable& table, FileDialect dialect,
+                             const IncludeOpener& opener) {
+    if (dialect == FileDialect::PaletteMap) {
+        return ReadChannelMapLines(channel, table);
     }
-    return FromDeclarations(ReadChannelDeclarations(&table, opener));
+    return FromDeclarations(ReadChannelDeclarations(channel, &table, opener));
 }
 
-std::string LoadNote(const DeclarationsRead& read) {
-    if (read.Trouble == IncludeTrouble::None) {
-        return UnreadableMessage(read.Unreadable);
+FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener) {
+    FileColors file;
+    InputChannel channel;
+    if (!OpenRead(channel, fileName)) {
+        return file;
     }
-    const long long unread = static_cast<long long>(read.Unreadable) + read.NeedIncludes;
-    const std::string after = TroubleWords(read.Trouble) + (unread > 0 ? ": " + CountText(unread) + " unread" : "");
-    return FittedName(read.TroubleName, NoteCells - after.size()) + after;
-}
-
-std::string UnreadableMessage(int count) {
-    if (count <= 0) {
-        return {};
-    }
-    // More digits would run past the part of row 12 that is cleared.
-    if (count > 99999999) {
-        return "Many colors could not be read.";
-    }
-    return std::to_string(count) + (count == 1 ? " color" : " colors") + " could not be read.";
-}
-
-LoadOutcome LoadColorFile(EditorState& state) {
-    if (!OpenRead(state.InputFileName)) {
-        return LoadOutcome::NotOpened;
-    }
-    state.LastInputFile = state.InputFileName;
-    LoadOutcome outcome = LoadOutcome::OutOfMemory;
+    file.Dialect = DialectForFileName(fileName);
     // Where the system refuses memory outright, the load fails the same way.
     try {
-        outcome = ReadIntoFreshTable(state, DialectForFileName(state.InputFileName));
+        // Large; kept only when the whole file has been read.
+        file.Table = std::make_unique<ColorTable>();
+        file.Read = ReadChannelColors(channel, *file.Table, file.Dialect, opener);
+        file.Outcome = file.Read.Declarations.OutOfMemory ? LoadOutcome::OutOfMemory
+                       : file.Read.Declarations.ReadFailed ? LoadOutcome::ReadFailed
+                                                           : LoadOutcome::Loaded;
     } catch (const std::bad_alloc&) {
-        outcome = LoadOutcome::OutOfMemory;
+        file.Outcome = LoadOutcome::OutOfMemory;
     }
-    CloseRead();
-    return outcome;
+    if (file.Outcome != LoadOutcome::Loaded) file.Table.reset();
+    CloseRead(channel);
+    return file;
 }
 
-std::string LoadFailureMessage(LoadOutcome outcome) {
-    switch (outcome) {
-        case LoadOutcome::OutOfMemory: return "Not enough memory for that file.";
-        case LoadOutcome::ReadFailed: return "Can't read that file!";
-        default: return {};
-    }
-}

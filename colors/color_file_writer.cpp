@@ -3,26 +3,12 @@
 #include <new>
 #include <optional>
 
-#include "colors/blanks.h"
 #include "colors/color_declarations.h"
 #include "colors/color_table.h"
-#include "colors/include_files.h"
 #include "platform/file_stamp.h"
-#include "platform/sounds.h"
 #include "platform/text_files.h"
 
 namespace {
-
-// What the editor last read of a file, or wrote to it: the file's stamp
-// then, its last bytes and what its declarations were.
-struct RememberedStyle {
-    std::string Name;
-    FileStamp Stamp;
-    std::string Tail;
-    DeclarationsRead Read;
-};
-
-std::optional<RememberedStyle> LastStyle;
 
 // The bytes before the end a later look compares, to know the file only grew.
 constexpr std::size_t TailBytes = 4096;
@@ -36,21 +22,21 @@ std::string StoredComponent(float value) {
 
 std::string StoredPart(float value) { return value == 0.0f ? std::string() : StoredComponent(value); }
 
-void Remember(const std::string& fileName, const std::optional<FileStamp>& stamp, const DeclarationsRead& read) {
-    LastStyle.reset();
+void Remember(StyleMemory& memory, const std::string& fileName, const std::optional<FileStamp>& stamp, const DeclarationsRead& read) {
+    memory.reset();
     if (!stamp || std::uint64_t(stamp->Size) != read.Bytes) return;
     const std::uint64_t tail = std::min<std::uint64_t>(read.Bytes, TailBytes);
     RememberedStyle remembered{fileName, *stamp, {}, read};
     if (ReadBytesAt(fileName, read.Bytes - tail, std::size_t(tail), remembered.Tail)) {
-        LastStyle = std::move(remembered);
+        memory = std::move(remembered);
     }
 }
 
 // The file is the one remembered, with bytes added after the ones read:
 // it need only be read from there on.
-bool OnlyGrown(const std::string& fileName, const FileStamp& stamp) {
-    if (!LastStyle || LastStyle->Name != fileName) return false;
-    const RememberedStyle& last = *LastStyle;
+bool OnlyGrown(const StyleMemory& memory, const std::string& fileName, const FileStamp& stamp) {
+    if (!memory || memory->Name != fileName) return false;
+    const RememberedStyle& last = *memory;
     const DeclarationsRead& read = last.Read;
     if (stamp.Device != last.Stamp.Device || stamp.Inode != last.Stamp.Inode ||
         std::uint64_t(stamp.Size) <= read.Bytes) {
@@ -62,43 +48,23 @@ bool OnlyGrown(const std::string& fileName, const FileStamp& stamp) {
 }
 
 // The file's declarations, read whole or from where the editor last read.
-std::optional<DeclarationsRead> ReadStyle(const std::string& fileName, const FileStamp& stamp,
+std::optional<DeclarationsRead> ReadStyle(const StyleMemory& memory, const std::string& fileName, const FileStamp& stamp,
                                           const IncludeOpener& opener) {
-    const bool grown = OnlyGrown(fileName, stamp);
-    if (!(grown ? OpenReadFrom(fileName, LastStyle->Read.Bytes) : OpenRead(fileName))) {
+    const bool grown = OnlyGrown(memory, fileName, stamp);
+    InputChannel channel;
+    if (!(grown ? OpenReadFrom(channel, fileName, memory->Read.Bytes) : OpenRead(channel, fileName))) {
         return DeclarationsRead{};
     }
     DeclarationsRead read;
     try {
-        read = grown ? ReadChannelDeclarationsAfter(LastStyle->Read, opener) : ReadChannelDeclarations(nullptr, opener);
+        read = grown ? ReadChannelDeclarationsAfter(channel, memory->Read, opener)
+                     : ReadChannelDeclarations(channel, nullptr, opener);
     } catch (const std::bad_alloc&) {
         read.OutOfMemory = true;
     }
-    CloseRead();
+    CloseRead(channel);
     if (read.OutOfMemory) return std::nullopt;
     return read;
-}
-
-AppendResult WriteDeclaration(const std::string& fileName, const std::string& line, const std::string& lineEnd) {
-    if (!OpenAppend(fileName)) {
-        return AppendResult::Failed;
-    }
-    WriteText(line);
-    return CloseAppend(lineEnd);
-}
-
-// Why the line cannot go into a file of that style under that name.
-std::optional<AppendOutcome> Refusal(const OutputStyle& style, const std::string& name) {
-    if (style.EndsInComment) {
-        return AppendOutcome::InsideComment;
-    }
-    if (style.EndsInMacro) {
-        return AppendOutcome::InsideMacro;
-    }
-    if (NamesMacro(style, name)) {
-        return AppendOutcome::MacroName;
-    }
-    return std::nullopt;
 }
 
 AppendOutcome Written(AppendResult result) {
@@ -122,62 +88,58 @@ DeclarationsRead WithSavedLine(DeclarationsRead read, std::uint64_t bytes, bool 
 
 }  // namespace
 
-void RememberFileStyle(const std::string& fileName, const DeclarationsRead& read) {
-    Remember(fileName, StampOfFile(fileName), read);
+void RememberFileStyle(StyleMemory& memory, const std::string& fileName, const DeclarationsRead& read) {
+    Remember(memory, fileName, StampOfFile(fileName), read);
 }
 
-std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, const IncludeOpener& opener) {
+std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, StyleMemory& memory,
+                                         const IncludeOpener& opener) {
     const std::optional<FileStamp> stamp = StampOfFile(fileName);
-    if (stamp && LastStyle && LastStyle->Name == fileName && LastStyle->Stamp == *stamp) {
-        return StyleOf(LastStyle->Read);
+    if (stamp && memory && memory->Name == fileName && memory->Stamp == *stamp) {
+        return StyleOf(memory->Read);
     }
     // Only a regular file has an end to read to (not so /dev/zero).
     if (!stamp) {
         return OutputStyle{};
     }
-    const std::optional<DeclarationsRead> read = ReadStyle(fileName, *stamp, opener);
+    const std::optional<DeclarationsRead> read = ReadStyle(memory, fileName, *stamp, opener);
     if (!read) {
         return std::nullopt;
     }
-    RememberFileStyle(fileName, *read);
+    RememberFileStyle(memory, fileName, *read);
     return StyleOf(*read);
 }
 
-AppendOutcome AppendColor(EditorState& state, std::string& name, const EditColor& color,
-                          const std::string& comment) {
-    RemoveLeadingBlanks(name);
-    if (name.empty()) {
-        return AppendOutcome::EmptyName;
+std::optional<AppendOutcome> Refusal(const OutputStyle& style, const std::string& name) {
+    if (style.EndsInComment) {
+        return AppendOutcome::InsideComment;
     }
-    const std::string& fileName = state.OutputFileName;
-    const std::optional<OutputStyle> style =
-        StyleOfOutput(fileName, FolderOpener(fileName, state.LibraryFolders));
-    if (!style) {
-        BuzzSound();
-        return AppendOutcome::OutOfMemory;
+    if (style.EndsInMacro) {
+        return AppendOutcome::InsideMacro;
     }
-    std::optional<AppendOutcome> outcome = Refusal(*style, name);
-    if (!outcome) {
-        const std::string line = DeclarationLine(name, color, comment, style->Semicolon, style->LineEnd);
-        outcome = Written(WriteDeclaration(fileName, line, style->LineEnd));
+    if (NamesMacro(style, name)) {
+        return AppendOutcome::MacroName;
     }
-    if (*outcome != AppendOutcome::Appended) {
-        BuzzSound();
-        return *outcome;
+    return std::nullopt;
+}
+
+AppendOutcome AppendLine(const std::string& fileName, const std::string& line, const OutputStyle& style,
+                         StyleMemory& memory) {
+    const AppendOutcome outcome = Written(AppendText(fileName, line, style.LineEnd));
+    if (outcome != AppendOutcome::Appended) {
+        return outcome;
     }
     // The new last declaration keeps the style, so the file needs no new read.
     const std::optional<FileStamp> stamp = StampOfFile(fileName);
-    if (LastStyle && LastStyle->Name == fileName && stamp) {
-        Remember(fileName, stamp, WithSavedLine(LastStyle->Read, std::uint64_t(stamp->Size), style->Semicolon));
+    if (memory && memory->Name == fileName && stamp) {
+        Remember(memory, fileName, stamp, WithSavedLine(memory->Read, std::uint64_t(stamp->Size), style.Semicolon));
     } else {
-        LastStyle.reset();
+        memory.reset();
     }
-    ChirpSound();
-    const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
-    StoreRow(state.Table, count,
-             {name, StoredComponent(color.Red), StoredComponent(color.Green), StoredComponent(color.Blue),
-              StoredPart(color.Filter), StoredPart(color.Transmit)});
-    state.ColorCount = count;
-    state.CurrentIndex = count;
-    return AppendOutcome::Appended;
+    return outcome;
+}
+
+ColorRecord SavedRow(const std::string& name, const EditColor& color) {
+    return {name, StoredComponent(color.Red), StoredComponent(color.Green), StoredComponent(color.Blue),
+            StoredPart(color.Filter), StoredPart(color.Transmit)};
 }

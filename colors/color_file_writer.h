@@ -1,5 +1,5 @@
-// Saving one colour: a declaration line appended to the output file and the
-// colour added to the table as its new last row.
+// Saving one colour: a declaration line appended to the output file in the
+// file's own style.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +8,15 @@
 #include <string_view>
 
 #include "colors/color_declarations.h"
-#include "colors/editor_state.h"
+#include "colors/color_table.h"
+#include "colors/declaration_line.h"
+#include "colors/edit_color.h"
+#include "platform/file_stamp.h"
 
 enum class AppendOutcome {
-    Appended,   // line on disk, row added and current, ChirpSound played
+    Appended,   // line on disk
     EmptyName,  // nothing done
-    // The rest are refused with BuzzSound, the file untouched, nothing added.
+    // The rest are refused, the file untouched.
     WriteFailed,
     // The file ends inside an unclosed "/*" or #macro, where the line would
     // be part of the comment or the macro.
@@ -27,18 +30,16 @@ enum class AppendOutcome {
     OutOfMemory,
 };
 
-// A component as a saved line writes it: "#.##", or, for a value that field
-// can only show with "%" (10 or more, -1 or less), a plain number the ray
-// tracer reads.
-std::string WrittenComponent(float value);
-// Filter and transmit are written only when they are not 0 at two decimals.
-bool WritesPart(float value);
-
-// The line: "#declare " name " = color red #.## green #.## blue #.##", then
-// " filter #.##" and " transmit #.##" where they are written, ";" when
-// asked, the comment, " QEN designed color" and the line end.
-std::string DeclarationLine(const std::string& name, const EditColor& color, const std::string& comment,
-                            bool semicolon = true, const std::string& lineEnd = "\r\n");
+// What the editor last read of a file, or wrote to it: the file's stamp
+// then, its last bytes and what its declarations were.
+struct RememberedStyle {
+    std::string Name;
+    FileStamp Stamp;
+    std::string Tail;
+    DeclarationsRead Read;
+};
+// Kept by the editor from one look at a file's style to the next.
+using StyleMemory = std::optional<RememberedStyle>;
 
 // How a line appended to the file now must look. Its declaration ends with
 // ";" unless the file's last colour declaration has none (without a colour
@@ -48,11 +49,21 @@ std::string DeclarationLine(const std::string& name, const EditColor& color, con
 // has only grown since: then only what was added is read). The files it
 // includes are found through the opener. Empty when the file's declarations
 // would take more memory than there is.
-std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, const IncludeOpener& opener = {});
+std::optional<OutputStyle> StyleOfOutput(const std::string& fileName, StyleMemory& memory,
+                                         const IncludeOpener& opener = {});
 // What a read of all of the file's bytes found, kept for the next save while
 // the file stays as it was.
-void RememberFileStyle(const std::string& fileName, const DeclarationsRead& read);
+void RememberFileStyle(StyleMemory& memory, const std::string& fileName, const DeclarationsRead& read);
 
-// name comes back without its leading blanks.
-AppendOutcome AppendColor(EditorState& state, std::string& name, const EditColor& color,
-                          const std::string& comment);
+// Why a colour of that name cannot be saved into a file of that style:
+// the file ends inside a comment or a macro, or names a macro so; nothing
+// when it can.
+std::optional<AppendOutcome> Refusal(const OutputStyle& style, const std::string& name);
+// Appends the line and the style's line end to the file (the lock wait of
+// text files included). After the line the file is remembered as read in
+// the same style, so the next save reads nothing.
+AppendOutcome AppendLine(const std::string& fileName, const std::string& line, const OutputStyle& style,
+                         StyleMemory& memory);
+// The row the table keeps of a saved colour: each component with seven
+// digits, without the sign blank; no filter or transmit text for 0.
+ColorRecord SavedRow(const std::string& name, const EditColor& color);

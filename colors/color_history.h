@@ -6,7 +6,22 @@
 #include <optional>
 #include <string>
 
-#include "colors/editor_state.h"
+#include <deque>
+
+#include "colors/edit_color.h"
+
+// One change of the working colour, kept for undo and redo.
+struct ColorChange {
+    EditColor Before;
+    EditColor After;
+    std::string What;  // what the change was, as a message names it
+};
+
+// The changes since the file was loaded.
+struct ColorHistory {
+    std::deque<ColorChange> Undone;  // may be redone, the next one last
+    std::deque<ColorChange> Done;    // may be undone, the latest last
+};
 
 constexpr std::size_t HistoryLimit = 1000;
 

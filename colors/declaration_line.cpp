@@ -1,9 +1,10 @@
+#include "colors/declaration_line.h"
+
 #include <charconv>
 #include <cmath>
 
 #include "colors/blanks.h"
 #include "colors/color_table.h"
-#include "colors/color_file_writer.h"
 #include "platform/number_field.h"
 
 std::string WrittenComponent(float value) {

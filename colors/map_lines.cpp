@@ -1,8 +1,8 @@
-// The map dialect: a line of three whole numbers 0 to 255 is one colour.
+#include "colors/map_lines.h"
+
 #include <string_view>
 
 #include "colors/blanks.h"
-#include "colors/color_file_reader.h"
 #include "colors/color_table.h"
 #include "colors/language_words.h"
 #include "colors/scene_scanner.h"
@@ -97,7 +97,7 @@ int ReadMapLines(std::string_view bytes, ColorTable& table) {
     return FinishMapLines(reader, table);
 }
 
-std::string DialectForFileName(const std::string& name) {
+FileDialect DialectForFileName(const std::string& name) {
     std::string_view component(name);
     std::size_t slash = component.rfind('/');
     if (slash != std::string_view::npos) {
@@ -105,10 +105,10 @@ std::string DialectForFileName(const std::string& name) {
     }
     std::size_t dot = component.find('.');
     if (dot == std::string_view::npos) {
-        return "QEN";
+        return FileDialect::Declarations;
     }
     std::string extension = InCapitals(component.substr(dot + 1));
     std::size_t last = extension.find_last_not_of(' ');
     extension.resize(last == std::string::npos ? 0 : last + 1);
-    return extension == "MAP" ? "ZOL" : "QEN";
+    return extension == "MAP" ? FileDialect::PaletteMap : FileDialect::Declarations;
 }

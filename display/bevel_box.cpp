@@ -21,11 +21,9 @@ void DrawOutline(int x1, int y1, int x2, int y2, int first, int second) {
 
 }  // namespace
 
-void BevelBox(int x1, int y1, int x2, int y2, std::int16_t& depth) {
+void BevelBox(int x1, int y1, int x2, int y2, std::int16_t depth) {
     const bool sunken = depth < 0;
     const int outlines = std::abs(int{depth});
-    // -32768 has no 16-bit magnitude; it keeps the largest one.
-    depth = static_cast<std::int16_t>(outlines > INT16_MAX ? INT16_MAX : outlines);
     if (outlines == 0) {
         // Narrower than the box by one pixel each side, but taller by one.
         FillBox(x1 + 1, y1 - 1, x2 - 1, y2 + 1, BlankFill);

@@ -1,14 +1,5 @@
-// The Caps Lock indicator in the bottom-left corner, and the key wait that
-// keeps it current.
+// The Caps Lock indicator in the bottom-left corner.
 #pragma once
 
-#include <string>
-
-#include "colors/editor_state.h"
-
-// Redraws the indicator when Caps Lock changed since the last call, or when it
-// was never drawn.
-void UpdateCapsIndicator(CapsIndicatorState& caps);
-// Polls until a key arrives, updating the indicator on every poll; the
-// wheel's notches are passed over.
-std::string WaitForKey(CapsIndicatorState& caps);
+// "CAPS" raised when Caps Lock is on, "caps" sunken when it is off.
+void DrawCapsIndicator(bool on);

@@ -4,14 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "display/rendered_color.h"
-#include "display/rounding.h"
+#include "display/color_entry.h"
 #include "platform/number_field.h"
 #include "platform/screen_services.h"
 
 namespace {
 
-constexpr int TopLevel = 63;
 constexpr int SwatchIndex = 1;
 constexpr int SwatchLeft = 7;
 constexpr int SwatchTop = 26;
@@ -40,13 +38,6 @@ int LastColumnOf(std::size_t field) {
     return (last ? ReadoutOutlineColumn : ReadoutFields[field + 1].Column) - 1;
 }
 
-// The product of a single and 63 is exact in double; it is clamped before
-// any conversion, so components outside 0 to 1 (a colour file may hold them)
-// still give a valid level.
-std::int32_t Level(float component) {
-    return RoundHalfEvenClamped(static_cast<double>(component) * TopLevel, 0, TopLevel);
-}
-
 // A component a file put far outside 0 to 1 prints wide ("%100.00"); it is
 // cut at the end of the field's cells. Blanks fill the rest of them, so no
 // digit of an earlier, wider value stays behind.
@@ -59,10 +50,6 @@ void PrintField(const ReadoutField& field, int lastColumn, float value) {
 }
 
 }  // namespace
-
-std::int32_t PaletteValue(float red, float green, float blue) {
-    return Level(red) + 256 * Level(green) + 65536 * Level(blue);
-}
 
 void ShowColorReadout(float red, float green, float blue, ColorLook look) {
     SetColorEntry(SwatchIndex, red, green, blue, look);

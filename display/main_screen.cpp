@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 
+#include "colors/component_steps.h"
 #include "display/bevel_box.h"
+#include "display/color_entry.h"
 #include "display/color_readout.h"
 #include "display/message_line.h"
 #include "display/panel_layout.h"
@@ -14,31 +16,26 @@ namespace {
 constexpr int DarkText = 8;
 constexpr int GrayText = 7;
 
-constexpr std::array<PanelButtonId, 8> AdjustmentButtons{
-    RedUpPanel,   GreenUpPanel,   BlueUpPanel,   LightenPanel,
-    RedDownPanel, GreenDownPanel, BlueDownPanel, DarkenPanel,
+constexpr std::array<ButtonId, 8> AdjustmentButtons{
+    RedUpButton,   GreenUpButton,   BlueUpButton,   LightenButton,
+    RedDownButton, GreenDownButton, BlueDownButton, DarkenButton,
 };
-constexpr std::array<PanelButtonId, 3> CommandButtons{PreviewPanel, SavePanel, ClearPanel};
+constexpr std::array<ButtonId, 3> CommandButtons{PreviewButton, SaveButton, ClearButton};
 
-void DrawBox(const ScreenBox& box, std::int16_t& depth) { BevelBox(box.X1, box.Y1, box.X2, box.Y2, depth); }
+void DrawBox(const ScreenBox& box, std::int16_t depth) { BevelBox(box.X1, box.Y1, box.X2, box.Y2, depth); }
 
 void PrintAt(int row, int column, std::string_view text) {
     MoveCursor(row, column);
     PrintText(std::string(text), false);
 }
 
-// The box in the look its ButtonState entry holds (which the box puts back
-// to +1).
-void DrawButtonBox(EditorState& state, PanelButtonId id) {
-    const PanelButton& button = PanelButtons[id];
-    std::int16_t raised = 1;
-    std::int16_t& depth = button.State == AlwaysRaised ? raised : state.ButtonState[button.State];
-    DrawBox(button.Box, depth);
+void DrawButtonBox(ButtonId id, bool pressed) {
+    DrawBox(PanelButtons[id].Box, static_cast<std::int16_t>(pressed ? -1 : 1));
 }
 
-void DrawButton(EditorState& state, PanelButtonId id) {
+void DrawButton(ButtonId id, bool pressed) {
     const PanelButton& button = PanelButtons[id];
-    DrawButtonBox(state, id);
+    DrawButtonBox(id, pressed);
     SetTextColor(button.Colour);
     PrintAt(button.Row, button.Column, button.Label);
 }
@@ -54,17 +51,20 @@ void DrawTitle() {
     }
 }
 
-// Other step sizes print nothing and leave the Speed entry as it is.
-void ShowSpeed(EditorState& state) {
-    const PanelButton& speed = PanelButtons[SpeedPanel];
+// Sunken at the slow step, raised at the fast one; other step sizes print
+// nothing and show the box as pressed says.
+bool ShowSpeed(float stepSize, bool pressed) {
+    const PanelButton& speed = PanelButtons[SpeedButton];
     MoveCursor(speed.Row, speed.Column);
-    if (state.StepSize == FastStep) {
+    if (stepSize == CoarseStep) {
         PrintText("Fast", false);
-        state.ButtonState[SpeedButton] = 1;
-    } else if (state.StepSize == SlowStep) {
-        PrintText("Slow", false);
-        state.ButtonState[SpeedButton] = -1;
+        return false;
     }
+    if (stepSize == FineStep) {
+        PrintText("Slow", false);
+        return true;
+    }
+    return pressed;
 }
 
 void ShowLookMark(ColorLook look) {
@@ -78,36 +78,32 @@ void SetUpScreen() {
     SetGraphicsMode();
     ResetMouse();
     SetPaletteEntry(PanelGrayIndex, PaletteValue(PanelGrayLevel, PanelGrayLevel, PanelGrayLevel));
-    for (const FixedPanel& panel : FixedPanels) {
-        std::int16_t depth = panel.Depth;
-        DrawBox(panel.Box, depth);
-    }
-    const PanelButton& files = PanelButtons[FilesPanel];
+    for (const FixedPanel& panel : FixedPanels) DrawBox(panel.Box, panel.Depth);
+    PrintFilesLabel();
+    DrawBox(PanelButtons[SpeedButton].Box, -1);
+}
+
+void PrintFilesLabel() {
+    const PanelButton& files = PanelButtons[FilesButton];
     SetTextColor(files.Colour);
     PrintAt(files.Row, files.Column, files.Label);
     SetTextColor(GrayText);
-    std::int16_t sunken = -1;
-    DrawBox(PanelButtons[SpeedPanel].Box, sunken);
 }
 
-void DrawPreviewFrame() {
-    std::int16_t sunken = -1;
-    DrawBox(PreviewFrame, sunken);
-}
+void DrawPreviewFrame() { DrawBox(PreviewFrame, -1); }
 
-void RedrawPanel(EditorState& state) {
+void RedrawPanel(const PanelView& view, PressedButtons pressed) {
     DrawTitle();
-    DrawButton(state, QuitPanel);
-    ShowSpeed(state);
-    DrawButtonBox(state, SpeedPanel);
-    DrawButtonBox(state, FilesPanel);
-    DrawButton(state, PreviousPanel);
-    DrawButton(state, NextPanel);
-    ShowMessage(MessageRow, state.MessageText);
-    for (PanelButtonId id : AdjustmentButtons) DrawButton(state, id);
+    DrawButton(QuitButton, pressed[QuitButton]);
+    DrawButtonBox(SpeedButton, ShowSpeed(view.StepSize, pressed[SpeedButton]));
+    DrawButtonBox(FilesButton, pressed[FilesButton]);
+    DrawButton(PreviousButton, pressed[PreviousButton]);
+    DrawButton(NextButton, pressed[NextButton]);
+    ShowMessage(MessageRow, std::string(view.Message));
+    for (ButtonId id : AdjustmentButtons) DrawButton(id, pressed[id]);
     SetTextColor(DarkText);
-    for (PanelButtonId id : CommandButtons) DrawButton(state, id);
-    ShowLookMark(state.Look);
+    for (ButtonId id : CommandButtons) DrawButton(id, pressed[id]);
+    ShowLookMark(view.Look);
     SetTextColor(GrayText);
-    ShowColorReadout(state.Color.Red, state.Color.Green, state.Color.Blue, state.Look);
+    ShowColorReadout(view.Color.Red, view.Color.Green, view.Color.Blue, view.Look);
 }

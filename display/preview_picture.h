@@ -2,9 +2,15 @@
 // palette entries 18 to 255.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-#include "colors/editor_state.h"
+#include "platform/screen_services.h"
+
+// The preview rectangle (80, 101) to (240, 161) sized: 4 + 161 * 61 bytes as
+// (9825 - 1) / 2 words.
+constexpr int PictureWords = 4912;
+using PictureBuffer = std::array<std::uint16_t, PictureWords>;
 
 constexpr int PictureWidth = 159;
 constexpr int PictureHeight = 59;
@@ -14,12 +20,6 @@ constexpr int PictureTop = 102;
 
 // The picture as stored: the block image (159 x 59) in its words.
 void FillPictureBuffer(PictureBuffer& buffer);
-// Writes palette entries 17 to 255 and nothing else: as written the 6-bit
-// ramp in 18 to 255 (17 keeps its gray), as rendered the colour lit by each
-// entry's level of the picture.
-void BuildShadeRamp(float red, float green, float blue, ColorLook look);
-// DrawPreviewFrame, then BuildShadeRamp.
-void PreparePreview(float red, float green, float blue, ColorLook look);
 // The one drawing of the picture, at (81, 102), by exclusive-or.
 void DrawPreviewPicture(const PictureBuffer& buffer);
 

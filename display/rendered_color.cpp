@@ -1,7 +1,6 @@
 #include "display/rendered_color.h"
 
 #include "colors/srgb_transfer.h"
-#include "display/color_readout.h"
 #include "display/rounding.h"
 
 namespace {
@@ -16,12 +15,4 @@ std::uint8_t RenderedByte(double linear) {
 
 PaletteColor RenderedColor(double red, double green, double blue) {
     return {RenderedByte(red), RenderedByte(green), RenderedByte(blue)};
-}
-
-void SetColorEntry(int index, float red, float green, float blue, ColorLook look) {
-    if (look == ColorLook::Written) {
-        SetPaletteEntry(index, PaletteValue(red, green, blue));
-    } else {
-        SetPaletteColor(index, RenderedColor(red, green, blue));
-    }
 }

@@ -10,6 +10,3 @@
 std::uint8_t RenderedByte(double linear);
 PaletteColor RenderedColor(double red, double green, double blue);
 
-// Palette entry index shows the colour in the look: its 6-bit levels
-// (PaletteValue) as written, RenderedColor as rendered.
-void SetColorEntry(int index, float red, float green, float blue, ColorLook look);

@@ -1,9 +1,11 @@
+#include "display/shade_ramp.h"
+
 #include <algorithm>
 #include <array>
 
 #include "colors/color_table.h"
 #include "colors/component_steps.h"
-#include "display/color_readout.h"
+#include "display/color_entry.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"
 #include "display/rendered_color.h"

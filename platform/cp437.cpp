@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/utf8_text.h"
 
 namespace {
 
@@ -58,11 +57,4 @@ int UnicodeToCp437(char32_t unicode) {
         if (UnicodeOfCode[static_cast<std::size_t>(code)] == unicode) return code;
     }
     return -1;
-}
-
-std::string Cp437ToUtf8(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(c)));
-    return out;
 }

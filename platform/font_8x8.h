@@ -20,7 +20,3 @@ extern const UnicodeGlyph* const FontUnicodeBegin;
 extern const UnicodeGlyph* const FontUnicodeEnd;
 // Drawn for a character the font has no glyph for.
 extern const Glyph8x8 FallbackGlyph;
-
-// The glyph of a character: below 128 that of the code page 437 code (so the
-// control codes show their PC symbols), else the font's, else the fallback.
-const Glyph8x8& GlyphFor(char32_t character);

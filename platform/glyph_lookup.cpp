@@ -1,6 +1,6 @@
-#include <algorithm>
+#include "platform/glyph_lookup.h"
 
-#include "platform/font_8x8.h"
+#include <algorithm>
 
 const Glyph8x8& GlyphFor(char32_t character) {
     if (character < 0x80) return Font8x8[character];

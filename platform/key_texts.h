@@ -48,7 +48,5 @@ inline constexpr std::string_view CtrlShiftZKey{"\0\xfd", 2};
 // step in the command wait only; every other wait passes over it.
 inline constexpr std::string_view WheelUpKey{"\0\xfb", 2};
 inline constexpr std::string_view WheelDownKey{"\0\xfa", 2};
-// The command key of a turn that takes a file dropped on the window.
-inline constexpr std::string_view DroppedFileKey{"\0\xfe", 2};
 
 constexpr bool IsWheelKey(std::string_view key) { return key == WheelUpKey || key == WheelDownKey; }

@@ -380,7 +380,7 @@ bool EscLeaves(EscInEntry esc, const Entry& entry) {
     return esc == EscInEntry::Leaves || (esc == EscInEntry::LeavesWhenEmpty && entry.Text.empty());
 }
 
-std::string RunEntry(Entry& entry, EscInEntry esc, const std::string& start) {
+std::optional<std::string> RunEntry(Entry& entry, EscInEntry esc, const std::string& start) {
     entry.Origin = StartCell();
     entry.Text = DecodeText(start).substr(0, MaxLength);
     ShowFrom(entry, 0, 0);
@@ -392,7 +392,7 @@ std::string RunEntry(Entry& entry, EscInEntry esc, const std::string& start) {
         if (edit == Edit::Finish) break;
         if (edit == Edit::Erase && EscLeaves(esc, entry)) {
             LeaveEntry(entry);
-            return key;
+            return std::nullopt;
         }
         if (const char32_t typed = TypedCharacter(key); typed != 0) {
             TypeCharacter(entry, typed);
@@ -406,12 +406,12 @@ std::string RunEntry(Entry& entry, EscInEntry esc, const std::string& start) {
 
 }  // namespace
 
-std::string ReadLine(EscInEntry esc, const std::string& start) {
+std::optional<std::string> ReadLine(EscInEntry esc, const std::string& start) {
     Entry entry;
     return RunEntry(entry, esc, start);
 }
 
-std::string ReadFileName(const FileNameEntry& how) {
+std::optional<std::string> ReadFileName(const FileNameEntry& how) {
     Entry entry;
     entry.FileName = true;
     entry.Hint = DecodeText(how.Hint);

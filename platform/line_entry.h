@@ -1,20 +1,21 @@
 // The keyboard line entry of the dialogs.
 #pragma once
 
+#include <optional>
 #include <string>
 
-// What Esc does in the entry. Typed text never holds the Esc character, so
-// the text Esc returned means the entry was left.
+// What Esc does in the entry.
 enum class EscInEntry {
     Erases,           // erases the entry, which goes on
-    LeavesWhenEmpty,  // erases it; on an empty entry returns the text Esc
-    Leaves,           // returns the text Esc at once
+    LeavesWhenEmpty,  // erases it; on an empty entry leaves
+    Leaves,           // leaves at once
 };
 
-// Returns the typed text at Enter, as UTF-8, blanks included, possibly empty; the
-// cursor then goes to column 1 of the next row. The entry starts holding
-// start, shown, with the cursor after it, ready to be corrected.
-std::string ReadLine(EscInEntry esc = EscInEntry::Erases, const std::string& start = {});
+// Returns the typed text at Enter, as UTF-8, blanks included, possibly empty,
+// or nothing when Esc left the entry; the cursor then goes to column 1 of the
+// next row. The entry starts holding start, shown, with the cursor after it,
+// ready to be corrected.
+std::optional<std::string> ReadLine(EscInEntry esc = EscInEntry::Erases, const std::string& start = {});
 
 // How a file name is asked for.
 struct FileNameEntry {
@@ -35,4 +36,4 @@ struct FileNameEntry {
 // shell does, from the names in its folder: what all the names that begin as
 // typed share is added; a Tab that adds nothing beeps, and a second one
 // lists those names until the next key.
-std::string ReadFileName(const FileNameEntry& how);
+std::optional<std::string> ReadFileName(const FileNameEntry& how);

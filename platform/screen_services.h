@@ -70,6 +70,19 @@ void PrintText(const std::string& text, bool lineEnd);
 void SetTextMode();
 
 // ======== 2. Implemented by each machine ===================================
+// A machine's whole duty:
+// - It implements every procedure of this section.
+// - It presents the screen: whenever Video().Generation (platform/
+//   video_memory.h) differs from the generation it last presented, it shows
+//   Video(), the graphics screen or, after SetTextMode, the text screen. It
+//   looks at the latest when the editor next calls ReadKey, ReadMouse or
+//   PauseFor, so that the user always sees what the editor waits on.
+// - Its main calls StartEditor once; a request to close from outside (a
+//   close button, a signal) calls EndOnCloseRequest at the next wait.
+// - EndProgram hands the text screen, when it is shown, to whoever started
+//   the program (the terminal), then ends the process.
+// A machine includes nothing of the editor's but section 3; a machine that
+// does nothing more than this section asks is tools/headless_machine.
 
 // ---- Keyboard ---------------------------------------------------------------
 
@@ -152,3 +165,6 @@ std::string EnvironmentValue(const std::string& name);
 // The answer to a request to close (the window's close button, SIGINT,
 // SIGTERM): the farewell box, exit status 0.
 [[noreturn]] void EndOnCloseRequest();
+// What the editor's keys do, for a machine's help text: lines of at most 72
+// characters, each with its line end.
+std::string KeysHelp();

@@ -17,9 +17,6 @@ namespace {
 
 constexpr std::size_t InputBufferSize = 1 << 16;
 
-// The editor's own input channel.
-InputChannel Input;
-
 bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 
 // The flags every open of a file takes: never blocking on a pipe, never
@@ -153,12 +150,12 @@ void CloseRead(InputChannel& channel) {
 
 InputChannel::~InputChannel() { CloseRead(*this); }
 
-bool OpenReadFrom(const std::string& name, std::uint64_t offset) {
-    if (!OpenRead(Input, name)) {
+bool OpenReadFrom(InputChannel& channel, const std::string& name, std::uint64_t offset) {
+    if (!OpenRead(channel, name)) {
         return false;
     }
-    if (lseek(Input.Descriptor, off_t(offset), SEEK_SET) != off_t(offset)) {
-        CloseRead(Input);
+    if (lseek(channel.Descriptor, off_t(offset), SEEK_SET) != off_t(offset)) {
+        CloseRead(channel);
         return false;
     }
     return true;
@@ -186,22 +183,6 @@ bool ReadBytesAt(const std::string& name, std::uint64_t offset, std::size_t coun
     return got == count;
 }
 
-InputChannel& EditorInput() { return Input; }
-
-bool OpenRead(const std::string& name) { return OpenRead(Input, name); }
-
-void OpenReadBuffer(std::string_view bytes, std::size_t pieceSize) {
-    OpenReadBuffer(Input, bytes, pieceSize);
-}
-
-std::string_view BufferedBytes() { return BufferedBytes(Input); }
-
-void SkipBytes(std::size_t count) { SkipBytes(Input, count); }
-
-bool ReadFailed() { return ReadFailed(Input); }
-
-void CloseRead() { CloseRead(Input); }
-
 // ---- Output channel ---------------------------------------------------------
 
 namespace {
@@ -212,8 +193,6 @@ struct OutputChannel {
     bool Created = false;
     std::string Pending;
 };
-
-OutputChannel Output;
 
 // Opens an existing file, or creates a missing one. A name that is missing
 // for the plain open but present for the exclusive create is a link to
@@ -255,12 +234,12 @@ enum class Lock { Held, Busy };
 // The file's lock, waited for while another program holds it, but not for
 // longer than LockWaitMs; the window is kept drawn meanwhile. Where locks
 // are not kept at all the save goes on without one.
-Lock TakeLock() {
+Lock TakeLock(const OutputChannel& output) {
     using Clock = std::chrono::steady_clock;
     constexpr int PauseMs = 10;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(LockWaitMs);
     for (;;) {
-        if (flock(Output.Descriptor, LOCK_EX | LOCK_NB) == 0) {
+        if (flock(output.Descriptor, LOCK_EX | LOCK_NB) == 0) {
             return Lock::Held;
         }
         if (errno == EINTR) {
@@ -278,34 +257,34 @@ Lock TakeLock() {
 
 // The file's length and its last byte ('\n' for an empty file); false when
 // they cannot be known.
-bool LookAtEnd(off_t& length, char& last) {
+bool LookAtEnd(const OutputChannel& output, off_t& length, char& last) {
     struct stat status {};
-    if (fstat(Output.Descriptor, &status) != 0) {
+    if (fstat(output.Descriptor, &status) != 0) {
         return false;
     }
     length = status.st_size;
     last = '\n';
-    return length == 0 || ReadExactlyAt(Output.Descriptor, &last, 1, length - 1);
+    return length == 0 || ReadExactlyAt(output.Descriptor, &last, 1, length - 1);
 }
 
 // A writer that does not take the lock (a shell's >>) may be half-way
 // through a line that crosses a page of the file: for that moment the file
 // seems to end inside the line. A look that would put a line end first is
 // made again a little later while the file is still growing, a few times.
-bool SettledEnd(char& last) {
+bool SettledEnd(const OutputChannel& output, char& last) {
     constexpr int Looks = 4;
     constexpr timespec Pause{0, 5'000'000};
     off_t length = 0;
-    if (!LookAtEnd(length, last)) {
+    if (!LookAtEnd(output, length, last)) {
         return false;
     }
     for (int look = 1; look < Looks && last != '\n'; ++look) {
         nanosleep(&Pause, nullptr);
         struct stat status {};
-        if (fstat(Output.Descriptor, &status) != 0 || status.st_size == length) {
+        if (fstat(output.Descriptor, &status) != 0 || status.st_size == length) {
             break;
         }
-        if (!LookAtEnd(length, last)) {
+        if (!LookAtEnd(output, length, last)) {
             return false;
         }
     }
@@ -315,56 +294,55 @@ bool SettledEnd(char& last) {
 // The one write of the line at the end of the file. When it fails, what of it
 // reached the file is cut off again; the write's own end tells where it
 // started, whatever another program appended before it.
-bool AppendOnce(const std::string& bytes) {
+bool AppendOnce(const OutputChannel& output, const std::string& bytes) {
     ssize_t put = -1;
     do {
-        put = write(Output.Descriptor, bytes.data(), bytes.size());
+        put = write(output.Descriptor, bytes.data(), bytes.size());
     } while (put < 0 && errno == EINTR);
     // A short write is the first sign of a full disk or a size limit.
-    if (put == ssize_t(bytes.size()) && fsync(Output.Descriptor) == 0) {
+    if (put == ssize_t(bytes.size()) && fsync(output.Descriptor) == 0) {
         return true;
     }
     if (put > 0) {
-        off_t end = lseek(Output.Descriptor, 0, SEEK_CUR);
-        if (end >= put && ftruncate(Output.Descriptor, end - put) == 0) {
-            fsync(Output.Descriptor);
+        off_t end = lseek(output.Descriptor, 0, SEEK_CUR);
+        if (end >= put && ftruncate(output.Descriptor, end - put) == 0) {
+            fsync(output.Descriptor);
         }
     }
     return false;
 }
 
-void ForgetOutput() {
-    if (Output.Descriptor >= 0) {
-        close(Output.Descriptor);
+void ForgetOutput(OutputChannel& output) {
+    if (output.Descriptor >= 0) {
+        close(output.Descriptor);
     }
-    Output = OutputChannel{};
+    output = OutputChannel{};
 }
 
 // A file this save created goes again, unless another writer has put
 // something into it meanwhile.
-void RemoveIfCreatedEmpty() {
+void RemoveIfCreatedEmpty(const OutputChannel& output) {
     struct stat status {};
-    if (Output.Created && fstat(Output.Descriptor, &status) == 0 && status.st_size == 0) {
-        unlink(Output.Name.c_str());
+    if (output.Created && fstat(output.Descriptor, &status) == 0 && status.st_size == 0) {
+        unlink(output.Name.c_str());
     }
 }
 
-AppendResult WriteUnderLock(const std::string& lineEnd) {
-    if (TakeLock() == Lock::Busy) {
+AppendResult WriteUnderLock(const OutputChannel& output, const std::string& lineEnd) {
+    if (TakeLock(output) == Lock::Busy) {
         return AppendResult::Busy;
     }
     char last = '\n';
-    if (!SettledEnd(last)) {
+    if (!SettledEnd(output, last)) {
         return AppendResult::Failed;
     }
-    return AppendOnce(last == '\n' ? Output.Pending : lineEnd + Output.Pending) ? AppendResult::Written
+    return AppendOnce(output, last == '\n' ? output.Pending : lineEnd + output.Pending) ? AppendResult::Written
                                                                               : AppendResult::Failed;
 }
 
-}  // namespace
-
-bool OpenAppend(const std::string& name) {
-    ForgetOutput();
+// The file opened (or created) for appending; false for a name that cannot
+// be.
+bool OpenAppend(OutputChannel& output, const std::string& name) {
     if (IsBlankName(name)) {
         return false;
     }
@@ -373,29 +351,25 @@ bool OpenAppend(const std::string& name) {
     if (descriptor < 0) {
         return false;
     }
-    Output.Descriptor = descriptor;
-    Output.Name = name;
-    Output.Created = created;
+    output.Descriptor = descriptor;
+    output.Name = name;
+    output.Created = created;
     return true;
 }
 
-void WriteText(const std::string& text) {
-    if (Output.Descriptor >= 0) {
-        Output.Pending += text;
-    }
-}
+}  // namespace
 
-void WriteLineEnd() { WriteText("\r\n"); }
-
-AppendResult CloseAppend(const std::string& lineEnd) {
-    if (Output.Descriptor < 0) {
+AppendResult AppendText(const std::string& name, const std::string& text, const std::string& lineEnd) {
+    OutputChannel output;
+    if (!OpenAppend(output, name)) {
         return AppendResult::Failed;
     }
-    AppendResult result = WriteUnderLock(lineEnd);
+    output.Pending = text;
+    AppendResult result = WriteUnderLock(output, lineEnd);
     if (result != AppendResult::Written) {
-        RemoveIfCreatedEmpty();
+        RemoveIfCreatedEmpty(output);
     }
-    ForgetOutput();
+    ForgetOutput(output);
     return result;
 }
 

@@ -1,5 +1,5 @@
-// Text files as the editor uses them: one input channel read a bounded piece
-// at a time, and one output channel that appends a whole line at a time.
+// Text files as the editor uses them: input channels read a bounded piece
+// at a time, and appends of a whole line at a time.
 //
 // Every byte of a file counts, byte 26 too (a blank to the ray tracer, not
 // the end of the file). Appending goes after the file's last byte: no byte
@@ -13,9 +13,9 @@
 
 // ---- Input channel --------------------------------------------------------
 
-// An input channel: the editor has one (the functions without a channel use
-// it), and a reader that must read a second file while it reads a first (a
-// file the first includes) opens a channel of its own.
+// An input channel, a value of whoever reads: a reader that must read a
+// second file while it reads a first (a file the first includes) opens a
+// channel of its own.
 struct InputChannel {
     InputChannel() = default;
     InputChannel(const InputChannel&) = delete;
@@ -37,56 +37,37 @@ struct InputChannel {
     std::vector<char> Buffer;
 };
 
-// The editor's own channel.
-InputChannel& EditorInput();
-
 // Fails, with one signal whatever the cause, for a missing file, a bad name, a
 // missing directory, no access, an empty name or blanks only, and anything
 // that is not a regular file (a directory, a pipe, a device, a socket). Never
 // waits on a pipe. Closes the channel first.
-bool OpenRead(const std::string& name);
+bool OpenRead(InputChannel& channel, const std::string& name);
 // The same, with the bytes from `offset` on to be read.
-bool OpenReadFrom(const std::string& name, std::uint64_t offset);
+bool OpenReadFrom(InputChannel& channel, const std::string& name, std::uint64_t offset);
+// The channel reads the bytes in memory instead of a file, in pieces of at
+// most the given size (the caller keeps the bytes alive until CloseRead).
+// Closes the channel first.
+void OpenReadBuffer(InputChannel& channel, std::string_view bytes,
+                    std::size_t pieceSize = std::string_view::npos);
+// The bytes that can be taken now without another read of the file (at most
+// one piece); empty only at the end of the file or when a read failed.
+// Valid until the next call on the channel.
+std::string_view BufferedBytes(InputChannel& channel);
+// Takes count bytes of those BufferedBytes gave (never more).
+void SkipBytes(InputChannel& channel, std::size_t count);
+// A read of the file failed before its end (an I/O error).
+bool ReadFailed(const InputChannel& channel);
+// Does nothing when the channel is not open.
+void CloseRead(InputChannel& channel);
+
 // Up to count bytes of the regular file from `offset` on; false when the
 // file cannot be read there.
 bool ReadBytesAt(const std::string& name, std::uint64_t offset, std::size_t count, std::string& bytes);
 // Something of that name is there, whether it opens or not (a link to
 // nowhere counts).
 bool NameExists(const std::string& name);
-// The channel reads the bytes in memory instead of a file, in pieces of at
-// most the given size (the caller keeps the bytes alive until CloseRead).
-// Closes the channel first.
-void OpenReadBuffer(std::string_view bytes, std::size_t pieceSize = std::string_view::npos);
-// The bytes that can be taken now without another read of the file (at most
-// one piece); empty only at the end of the file or when a read failed.
-// Valid until the next call on the channel.
-std::string_view BufferedBytes();
-// Takes count bytes of those BufferedBytes gave (never more).
-void SkipBytes(std::size_t count);
-// A read of the file failed before its end (an I/O error).
-bool ReadFailed();
-// Does nothing when the channel is not open.
-void CloseRead();
 
-// The same for a channel of its own.
-bool OpenRead(InputChannel& channel, const std::string& name);
-void OpenReadBuffer(InputChannel& channel, std::string_view bytes,
-                    std::size_t pieceSize = std::string_view::npos);
-std::string_view BufferedBytes(InputChannel& channel);
-void SkipBytes(InputChannel& channel, std::size_t count);
-bool ReadFailed(const InputChannel& channel);
-void CloseRead(InputChannel& channel);
-
-// ---- Output channel -------------------------------------------------------
-
-// Creates a missing file. Fails for an empty name or blanks only, a missing
-// directory, no access, a link to nowhere, and anything that is not a
-// regular file (a directory, a pipe, a device, a socket); a link to a regular
-// file is followed. Never waits on a pipe.
-bool OpenAppend(const std::string& name);
-// The pieces are collected and go to the file in one write at CloseAppend.
-void WriteText(const std::string& text);
-void WriteLineEnd();
+// ---- Appending ------------------------------------------------------------
 
 enum class AppendResult {
     Written,
@@ -100,12 +81,15 @@ enum class AppendResult {
 // keeps drawing meanwhile and a request to close is answered.
 constexpr int LockWaitMs = 2000;
 
-// Under an advisory lock on the file (other saves wait for it), appends what
-// was collected after the file's last byte as it is at that moment, in one
-// write, and flushes it to disk. When the file is not empty and does not end
-// with a line feed, a line end goes first, so the new line never joins the
-// last one. On any failure the file is put back as it
-// was (a file the open created is removed); also Failed when nothing was
-// open.
-// The line end put first is the file's own (CR LF or LF).
-AppendResult CloseAppend(const std::string& lineEnd = "\r\n");
+// Appends the text to the named file, each call through an output channel
+// of its own. Creates a missing file. Fails for an empty name or blanks
+// only, a missing directory, no access, a link to nowhere, and anything
+// that is not a regular file (a directory, a pipe, a device, a socket); a
+// link to a regular file is followed. Never waits on a pipe.
+// Under an advisory lock on the file (other saves wait for it), the text
+// goes after the file's last byte as it is at that moment, in one write,
+// and is flushed to disk. When the file is not empty and does not end with
+// a line feed, a line end goes first, so the new line never joins the last
+// one: the file's own (CR LF or LF), lineEnd. On any failure the file is put
+// back as it was (a file the open created is removed).
+AppendResult AppendText(const std::string& name, const std::string& text, const std::string& lineEnd = "\r\n");

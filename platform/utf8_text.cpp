@@ -98,3 +98,10 @@ std::string EncodeUtf8(std::u32string_view characters) {
 }
 
 std::string ValidUtf8(std::string_view text) { return EncodeUtf8(DecodeText(text)); }
+
+std::string Cp437ToUtf8(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(c)));
+    return out;
+}

@@ -14,3 +14,5 @@ std::string ValidUtf8(std::string_view text);
 // The length of the well-formed UTF-8 sequence at the start of text; 0 when
 // none starts there.
 std::size_t Utf8SequenceLength(std::string_view text);
+// Code page 437 text as UTF-8.
+std::string Cp437ToUtf8(const std::string& text);

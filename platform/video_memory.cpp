@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/font_8x8.h"
+#include "platform/glyph_lookup.h"
 #include "platform/screen_services.h"
 #include "platform/utf8_text.h"
 

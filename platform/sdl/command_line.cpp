@@ -103,6 +103,20 @@ bool LooksLikeOption(std::string_view argument) {
     return argument.size() > 1 && argument[0] == '-';
 }
 
+// One option and the value it takes; the error it gives, empty for none.
+std::string ReadOneOption(std::string_view argument, int argc, const char* const* argv, int& i,
+                          StartRequest& request) {
+    if (IsLookOption(argument)) return ReadLook(argument, argc, argv, i, request.Options);
+    if (IsLibraryOption(argument)) return ReadLibrary(argument, argc, argv, i, request.Options);
+    bool known = TakeFlag(argument, request.Options);
+    for (const Option& option : Options) {
+        if (option.Text != argument) continue;
+        known = true;
+        if (request.Action == StartAction::Run) request.Action = option.Action;
+    }
+    return known ? std::string() : "unknown option '" + std::string(argument) + "'";
+}
+
 }  // namespace
 
 // Help and version win over everything else on the line, as in GNU programs;
@@ -118,24 +132,9 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
             optionsEnded = true;
             continue;
         }
-        if (!optionsEnded && IsLookOption(argument)) {
-            const std::string wrong = ReadLook(argument, argc, argv, i, request.Options);
+        if (!optionsEnded && (IsLookOption(argument) || IsLibraryOption(argument) || LooksLikeOption(argument))) {
+            const std::string wrong = ReadOneOption(argument, argc, argv, i, request);
             if (error.empty()) error = wrong;
-            continue;
-        }
-        if (!optionsEnded && IsLibraryOption(argument)) {
-            const std::string wrong = ReadLibrary(argument, argc, argv, i, request.Options);
-            if (error.empty()) error = wrong;
-            continue;
-        }
-        if (!optionsEnded && LooksLikeOption(argument)) {
-            bool known = TakeFlag(argument, request.Options);
-            for (const Option& option : Options) {
-                if (option.Text != argument) continue;
-                known = true;
-                if (request.Action == StartAction::Run) request.Action = option.Action;
-            }
-            if (!known && error.empty()) error = "unknown option '" + std::string(argument) + "'";
             continue;
         }
         if (++files == 1) {
@@ -149,7 +148,7 @@ StartRequest ReadCommandLine(int argc, const char* const* argv) {
     return request;
 }
 
-std::string HelpText() {
+std::string HelpText(std::string_view keys) {
     return std::string(UsageLine) +
            "\n"
            "Edit the named colours of a Halvoran colour file in a window.\n"
@@ -158,17 +157,9 @@ std::string HelpText() {
            "environment variable HLV is edited, else COLORS.DAT in the current folder.\n"
            "Saved colours are appended to FILE, or to the file chosen with Files,\n"
            "Output; the window's title shows both. No line is ever changed or removed.\n"
-           "\n"
-           "Keys: Up and Down (or the mouse wheel) step through the colours, Home\n"
-           "and End go to the first and the last, PgUp and PgDn ten back and on;\n"
-           "Ctrl+F or / finds a colour by a part of its name, F3 or Ctrl+G the next;\n"
-           "R G B raise and r g b lower red, green and blue; + switches the step\n"
-           "between 0.01 and 0.1; L lightens, D darkens, C clears, V previews;\n"
-           "A switches the look between as rendered and as written; Ctrl+Z\n"
-           "undoes a change of the colour, Ctrl+Y redoes it; S saves, F chooses\n"
-           "files; Ctrl+C and Ctrl+V copy and paste the colour; F11 or Alt+Enter\n"
-           "toggles full screen; M turns the sounds off and on; Esc quits. A colour\n"
-           "file dropped on the window is opened: later saves go into it.\n"
+           "\n" +
+           std::string(keys) +
+           "F11 or Alt+Enter toggles full screen.\n"
            "\n"
            "An #include is looked for beside the file that includes it, then in each\n"
            "folder given with -L or --library, then in each of HLV_LIBRARY (folders\n"

@@ -17,7 +17,7 @@ int Answer(const StartRequest& request) {
         std::fprintf(stderr, "%s\n%s\n", TerminalSafe(request.Error).c_str(), HelpHint);
         return 1;
     }
-    const std::string text = request.Action == StartAction::Help ? HelpText() : VersionText();
+    const std::string text = request.Action == StartAction::Help ? HelpText(KeysHelp()) : VersionText();
     std::fputs(text.c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

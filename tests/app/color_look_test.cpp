@@ -8,6 +8,7 @@
 
 #include "app/loaded_message.h"
 #include "colors/color_table.h"
+#include "display/color_entry.h"
 #include "display/color_readout.h"
 #include "platform/video_memory.h"
 #include "tests/app/session.h"

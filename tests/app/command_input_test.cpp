@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
+#include "platform/screen_services.h"
 #include "tests/app/session.h"
 #include "tests/support/keys.h"
 
@@ -271,6 +273,29 @@ TEST(Commands, TheWheelAtTheSorryWaitIsPassedOver) {
     EXPECT_EQ(ScreenText(12, 6, 31), "Sorry: No colors found in file.");
     session.Run({KeyStep(WheelDown), KeyStep("x")});
     EXPECT_EQ(ScreenText(12, 6, 11), "Input file:");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Commands, TheHelpNamesEveryKeyGroupWithinATerminalsWidth) {
+    const std::string help = KeysHelp();
+    EXPECT_EQ(help.rfind("Keys: ", 0), 0u);
+    // A phrase may be cut by a line end.
+    std::string words = help;
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    for (const char* part : {"Esc", "A switches the look", "Home", "End", "PgUp", "PgDn", "Ctrl+F", " / ", "F3",
+                             "Ctrl+G", "Ctrl+Z", "Ctrl+Y", "M turns the sounds", "dropped on the window"}) {
+        EXPECT_NE(words.find(part), std::string::npos) << part;
+    }
+    std::size_t start = 0;
+    while (start < help.size()) {
+        const std::size_t end = help.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << "every line ends";
+        EXPECT_LE(end - start, 79u) << "a help line wider than a terminal: " << help.substr(start, end - start);
+        start = end + 1;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "display/rounding.h"
 #include "platform/font_8x8.h"
+#include "platform/glyph_lookup.h"
 #include "platform/screen_services.h"
 #include "platform/utf8_text.h"
 #include "tests/app/session.h"

@@ -23,12 +23,12 @@ void ExpectRow(const ColorRecord& row, const ColorRecord& expected, const std::s
     EXPECT_EQ(row.BlueText, expected.BlueText) << item;
 }
 
-void ExpectParsed(const LineCase& c, const std::string& dialect) {
+void ExpectParsed(const LineCase& c, FileDialect dialect) {
     auto table = std::make_unique<ColorTable>();
     const ColorRecord untouched{"old", "1", "2", "3"};
     StoreRow(*table, 2, untouched);
     int next = 2;
-    ASSERT_EQ(dialect, "ZOL");
+    ASSERT_EQ(dialect, FileDialect::PaletteMap);
     ParseMapLine(c.Item, *table, next);
     EXPECT_EQ(next, c.Found ? 3 : 2) << c.Item;
     ExpectRow(TableRow(*table, 2), c.Found ? c.Row : untouched, c.Item);
@@ -107,7 +107,7 @@ TEST(ParseMapLine, MapLines) {
         {"", false, {}},
     };
     for (const LineCase& c : cases) {
-        ExpectParsed(c, "ZOL");
+        ExpectParsed(c, FileDialect::PaletteMap);
     }
 }
 
@@ -131,22 +131,22 @@ TEST(ReadMapLines, LinesEndAtLineEndsAndCommas) {
 TEST(DialectForFileName, MapAfterTheFirstPointOfTheLastComponent) {
     const struct {
         std::string Name;
-        std::string Dialect;
+        FileDialect Dialect;
     } cases[] = {
-        {"fire.map", "ZOL"},
-        {"FIRE.MAP", "ZOL"},
-        {"fire.Map  ", "ZOL"},
-        {"./fire.map", "ZOL"},
-        {"maps/fire.map", "ZOL"},
-        {".map", "ZOL"},
-        {"fire.map.bak", "QEN"},
-        {"fire.tar.map", "QEN"},
-        {"fire. map", "QEN"},
-        {"dir.map/fire", "QEN"},
-        {"fire.dat", "QEN"},
-        {"fire", "QEN"},
-        {"", "QEN"},
-        {"fire.mapx", "QEN"},
+        {"fire.map", FileDialect::PaletteMap},
+        {"FIRE.MAP", FileDialect::PaletteMap},
+        {"fire.Map  ", FileDialect::PaletteMap},
+        {"./fire.map", FileDialect::PaletteMap},
+        {"maps/fire.map", FileDialect::PaletteMap},
+        {".map", FileDialect::PaletteMap},
+        {"fire.map.bak", FileDialect::Declarations},
+        {"fire.tar.map", FileDialect::Declarations},
+        {"fire. map", FileDialect::Declarations},
+        {"dir.map/fire", FileDialect::Declarations},
+        {"fire.dat", FileDialect::Declarations},
+        {"fire", FileDialect::Declarations},
+        {"", FileDialect::Declarations},
+        {"fire.mapx", FileDialect::Declarations},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DialectForFileName(c.Name), c.Dialect) << "name '" << c.Name << "'";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/load_color_file.h"
 #include "colors/color_file_reader.h"
 #include "colors/include_files.h"
 #include "platform/memory/memory_machine.h"

@@ -12,11 +12,11 @@
 
 namespace {
 
-std::string ChannelBytes() {
+std::string ChannelBytes(InputChannel& channel) {
     std::string read;
-    for (std::string_view piece = BufferedBytes(); !piece.empty(); piece = BufferedBytes()) {
+    for (std::string_view piece = BufferedBytes(channel); !piece.empty(); piece = BufferedBytes(channel)) {
         read.append(piece);
-        SkipBytes(piece.size());
+        SkipBytes(channel, piece.size());
     }
     return read;
 }
@@ -29,17 +29,19 @@ TEST(InputChannel, EveryByteComesThroughInPieces) {
                               std::string(70000, 'x') + "\x1a";
     for (std::size_t piece : {std::size_t(1), std::size_t(3), std::size_t(1) << 16, std::string::npos}) {
         SCOPED_TRACE(piece);
-        OpenReadBuffer(bytes, piece);
-        EXPECT_LE(BufferedBytes().size(), piece);
-        EXPECT_EQ(ChannelBytes(), bytes);
-        EXPECT_FALSE(ReadFailed());
-        CloseRead();
+        InputChannel channel;
+        OpenReadBuffer(channel, bytes, piece);
+        EXPECT_LE(BufferedBytes(channel).size(), piece);
+        EXPECT_EQ(ChannelBytes(channel), bytes);
+        EXPECT_FALSE(ReadFailed(channel));
+        CloseRead(channel);
     }
     ScratchDirectory scratch;
     scratch.Write("marked.dat", bytes);
-    ASSERT_TRUE(OpenRead(scratch.PathOf("marked.dat")));
-    EXPECT_EQ(ChannelBytes(), bytes);
-    CloseRead();
+    InputChannel channel;
+    ASSERT_TRUE(OpenRead(channel, scratch.PathOf("marked.dat")));
+    EXPECT_EQ(ChannelBytes(channel), bytes);
+    CloseRead(channel);
 }
 
 // A reader that must read a second file while it reads a first (one the
@@ -51,9 +53,10 @@ TEST(InputChannel, TwoChannelsReadTwoFilesAtOnce) {
     const std::string inner = "#declare B = rgb 0.5;\r\n";
     scratch.Write("outer.dat", outer);
     scratch.Write("inner.dat", inner);
-    ASSERT_TRUE(OpenRead(scratch.PathOf("outer.dat")));
+    InputChannel outerChannel;
+    ASSERT_TRUE(OpenRead(outerChannel, scratch.PathOf("outer.dat")));
     SceneScanner outerScanner;
-    StartChannelScanner(outerScanner, EditorInput());
+    StartChannelScanner(outerScanner, outerChannel);
     InputChannel own;
     ASSERT_TRUE(OpenRead(own, scratch.PathOf("inner.dat")));
     std::string read;
@@ -69,7 +72,7 @@ TEST(InputChannel, TwoChannelsReadTwoFilesAtOnce) {
             names.emplace_back(outerScanner.Current.Text);
         }
     }
-    CloseRead();
+    CloseRead(outerChannel);
     EXPECT_EQ(names, (std::vector<std::string>{"A", "C"}));
 }
 
@@ -115,7 +118,7 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
         " = rgb .5;\r\n" + "#declare Big = rgb " + std::string(3 << 20, '7') + ";\r\n" +
         "#declare After = color red 1 green 1 blue 1\r\n#macro Open(B)\r\n /* still";
     ColorTable memoryTable;
-    const Listed fromMemory = ListedOf(memoryTable, ReadColors(file, memoryTable, "QEN"));
+    const Listed fromMemory = ListedOf(memoryTable, ReadColors(file, memoryTable, FileDialect::Declarations));
     ASSERT_EQ(fromMemory.Rows.size(), 5u);
     EXPECT_EQ(fromMemory.Rows[0], "Gold 0.8 0.5 0.2");
     EXPECT_EQ(fromMemory.Rows[2], "Mix 0.65 0.5 0.35");
@@ -127,10 +130,11 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
     EXPECT_EQ(fromMemory.Macros, (std::vector<std::string>{"Open", "Tint"}));
     for (std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(7), std::size_t(4096)}) {
         SCOPED_TRACE(piece);
-        OpenReadBuffer(file, piece);
+        InputChannel channel;
+        OpenReadBuffer(channel, file, piece);
         ColorTable table;
-        const ColorsRead read = ReadChannelColors(table, "QEN");
-        CloseRead();
+        const ColorsRead read = ReadChannelColors(channel, table, FileDialect::Declarations);
+        CloseRead(channel);
         EXPECT_EQ(ListedOf(table, read), fromMemory);
         EXPECT_EQ(read.Declarations.Bytes, file.size());
     }
@@ -143,10 +147,11 @@ TEST(InputChannel, MapLinesReadPieceByPieceAsFromMemory) {
     EXPECT_EQ(colours, 4) << "a line of 2 MB is no map line";
     for (std::size_t piece : {std::size_t(1), std::size_t(5), std::size_t(1) << 16}) {
         SCOPED_TRACE(piece);
-        OpenReadBuffer(file, piece);
+        InputChannel channel;
+        OpenReadBuffer(channel, file, piece);
         ColorTable table;
-        const ColorsRead read = ReadChannelColors(table, "ZOL");
-        CloseRead();
+        const ColorsRead read = ReadChannelColors(channel, table, FileDialect::PaletteMap);
+        CloseRead(channel);
         ASSERT_EQ(read.Colors, colours);
         EXPECT_EQ(TableRow(table, 4).BlueText, TableRow(memoryTable, 4).BlueText);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/color_entry.h"
 #include "display/color_readout.h"
 #include "display/main_screen.h"
 #include "platform/screen_services.h"

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "colors/editor_state.h"
 #include "display/main_screen.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
@@ -18,7 +16,7 @@ constexpr std::int32_t PanelGray = Packed(42, 42, 42);
 struct Button {
     const char* Name;
     Rect Box;
-    int State;  // -1: drawn raised whatever
+    int State;  // -1: drawn raised whatever (no command presses it)
     std::string Label;
     int Row;
     int Column;
@@ -52,11 +50,10 @@ protected:
     void SetUp() override {
         ResetMachine(MachineSetup{});
         SetUpScreen();
-        state->ButtonState.fill(1);
-        state->ButtonState[SpeedButton] = -1;
-        state->Look = ColorLook::Written;
+        view.StepSize = 0.01f;
+        view.Look = ColorLook::Written;
     }
-    std::unique_ptr<EditorState> state = std::make_unique<EditorState>();
+    PanelView view;
 };
 
 TEST_F(MainScreenTest, StartScreenIsPanelGrayWithOnlyTheFixedOutlines) {
@@ -83,41 +80,42 @@ TEST_F(MainScreenTest, SpeedBoxFollowsTheStepSize) {
     };
     for (const Case& c : {Case{0.01f, "Slow", Look::Sunken}, Case{0.1f, "Fast", Look::Raised},
                           Case{0.01f, "Slow", Look::Sunken}}) {
-        state->StepSize = c.Step;
-        RedrawPanel(*state);
+        view.StepSize = c.Step;
+        RedrawPanel(view);
         EXPECT_TRUE(OutlineIs({278, 182, 314, 192}, c.Outline)) << c.Word;
         EXPECT_TRUE(TextShown(24, 36, c.Word, 8));
-        EXPECT_EQ(state->ButtonState[SpeedButton], 1);
     }
 }
 
-TEST_F(MainScreenTest, OtherStepSizePrintsNoSpeedWordAndKeepsTheEntry) {
-    state->StepSize = 0.05f;
-    state->ButtonState[SpeedButton] = -1;
-    RedrawPanel(*state);
+TEST_F(MainScreenTest, OtherStepSizePrintsNoSpeedWordAndShowsTheBoxAsPressed) {
+    view.StepSize = 0.05f;
+    PressedButtons pressed;
+    pressed.set(SpeedButton);
+    RedrawPanel(view, pressed);
     EXPECT_TRUE(OutlineIs({278, 182, 314, 192}, Look::Sunken));
     EXPECT_TRUE(FilledWith({280, 184, 311, 191}, 0));
-    EXPECT_EQ(state->ButtonState[SpeedButton], 1);
+    RedrawPanel(view);
+    EXPECT_TRUE(OutlineIs({278, 182, 314, 192}, Look::Raised));
 }
 
 TEST_F(MainScreenTest, APressedButtonIsSunkenForOneRedrawOnly) {
-    state->StepSize = 0.1f;  // Speed raised, like every other box
+    view.StepSize = 0.1f;  // Speed raised, like every other box
     for (const Button& pressed : Buttons()) {
         if (pressed.State < 0 || pressed.State == SpeedButton) continue;
-        state->ButtonState[pressed.State] = -1;
-        RedrawPanel(*state);
+        PressedButtons buttons;
+        buttons.set(static_cast<std::size_t>(pressed.State));
+        RedrawPanel(view, buttons);
         for (const Button& b : Buttons()) {
             const Look look = &b == &pressed ? Look::Sunken : Look::Raised;
             EXPECT_TRUE(OutlineIs(b.Box, look)) << b.Name << " with " << pressed.Name << " pressed";
         }
-        EXPECT_EQ(state->ButtonState[pressed.State], 1) << pressed.Name;
-        RedrawPanel(*state);
+        RedrawPanel(view);
         EXPECT_TRUE(OutlineIs(pressed.Box, Look::Raised)) << pressed.Name << " at the next redraw";
     }
 }
 
 TEST_F(MainScreenTest, LabelsTitleAndTitleLines) {
-    RedrawPanel(*state);
+    RedrawPanel(view);
     for (const Button& b : Buttons()) {
         if (!b.Label.empty()) {
             EXPECT_TRUE(TextShown(b.Row, b.Column, b.Label, b.Colour)) << b.Name;
@@ -141,8 +139,9 @@ TEST_F(MainScreenTest, LabelsTitleAndTitleLines) {
 TEST_F(MainScreenTest, FilesBoxFollowsItsEntryButItsTextIsNotReprinted) {
     MoveCursor(24, 9);
     PrintText(std::string(9, ' '), false);
-    state->ButtonState[FilesButton] = -1;
-    RedrawPanel(*state);
+    PressedButtons pressed;
+    pressed.set(FilesButton);
+    RedrawPanel(view, pressed);
     EXPECT_TRUE(OutlineIs({60, 182, 138, 192}, Look::Sunken));
     EXPECT_TRUE(FilledWith({64, 184, 135, 191}, 0));
 }
@@ -153,8 +152,8 @@ TEST_F(MainScreenTest, RedrawLeavesPreviewCapsAreaAndRampAlone) {
     FillBox(6, 182, 40, 192, 77);
     for (int i = 18; i < 256; ++i) SetPaletteEntry(i, Packed(i % 64, 1, 2));
     const auto paletteBefore = Video().Palette;
-    state->Color = {0.5f, 0.25f, 1.0f};
-    RedrawPanel(*state);
+    view.Color = {0.5f, 0.25f, 1.0f};
+    RedrawPanel(view);
     EXPECT_TRUE(OutlineIs({80, 101, 240, 161}, Look::Sunken));
     EXPECT_TRUE(FilledWith({81, 102, 239, 160}, 123));
     EXPECT_TRUE(FilledWith({6, 182, 40, 192}, 77));
@@ -168,12 +167,12 @@ TEST_F(MainScreenTest, RedrawLeavesPreviewCapsAreaAndRampAlone) {
 }
 
 TEST_F(MainScreenTest, MessageTextIsShownAndAnEmptyOneClears) {
-    state->MessageText = "Invalid keypress";
-    RedrawPanel(*state);
+    view.Message = "Invalid keypress";
+    RedrawPanel(view);
     EXPECT_TRUE(OutlineIs({92, 84, 230, 98}, Look::Sunken));
     EXPECT_TRUE(TextShown(12, 13, "Invalid keypress", 8));
-    state->MessageText.clear();
-    RedrawPanel(*state);
+    view.Message = {};
+    RedrawPanel(view);
     EXPECT_TRUE(FilledWith({21, 83, 295, 87}, 7));
     EXPECT_TRUE(TextShown(12, 4, std::string(34, ' '), 8));
 }

@@ -8,6 +8,7 @@
 
 #include "display/color_readout.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 #include "platform/screen_services.h"
 #include "tests/display/screen_probe.h"
 #include "tests/support/palette_levels.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "colors/editor_state.h"
+#include "app/caps_watch.h"
+#include "app/editor_state.h"
 #include "display/bevel_box.h"
-#include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/message_line.h"
 #include "platform/memory/memory_machine.h"
@@ -35,10 +35,10 @@ TEST_F(WidgetTest, RaisedFrameHasLightTopLeftAndDarkCorners) {
     EXPECT_EQ(CountNonZero(), 2 * 319 + 2 * 196);
 }
 
-TEST_F(WidgetTest, DepthComesBackAsItsMagnitudeAndPicksTheLook) {
+TEST_F(WidgetTest, DepthPicksTheLookAndItsMagnitudeTheOutlines) {
     struct Case {
         std::int16_t Depth;
-        std::int16_t After;
+        std::int16_t After;  // the outlines drawn
         Look Outline;
     };
     for (const Case& c : {Case{-1, 1, Look::Sunken}, Case{1, 1, Look::Raised}, Case{-2, 2, Look::Sunken}}) {
@@ -47,7 +47,6 @@ TEST_F(WidgetTest, DepthComesBackAsItsMagnitudeAndPicksTheLook) {
         FillBox(0, 0, 319, 199, 50);
         std::int16_t depth = c.Depth;
         BevelBox(10, 10, 30, 20, depth);
-        EXPECT_EQ(depth, c.After) << c.Depth;
         for (int i = 0; i < c.After; ++i) EXPECT_TRUE(OutlineIs({10 + i, 10 + i, 30 - i, 20 - i}, c.Outline));
         // The inside of an outlined box is never touched.
         EXPECT_TRUE(FilledWith({10 + c.After, 10 + c.After, 30 - c.After, 20 - c.After}, 50)) << c.Depth;
@@ -57,7 +56,6 @@ TEST_F(WidgetTest, DepthComesBackAsItsMagnitudeAndPicksTheLook) {
 TEST_F(WidgetTest, DepthZeroFillsOnePixelNarrowerAndOneTaller) {
     std::int16_t depth = 0;
     BevelBox(20, 84, 296, 98, depth);
-    EXPECT_EQ(depth, 0);
     EXPECT_TRUE(FilledWith({21, 83, 295, 99}, 7));
     EXPECT_EQ(CountNonZero(), 275 * 17);
 }

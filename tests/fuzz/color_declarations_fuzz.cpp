@@ -333,9 +333,10 @@ IncludeOpener OpenerOf(const std::map<std::string, std::string>& includes, std::
 // The bytes from the input channel in pieces of the given size.
 DeclarationsRead ReadInPieces(std::string_view bytes, std::size_t piece, ColorTable& table,
                               const std::map<std::string, std::string>& includes) {
-    OpenReadBuffer(bytes, piece);
-    DeclarationsRead read = ReadChannelDeclarations(&table, OpenerOf(includes, piece));
-    CloseRead();
+    InputChannel channel;
+    OpenReadBuffer(channel, bytes, piece);
+    DeclarationsRead read = ReadChannelDeclarations(channel, &table, OpenerOf(includes, piece));
+    CloseRead(channel);
     return read;
 }
 

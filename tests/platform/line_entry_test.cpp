@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include <array>
+#include <optional>
 
 #include "platform/line_entry.h"
 #include "platform/screen_services.h"
@@ -19,7 +20,7 @@ constexpr int Paper = 7;
 
 struct EntryRun {
     MachineOutcome Outcome;
-    std::string Text;
+    std::optional<std::string> Text;  // nothing: Esc left the entry
     int RowAfter = 0;
     int ColumnAfter = 0;
 };
@@ -215,13 +216,13 @@ TEST(LineEntryEsc, LeavesAsTheEntryAsks) {
         const char* Name;
         EscInEntry Esc;
         std::vector<std::string> Keys;
-        std::string Result;
+        std::optional<std::string> Result;
     } cases[] = {
-        {"when empty, on an empty entry", EscInEntry::LeavesWhenEmpty, Keys(Esc), Esc},
+        {"when empty, on an empty entry", EscInEntry::LeavesWhenEmpty, Keys(Esc), std::nullopt},
         {"when empty, over typed text it erases", EscInEntry::LeavesWhenEmpty, Keys("ab", Esc, "c", Enter),
          "c"},
-        {"when empty, a second Esc leaves", EscInEntry::LeavesWhenEmpty, Keys("ab", Esc, Esc), Esc},
-        {"at once, over typed text", EscInEntry::Leaves, Keys("ab", Esc), Esc},
+        {"when empty, a second Esc leaves", EscInEntry::LeavesWhenEmpty, Keys("ab", Esc, Esc), std::nullopt},
+        {"at once, over typed text", EscInEntry::Leaves, Keys("ab", Esc), std::nullopt},
         {"never: it only erases", EscInEntry::Erases, Keys(Esc, "c", Enter), "c"},
     };
     for (const auto& c : cases) {

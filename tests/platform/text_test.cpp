@@ -5,8 +5,10 @@
 
 #include "platform/cp437.h"
 #include "platform/font_8x8.h"
+#include "platform/glyph_lookup.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/screen_services.h"
+#include "platform/utf8_text.h"
 #include "platform/video_memory.h"
 
 namespace {

@@ -60,11 +60,6 @@ std::string StateProblem(const EditorState& state, bool componentsWithinRange) {
     if (problem.empty() && state.StepSize != 0.01f && state.StepSize != 0.1f) {
         problem = "StepSize " + FloatText(state.StepSize);
     }
-    for (int button = 0; problem.empty() && button < ButtonCount; ++button) {
-        const int depth = state.ButtonState[static_cast<std::size_t>(button)];
-        if (depth != 1 && depth != -1)
-            problem = "button " + std::to_string(button) + " depth " + std::to_string(depth);
-    }
     if (problem.empty() && PointerCounter() > 0)
         problem = "pointer counter " + std::to_string(PointerCounter());
     return problem;

@@ -108,14 +108,14 @@ ScriptStep SpotClick(std::mt19937& random) {
     do {
         area = &CommandAreas[static_cast<std::size_t>(Between(random, 0, CommandAreaCount - 1))];
     } while (area->Key == Esc && !mayQuit);
-    const ScreenBox& box = area->Box;
-    return ClickStep((box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2);
+    return ClickStep(int((area->Left + area->Right) / 2), int((area->Top + area->Bottom) / 2));
 }
 
 ScriptStep QuestionClick(std::mt19937& random) {
     const auto& areas = Between(random, 0, 1) == 0 ? FilesQuestionAreas : ClearQuestionAreas;
-    const ScreenBox& box = areas[static_cast<std::size_t>(Between(random, 0, 2))].Box;
-    return DriverClickStep((box.X1 + box.X2) / 2, (box.Y1 + box.Y2) / 2);
+    const ClickArea& area = areas[static_cast<std::size_t>(Between(random, 0, 2))];
+    // The driver's columns are half pixels.
+    return DriverClickStep(int(area.Left + area.Right), int((area.Top + area.Bottom) / 2));
 }
 
 ScriptStep AnyClick(std::mt19937& random) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 #include "platform/memory/memory_machine.h"
 
 // A default-constructed state on the heap (the record is large).

@@ -81,62 +81,179 @@ std::string TakeNumbers(Words& words, const std::string& step, std::vector<int>&
     return "";
 }
 
+// Each step reads its words after its name into the script; an error, or
+// empty.
+using StepRule = std::string (*)(Words& words, const std::string& step, std::vector<ScriptStep>& script);
+
+std::string KeyWordStep(Words& words, const std::string&, std::vector<ScriptStep>& script) {
+    std::string word;
+    if (!words.Take(word)) return "'key' needs a key";
+    const std::string key = KeyTextOfWord(word);
+    if (key.empty()) return "no key is called '" + word + "'";
+    script.push_back(KeyStep(key));
+    return "";
+}
+
+std::string TypeWordStep(Words& words, const std::string&, std::vector<ScriptStep>& script) {
+    std::string word;
+    if (!words.Take(word)) return "'type' needs a text";
+    for (ScriptStep& s : TypedSteps(word)) script.push_back(std::move(s));
+    return "";
+}
+
+std::string ClickWordStep(Words& words, const std::string& step, std::vector<ScriptStep>& script) {
+    std::vector<int> n;
+    if (std::string error = TakeNumbers(words, step, n, 2); !error.empty()) return error;
+    script.push_back(step == "click" ? ClickStep(n[0], n[1]) : DriverClickStep(n[0], n[1]));
+    return "";
+}
+
+std::string HoldWordStep(Words& words, const std::string& step, std::vector<ScriptStep>& script) {
+    std::vector<int> n;
+    if (std::string error = TakeNumbers(words, step, n, 3); !error.empty()) return error;
+    if (n[2] < 1) return "'hold' needs at least 1 read";
+    script.push_back(HoldStep(1, 2 * n[0], n[1], n[2]));
+    return "";
+}
+
+std::string DropWordStep(Words& words, const std::string&, std::vector<ScriptStep>& script) {
+    std::string word;
+    if (!words.Take(word)) return "'drop' needs a file name";
+    // The desktop hands over whole paths.
+    std::error_code failed;
+    const std::filesystem::path path = std::filesystem::absolute(word, failed);
+    if (failed) return "'drop': no path for '" + word + "'";
+    script.push_back(DropStep(path.string()));
+    return "";
+}
+
+std::string WheelWordStep(Words& words, const std::string&, std::vector<ScriptStep>& script) {
+    std::string word;
+    if (!words.Take(word) || (word != "up" && word != "down")) return "'wheel' needs up or down";
+    script.push_back(KeyStep(std::string(word == "up" ? WheelUpKey : WheelDownKey)));
+    return "";
+}
+
+std::string CapsWordStep(Words& words, const std::string&, std::vector<ScriptStep>& script) {
+    std::string word;
+    if (!words.Take(word) || (word != "on" && word != "off")) return "'caps' needs on or off";
+    script.push_back(CapsStep(word == "on"));
+    return "";
+}
+
+struct StepWord {
+    std::string_view Name;
+    StepRule Read;
+};
+
+constexpr StepWord StepWords[] = {
+    {"key", KeyWordStep},
+    {"type", TypeWordStep},
+    {"click", ClickWordStep},
+    {"driver", ClickWordStep},
+    {"right",
+     [](Words&, const std::string&, std::vector<ScriptStep>& script) {
+         script.push_back(DriverClickStep(0, 0, 2));
+         return std::string();
+     }},
+    {"close",
+     [](Words&, const std::string&, std::vector<ScriptStep>& script) {
+         script.push_back(CloseStep());
+         return std::string();
+     }},
+    {"hold", HoldWordStep},
+    {"drop", DropWordStep},
+    {"wheel", WheelWordStep},
+    {"caps", CapsWordStep},
+};
+
 std::string ParseStep(Words& words, std::vector<ScriptStep>& script) {
     std::string step;
     words.Take(step);
-    std::string word;
-    std::vector<int> n;
-    std::string error;
-    if (step == "key") {
-        if (!words.Take(word)) return "'key' needs a key";
-        const std::string key = KeyTextOfWord(word);
-        if (key.empty()) return "no key is called '" + word + "'";
-        script.push_back(KeyStep(key));
-    } else if (step == "type") {
-        if (!words.Take(word)) return "'type' needs a text";
-        for (ScriptStep& s : TypedSteps(word)) script.push_back(std::move(s));
-    } else if (step == "click" || step == "driver") {
-        if (!(error = TakeNumbers(words, step, n, 2)).empty()) return error;
-        script.push_back(step == "click" ? ClickStep(n[0], n[1]) : DriverClickStep(n[0], n[1]));
-    } else if (step == "right") {
-        script.push_back(DriverClickStep(0, 0, 2));
-    } else if (step == "close") {
-        script.push_back(CloseStep());
-    } else if (step == "hold") {
-        if (!(error = TakeNumbers(words, step, n, 3)).empty()) return error;
-        if (n[2] < 1) return "'hold' needs at least 1 read";
-        script.push_back(HoldStep(1, 2 * n[0], n[1], n[2]));
-    } else if (step == "drop") {
-        if (!words.Take(word)) return "'drop' needs a file name";
-        // The desktop hands over whole paths.
-        std::error_code failed;
-        const std::filesystem::path path = std::filesystem::absolute(word, failed);
-        if (failed) return "'drop': no path for '" + word + "'";
-        script.push_back(DropStep(path.string()));
-    } else if (step == "wheel") {
-        if (!words.Take(word) || (word != "up" && word != "down")) return "'wheel' needs up or down";
-        script.push_back(KeyStep(std::string(word == "up" ? WheelUpKey : WheelDownKey)));
-    } else if (step == "caps") {
-        if (!words.Take(word) || (word != "on" && word != "off")) return "'caps' needs on or off";
-        script.push_back(CapsStep(word == "on"));
-    } else {
-        return "unknown step '" + step + "'";
+    for (const StepWord& word : StepWords) {
+        if (word.Name == step) return word.Read(words, step, script);
     }
-    return "";
+    return "unknown step '" + step + "'";
+}
+
+// Each option with its value into the request; an error, or empty.
+using OptionRule = std::string (*)(ShotRequest& request, const std::string& value);
+
+struct ShotOption {
+    std::string_view Name;
+    bool TakesValue;
+    OptionRule Apply;
+};
+
+constexpr ShotOption ShotOptions[] = {
+    {"--aspect", false,
+     [](ShotRequest& request, const std::string&) {
+         request.Aspect = true;
+         return std::string();
+     }},
+    {"--quiet", false,
+     [](ShotRequest& request, const std::string&) {
+         request.Setup.Options.Quiet = true;
+         return std::string();
+     }},
+    {"--library", true,
+     [](ShotRequest& request, const std::string& value) {
+         if (value.empty()) return std::string("--library takes a folder");
+         request.Setup.Options.LibraryFolders.push_back(value);
+         return std::string();
+     }},
+    {"--look", true,
+     [](ShotRequest& request, const std::string& value) {
+         request.Setup.Options.Look = LookOfOptionValue(value);
+         return std::string(request.Setup.Options.Look ? "" : "--look takes rendered or written");
+     }},
+    {"--scale", true,
+     [](ShotRequest& request, const std::string& value) {
+         return std::string(ParseInt(value, 1, 16, request.Scale) ? "" : "--scale takes 1 to 16");
+     }},
+    {"--levels", true,
+     [](ShotRequest& request, const std::string& value) {
+         request.LevelsPath = value;
+         return std::string();
+     }},
+    {"--text", true,
+     [](ShotRequest& request, const std::string& value) {
+         request.TextPath = value;
+         return std::string();
+     }},
+    {"--file", true,
+     [](ShotRequest& request, const std::string& value) {
+         request.Setup.CommandTail = value;
+         return std::string();
+     }},
+    {"--clipboard", true,
+     [](ShotRequest& request, const std::string& value) {
+         request.Setup.Clipboard = value;
+         return std::string();
+     }},
+    {"--env", true,
+     [](ShotRequest& request, const std::string& value) {
+         const auto equals = value.find('=');
+         if (equals == std::string::npos || equals == 0) return std::string("--env takes NAME=VALUE");
+         request.Setup.Environment[value.substr(0, equals)] = value.substr(equals + 1);
+         return std::string();
+     }},
+};
+
+const ShotOption* OptionNamed(const std::string& name) {
+    for (const ShotOption& option : ShotOptions) {
+        if (option.Name == name) return &option;
+    }
+    return nullptr;
 }
 
 std::string ParseOption(Words& words, ShotRequest& request) {
     std::string option;
-    std::string value;
     words.Take(option);
-    if (option == "--aspect") {
-        request.Aspect = true;
-        return "";
+    if (const ShotOption* flag = OptionNamed(option); flag != nullptr && !flag->TakesValue) {
+        return flag->Apply(request, {});
     }
-    if (option == "--quiet") {
-        request.Setup.Options.Quiet = true;
-        return "";
-    }
+    std::string value;
     // As the editor takes them: --look=LOOK or --look LOOK, and so too
     // --library.
     if (option.rfind("--look=", 0) == 0 || option.rfind("--library=", 0) == 0) {
@@ -145,30 +262,9 @@ std::string ParseOption(Words& words, ShotRequest& request) {
     } else if (!words.Take(value)) {
         return option + " needs a value";
     }
-    if (option == "--library") {
-        if (value.empty()) return "--library takes a folder";
-        request.Setup.Options.LibraryFolders.push_back(value);
-    } else if (option == "--look") {
-        request.Setup.Options.Look = LookOfOptionValue(value);
-        if (!request.Setup.Options.Look) return "--look takes rendered or written";
-    } else if (option == "--scale") {
-        if (!ParseInt(value, 1, 16, request.Scale)) return "--scale takes 1 to 16";
-    } else if (option == "--levels") {
-        request.LevelsPath = value;
-    } else if (option == "--text") {
-        request.TextPath = value;
-    } else if (option == "--file") {
-        request.Setup.CommandTail = value;
-    } else if (option == "--clipboard") {
-        request.Setup.Clipboard = value;
-    } else if (option == "--env") {
-        const auto equals = value.find('=');
-        if (equals == std::string::npos || equals == 0) return "--env takes NAME=VALUE";
-        request.Setup.Environment[value.substr(0, equals)] = value.substr(equals + 1);
-    } else {
-        return "unknown option " + option;
-    }
-    return "";
+    const ShotOption* rule = OptionNamed(option);
+    if (rule == nullptr) return "unknown option " + option;
+    return rule->Apply(request, value);
 }
 
 }  // namespace

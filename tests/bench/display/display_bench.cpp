@@ -6,9 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
+#include "app/show_panel.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/video_memory.h"
 
@@ -24,13 +26,12 @@ void BM_RedrawPanelAndPresent(benchmark::State& run) {
     SetUpScreen();
     auto state = std::make_unique<EditorState>();
     state->Look = LookOf(run);
-    state->ButtonState.fill(1);
     state->MessageText = "Increasing Red";
     state->Color = {0.52f, 0.25f, 0.75f};
     std::vector<std::uint32_t> rgb(320 * 200);
     for (auto _ : run) {
-        state->ButtonState[RedUpButton] = -1;
-        RedrawPanel(*state);
+        state->Pressed.set(RedUpButton);
+        ShowPanel(*state);
         VideoToRgb(Video(), rgb.data());
         benchmark::DoNotOptimize(rgb.data());
     }

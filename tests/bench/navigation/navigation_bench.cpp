@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "app/command_input.h"
+#include "app/command_table.h"
 #include "app/navigation.h"
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
+#include "app/show_panel.h"
 #include "colors/name_search.h"
 #include "display/main_screen.h"
 #include "platform/key_texts.h"
@@ -114,7 +116,7 @@ struct Turn {
             State->CommandKey = key;
             DispatchCommand(*State);
         }
-        RedrawPanel(*State);
+        ShowPanel(*State);
         VideoToRgb(Video(), Rgb.data());
         benchmark::DoNotOptimize(Rgb.data());
     }

@@ -17,8 +17,9 @@
 
 #include <unistd.h>
 
+#include "app/editor_state.h"
+#include "app/load_color_file.h"
 #include "colors/color_file_reader.h"
-#include "colors/editor_state.h"
 #include "tests/support/colliding_names.h"
 
 namespace {

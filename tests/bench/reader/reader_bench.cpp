@@ -19,10 +19,11 @@
 #include <vector>
 
 #include "app/file_dialogs.h"
+#include "app/save_color.h"
 #include "colors/color_declarations.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 #include "colors/include_files.h"
 #include "colors/save_names.h"
 #include "platform/memory/memory_machine.h"
@@ -157,7 +158,7 @@ void Save(EditorState& editor, int n) {
     std::string name = "Saved" + std::to_string(n);
     const IncludeOpener opener = FolderOpener(editor.OutputFileName, editor.LibraryFolders);
     benchmark::DoNotOptimize(CheckSavedName(name));
-    benchmark::DoNotOptimize(StyleOfOutput(editor.OutputFileName, opener));
+    benchmark::DoNotOptimize(StyleOfOutput(editor.OutputFileName, editor.Styles, opener));
     benchmark::DoNotOptimize(FindColorName(editor.Table, editor.ColorCount, name));
     if (AppendColor(editor, name, {0.8f, 0.5f, 0.2f, 0.0f, 0.0f}, " // bench") != AppendOutcome::Appended) {
         std::exit(1);

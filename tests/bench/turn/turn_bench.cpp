@@ -18,15 +18,18 @@
 #include <string>
 #include <vector>
 
+#include "app/caps_watch.h"
 #include "app/color_look.h"
 #include "app/command_input.h"
+#include "app/command_table.h"
+#include "app/editor_state.h"
 #include "app/file_dialogs.h"
 #include "app/navigation.h"
+#include "app/show_panel.h"
 #include "colors/color_file_reader.h"
-#include "colors/editor_state.h"
-#include "display/caps_indicator.h"
 #include "display/main_screen.h"
 #include "display/preview_picture.h"
+#include "display/shade_ramp.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/sdl_parts.h"
@@ -59,7 +62,7 @@ void StartEditing(EditorState& state, const std::string& path) {
     FillPictureBuffer(state.Picture);
     SetUpScreen();
     DrawPreviewFrame();
-    RedrawPanel(state);
+    ShowPanel(state);
     ReadColorFile(state);
     TakeLookOfFile(state);
     PreparePreview(0.5f, 0.5f, 0.5f, state.Look);
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
         const Clock::time_point start = Clock::now();
         state->CommandKey = key;
         DispatchCommand(*state);
-        RedrawPanel(*state);
+        ShowPanel(*state);
         drawing.push_back(Microseconds(Clock::now() - start));
         while (!ReadKey().empty()) {}
         UpdateCapsIndicator(state->Caps);

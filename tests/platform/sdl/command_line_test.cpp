@@ -133,12 +133,11 @@ TEST(CommandLine, LibraryFoldersAreTakenInOrder) {
 }
 
 TEST(CommandLine, HelpNamesTheFileTheVariableAndTheOptions) {
-    const std::string help = HelpText();
+    const std::string help = HelpText("Keys: the editor's own.\n");
     EXPECT_EQ(help.rfind("Usage: qen [OPTION]... [FILE]\n", 0), 0u);
-    for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--quiet", "--version", "--look=LOOK", "Esc",
-                             "--library=DIR", "HLV_LIBRARY", "#include",
-                             "A switches the look", "assumed_gamma 1.0", "Home", "End", "PgUp", "PgDn",
-                             "Ctrl+F", " / ", "F3", "Ctrl+G", "Ctrl+Z", "Ctrl+Y", "M turns the sounds"}) {
+    for (const char* part : {"HLV", "COLORS.DAT", "appended", "--help", "--quiet", "--version", "--look=LOOK",
+                             "--library=DIR", "HLV_LIBRARY", "#include", "assumed_gamma 1.0",
+                             "\nKeys: the editor's own.\nF11 or Alt+Enter"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     std::size_t start = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/file_dialogs.h"
+#include "app/save_color.h"
 #include "colors/color_file_reader.h"
 #include "colors/color_file_writer.h"
 #include "platform/memory/memory_machine.h"

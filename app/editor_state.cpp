@@ -1,9 +1,8 @@
-#include "colors/editor_state.h"
+#include "app/editor_state.h"
 
 void ResetEditorState(EditorState& state) {
-    state.ButtonState.fill(1);
-    state.ButtonState[SpeedButton] = -1;
-    state.StepSize = 0.01f;
+    state.Pressed.reset();
+    state.StepSize = FineStep;
     state.ColorCount = 0;
     state.CurrentIndex = 0;
     state.LastInputFile.clear();

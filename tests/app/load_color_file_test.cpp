@@ -44,7 +44,7 @@ TEST_F(ReadColorFileTest, FillsRowsFromOneAndMakesTheFirstCurrent) {
     EXPECT_EQ(State->ColorCount, 2);
     EXPECT_EQ(State->CurrentIndex, 1);
     EXPECT_EQ(State->LastInputFile, State->InputFileName);
-    EXPECT_EQ(State->FileDialect, "QEN");
+    EXPECT_EQ(State->Dialect, FileDialect::Declarations);
     EXPECT_EQ(State->MessageText, "") << "each load starts clean";
     EXPECT_EQ(TableRow(State->Table, 1).Name, "Gold");
     EXPECT_EQ(TableRow(State->Table, 2).BlueText, "1.00");
@@ -122,13 +122,13 @@ TEST_F(ReadColorFileTest, ColourDeclarationsThatCannotBeReadAreCounted) {
 
 TEST_F(ReadColorFileTest, TheDialectFollowsEachNameThatOpens) {
     Read("fire.MAP", "255 128 0\r\n0 0 0\r\n");
-    EXPECT_EQ(State->FileDialect, "ZOL");
+    EXPECT_EQ(State->Dialect, FileDialect::PaletteMap);
     EXPECT_EQ(State->ColorCount, 2);
     EXPECT_EQ(TableRow(State->Table, 1).Name, "ZOL Map Index #1");
     EXPECT_EQ(TableRow(State->Table, 1).GreenText, " .5019607843137255");
 
     Read("plain.dat", Declarations(1, 1, "\r\n"));
-    EXPECT_EQ(State->FileDialect, "QEN");
+    EXPECT_EQ(State->Dialect, FileDialect::Declarations);
     EXPECT_EQ(State->ColorCount, 1);
     EXPECT_EQ(TableRow(State->Table, 1).Name, "C1");
 }
@@ -151,7 +151,7 @@ TEST_F(ReadColorFileTest, ANameThatDoesNotOpenAsksForAnother) {
 TEST_F(ReadColorFileTest, StringsAreNeverDeclarations) {
     auto table = std::make_unique<ColorTable>();
     std::string bytes = Declarations(1, 2, "\r\n") + "\"#declare Q = color red 1\"" + "junk,";
-    EXPECT_EQ(ReadColors(bytes, *table, "QEN").Colors, 2);
+    EXPECT_EQ(ReadColors(bytes, *table, FileDialect::Declarations).Colors, 2);
     EXPECT_EQ(TableRow(*table, 2).Name, "C2");
 }
 
