@@ -3,7 +3,9 @@
 void ResetEditorState(EditorState& state) {
     state.Pressed.reset();
     state.StepSize = FineStep;
-    state.ColorCount = 0;
+    state.Table = ColorTable{};
     state.CurrentIndex = 0;
     state.LastInputFile.clear();
 }
+
+int ColorCount(const EditorState& state) { return RowCount(state.Table); }

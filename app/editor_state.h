@@ -21,8 +21,8 @@ struct EditorState {
     std::string InputFileName;
     std::string OutputFileName;
     std::string LastInputFile;
+    // Rows 1 to RowCount: every colour of the loaded file, then those saved.
     ColorTable Table;
-    int ColorCount = 0;
     int CurrentIndex = 0;
     EditColor Color;
     float StepSize = FineStep;
@@ -52,3 +52,6 @@ struct EditorState {
 
 // Start values: every button raised, the fine step, no colours.
 void ResetEditorState(EditorState& state);
+
+// The colours the editor holds: the table's rows.
+int ColorCount(const EditorState& state);

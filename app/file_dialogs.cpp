@@ -1,6 +1,7 @@
 #include "app/file_dialogs.h"
 
 #include <optional>
+#include <utility>
 
 #include "app/color_commands.h"
 #include "app/color_look.h"
@@ -129,29 +130,29 @@ std::string DefaultNameHint(const EditorState& state) {
     return NameExists(name) ? "(can't read " + name + ")" : "(no " + name + " here)";
 }
 
-// What stands for the loaded table while another file is tried.
+// The loaded file, set aside while another is tried: the editor holds no
+// colours meanwhile, and takes these back if the other does not load.
 struct LoadedFile {
     std::string Name;
-    int Count = 0;
+    ColorTable Table;
     int Current = 0;
 };
 
 LoadedFile LeaveLoadedFile(EditorState& state) {
-    LoadedFile loaded{state.InputFileName, state.ColorCount, state.CurrentIndex};
-    state.ColorCount = 0;
+    LoadedFile loaded{state.InputFileName, std::move(state.Table), state.CurrentIndex};
+    state.Table = ColorTable{};
     state.CurrentIndex = 0;
     state.MessageText.clear();
     return loaded;
 }
 
 // Loads InputFileName, asking for another name while it cannot be opened.
-LoadShown LoadInputFileSet(EditorState& state, const LoadedFile& loaded) {
+LoadShown LoadInputFileSet(EditorState& state, LoadedFile& loaded) {
     const LoadOutcome outcome = ReadColorFile(state);
     ClearMessage(MessageRow);
     if (outcome != LoadOutcome::Loaded) {
-        // The table is as it was: so is what stands for it.
         state.InputFileName = loaded.Name;
-        state.ColorCount = loaded.Count;
+        state.Table = std::move(loaded.Table);
         state.CurrentIndex = loaded.Current;
         BuzzSound();
         return {false, LoadFailureMessage(outcome)};
@@ -163,7 +164,7 @@ LoadShown LoadInputFileSet(EditorState& state, const LoadedFile& loaded) {
 
 // Files, Input and Both: the name comes from the input-file prompt.
 LoadShown LoadAskedInputFile(EditorState& state) {
-    const LoadedFile loaded = LeaveLoadedFile(state);
+    LoadedFile loaded = LeaveLoadedFile(state);
     // Not the default name: the prompt gives no hint while editing.
     state.InputFileName.clear();
     InputFilePrompt(state);
@@ -173,7 +174,7 @@ LoadShown LoadAskedInputFile(EditorState& state) {
 }  // namespace
 
 LoadShown LoadInputFile(EditorState& state, const std::string& fileName) {
-    const LoadedFile loaded = LeaveLoadedFile(state);
+    LoadedFile loaded = LeaveLoadedFile(state);
     state.InputFileName = fileName;
     return LoadInputFileSet(state, loaded);
 }
@@ -221,7 +222,7 @@ void SaveDialog(EditorState& state) {
         return;
     }
     std::string name = SavedName(*typed);
-    const bool clash = FindColorName(state.Table, state.ColorCount, name) != 0;
+    const bool clash = FindColorName(state.Table, ColorCount(state), name) != 0;
     const std::string answer = clash ? AskOverClash() : "Y";
     if (UpperCaseKey(answer) != "Y") return;
 
@@ -283,7 +284,6 @@ void InputFilePrompt(EditorState& state) {
     const std::optional<std::string> typed = ReadFileName(how);
     if (!typed) ShowExitBox();
     state.InputFileName = *typed;
-    state.ColorCount = 0;
     state.CurrentIndex = 0;
     ClearMessage(MessageRow);
     // While editing an empty answer simply asks again: the read cannot open it.

@@ -12,7 +12,7 @@ namespace {
 
 // The next row whose name holds FindText; not found, the row stays.
 void FindNext(EditorState& state) {
-    const int row = FindNameHolding(state.Table, state.ColorCount, state.CurrentIndex, state.FindText);
+    const int row = FindNameHolding(state.Table, ColorCount(state), state.CurrentIndex, state.FindText);
     if (row == 0) {
         ClearMessage(MessageRow);
         BuzzSound();

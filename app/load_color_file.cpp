@@ -9,24 +9,14 @@
 
 namespace {
 
-// What the editor held above the new count stays there, as after any read.
-void KeepRowsAbove(ColorTable& fresh, const ColorTable& old, int count) {
-    for (int row = count + 1; row <= RowCount(old); ++row) {
-        StoreRowTexts(fresh, row, TableRowTexts(old, row));
-    }
-}
-
 void TakeColors(EditorState& state, FileColors& file) {
-    const int count = file.Read.Colors;
     if (file.Dialect == FileDialect::Declarations) {
         RememberFileStyle(state.Styles, state.InputFileName, file.Read.Declarations);
     }
-    KeepRowsAbove(*file.Table, state.Table, count);
     state.Table = std::move(*file.Table);
     file.Table.reset();
-    IndexNames(state.Table, count);
+    IndexNames(state.Table, ColorCount(state));
     state.Dialect = file.Dialect;
-    state.ColorCount = count;
     state.CurrentIndex = 1;
     // No note of an earlier load stays.
     state.MessageText = LoadNote(file.Read.Declarations);

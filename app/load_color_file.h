@@ -4,7 +4,7 @@
 #include "app/editor_state.h"
 #include "colors/color_file_reader.h"
 
-// Reads InputFileName into rows 1 to n; ColorCount = n, CurrentIndex = 1,
+// Reads InputFileName: its n colours become the table, CurrentIndex = 1,
 // Dialect follows the name; the files it includes are looked for beside
 // it, then in LibraryFolders. MessageText holds the load's note (LoadNote),
 // empty when there is none. The file is read into a table of its own, which

@@ -23,8 +23,8 @@ constexpr int PageRows = 10;
 // Moves to the row, clamped to the table, as Next and Previous show theirs.
 // An empty table has no row to go to: nothing changes.
 void MoveToRow(EditorState& state, int row, ButtonId pressed) {
-    if (state.ColorCount < 1) return;
-    ShowRow(state, std::clamp(row, 1, state.ColorCount), pressed);
+    if (ColorCount(state) < 1) return;
+    ShowRow(state, std::clamp(row, 1, ColorCount(state)), pressed);
 }
 
 }  // namespace
@@ -32,15 +32,18 @@ void MoveToRow(EditorState& state, int row, ButtonId pressed) {
 void ShowRow(EditorState& state, int row, ButtonId pressed) {
     ClearMessage(MessageRow);
     state.CurrentIndex = row;
-    LoadEditColor(state);
-    state.MessageText = CurrentName(state);
+    // An empty table has no row to show: colour and message stay.
+    if (RowInTable(state, row)) {
+        LoadEditColor(state);
+        state.MessageText = CurrentName(state);
+    }
     state.Pressed.set(pressed);
     ShowPanel(state);
 }
 
 void FirstColorCommand(EditorState& state) { MoveToRow(state, 1, PreviousButton); }
 
-void LastColorCommand(EditorState& state) { MoveToRow(state, state.ColorCount, NextButton); }
+void LastColorCommand(EditorState& state) { MoveToRow(state, ColorCount(state), NextButton); }
 
 void PageBackCommand(EditorState& state) { MoveToRow(state, state.CurrentIndex - PageRows, PreviousButton); }
 
@@ -56,15 +59,15 @@ void LoadEditColor(EditorState& state) {
 
 void NextColorCommand(EditorState& state) {
     const int row = state.CurrentIndex + 1;
-    ShowRow(state, row > state.ColorCount ? 1 : row, NextButton);
+    ShowRow(state, row > ColorCount(state) ? 1 : row, NextButton);
 }
 
 void PreviousColorCommand(EditorState& state) {
     ClearMessage(MessageRow);
     state.CurrentIndex = state.CurrentIndex - 1;
-    if (state.CurrentIndex < 1) state.CurrentIndex = state.ColorCount;
+    if (state.CurrentIndex < 1) state.CurrentIndex = ColorCount(state);
     // An empty table has no row to show: colour and message stay.
-    if (state.ColorCount > 0) {
+    if (ColorCount(state) > 0) {
         LoadEditColor(state);
         state.MessageText = CurrentName(state);
     }

@@ -35,7 +35,7 @@ void LoadFirstFile(EditorState& state) {
         DrawPreviewFrame();
         ShowPanel(state);
         const LoadOutcome outcome = ReadColorFile(state);
-        if (outcome == LoadOutcome::Loaded && state.ColorCount != 0) return;
+        if (outcome == LoadOutcome::Loaded && ColorCount(state) != 0) return;
         ShowMessage(MessageRow, outcome == LoadOutcome::Loaded ? "Sorry: No colors found in file."
                                                                : LoadFailureMessage(outcome));
         state.CommandKey = WaitForKey(state.Caps);

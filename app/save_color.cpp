@@ -30,9 +30,8 @@ AppendOutcome AppendColor(EditorState& state, std::string& name, const EditColor
         return outcome;
     }
     ChirpSound();
-    const int count = (state.ColorCount < 0 ? 0 : state.ColorCount) + 1;
-    StoreRow(state.Table, count, SavedRow(name, color));
-    state.ColorCount = count;
-    state.CurrentIndex = count;
+    const int row = ColorCount(state) + 1;
+    StoreRow(state.Table, row, SavedRow(name, color));
+    state.CurrentIndex = row;
     return outcome;
 }

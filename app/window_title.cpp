@@ -9,8 +9,8 @@
 std::string FilesTitle(const EditorState& state) {
     std::string title = "QEN - " + state.InputFileName;
     // Without colours no row is shown, whatever the row number holds.
-    const int row = std::min(state.CurrentIndex, state.ColorCount);
-    title += " " + std::to_string(row) + "/" + std::to_string(state.ColorCount);
+    const int row = std::min(state.CurrentIndex, ColorCount(state));
+    title += " " + std::to_string(row) + "/" + std::to_string(ColorCount(state));
     if (state.OutputFileName != state.InputFileName) title += " -> " + state.OutputFileName;
     return title + " - " + std::string(LookTitle(state.Look)) + SeeThroughTitle(state.Color);
 }

@@ -253,7 +253,7 @@ TEST(DroppedFile, IsOpenedAsFilesBothWouldOpenIt) {
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->InputFileName, dropped);
     EXPECT_EQ(run.State->OutputFileName, dropped) << "saves go into the dropped file";
-    EXPECT_EQ(run.State->ColorCount, 2);
+    EXPECT_EQ(ColorCount(*run.State), 2);
     EXPECT_EQ(run.State->CurrentIndex, 1);
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour stays, as after Files, Both";
     EXPECT_EQ(run.State->MessageText, LoadedFileMessage(dropped));
@@ -294,7 +294,7 @@ TEST(DroppedFile, ThatCannotBeOpenedChangesNothingButSaysSo) {
         ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor waits for the next command";
         EXPECT_EQ(run.State->InputFileName, colors);
         EXPECT_EQ(run.State->OutputFileName, colors);
-        EXPECT_EQ(run.State->ColorCount, 3);
+        EXPECT_EQ(ColorCount(*run.State), 3);
         EXPECT_EQ(run.State->CurrentIndex, 2);
         EXPECT_EQ(TableRow(run.State->Table, 2).Name, "Goldenrod");
         EXPECT_FLOAT_EQ(run.State->Color.Red, before.State->Color.Red) << "the working colour stays";

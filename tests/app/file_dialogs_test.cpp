@@ -41,7 +41,7 @@ TEST(SaveDialog, SavesUnderANewNameAndShowsIt) {
     EXPECT_EQ(session.FileBytes(), BaseFile + SavedLine("Amber", BaseNumbers, "warm"));
     EXPECT_EQ(run.State->MessageText, "Amber");
     EXPECT_EQ(ScreenText(12, 18, 5), "Amber");
-    EXPECT_EQ(run.State->ColorCount, 3);
+    EXPECT_EQ(ColorCount(*run.State), 3);
     EXPECT_EQ(run.State->CurrentIndex, 3);
     EXPECT_EQ(TimesPlayed(Sound::Chirp), 1);
     EXPECT_EQ(TimesPlayed(Sound::Buzz), 0);
@@ -93,7 +93,7 @@ TEST(SaveDialog, TheSameNameTwiceAsksTheSecondTime) {
     EXPECT_EQ(session.FileBytes(),
               BaseFile + SavedLine("Teal", BaseNumbers, "a") + SavedLine("Teal", BaseNumbers, "b"));
     EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
-    EXPECT_EQ(run.State->ColorCount, 4);
+    EXPECT_EQ(ColorCount(*run.State), 4);
 }
 
 TEST(SaveDialog, AnEmptyNameWritesNothingAndBringsBackTheMessage) {
@@ -104,7 +104,7 @@ TEST(SaveDialog, AnEmptyNameWritesNothingAndBringsBackTheMessage) {
             session.Run(Steps(KeyStep("S"), TypeSteps(name + "\r"), KeyStep("y"), TypeSteps("c\r")));
         EXPECT_EQ(session.FileBytes(), BaseFile);
         EXPECT_EQ(run.State->MessageText, "Base");
-        EXPECT_EQ(run.State->ColorCount, 2);
+        EXPECT_EQ(ColorCount(*run.State), 2);
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 1) << "the empty key matches row 1";
     }
 }
@@ -142,7 +142,7 @@ TEST(SaveDialog, AnUnwritableOutputFileKeepsTheWorkAndSaysSo) {
         ASSERT_TRUE(run.Outcome.ScriptRanOut) << "the editor goes on";
         EXPECT_EQ(run.State->OutputFileName, name);
         EXPECT_EQ(run.State->MessageText, "Can't write to output file!");
-        EXPECT_EQ(run.State->ColorCount, 2);
+        EXPECT_EQ(ColorCount(*run.State), 2);
         EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
         EXPECT_EQ(session.FileBytes(), BaseFile);
@@ -208,7 +208,7 @@ TEST(SaveDialog, AFileEndingInsideACommentOrAMacroRefusesTheSave) {
             EXPECT_EQ(run.State->MessageText, c.Refusal);
             EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
             EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "the working colour is kept";
-            EXPECT_EQ(run.State->ColorCount, 2);
+            EXPECT_EQ(ColorCount(*run.State), 2);
             EXPECT_EQ(session.FileBytes(), c.Bytes);
         } else {
             EXPECT_EQ(run.State->MessageText, "Teal");
@@ -267,14 +267,14 @@ TEST(SaveDialog, AHundredThousandColoursStepSaveAndLoadAgain) {
         session.Run(Steps(KeyStep(UpArrow), KeyStep(UpArrow), Save("Teal", "last"), KeyStep(DownArrow)));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(session.FileBytes(), many + SavedLine("Teal", "red 0.80 green 0.50 blue 0.90", "last"));
-    EXPECT_EQ(run.State->ColorCount, 100001);
+    EXPECT_EQ(ColorCount(*run.State), 100001);
     EXPECT_EQ(run.State->CurrentIndex, 1) << "Down after the last row goes round to the first";
     EXPECT_EQ(ScreenText(12, 20, 2), "C1");
 
     const EditorRun again =
         session.Run(Steps(KeyStep("F"), KeyStep("I"),
                           TypeSteps(session.Directory.PathOf("colors.dat") + "\r"), KeyStep(UpArrow)));
-    EXPECT_EQ(again.State->ColorCount, 100001);
+    EXPECT_EQ(ColorCount(*again.State), 100001);
     EXPECT_EQ(again.State->MessageText, "Teal");
 }
 
@@ -318,7 +318,7 @@ TEST(SaveDialog, NamesTheRayTracerCannotUseAreRefused) {
         ASSERT_TRUE(left.Outcome.ScriptRanOut);
         EXPECT_EQ(session.FileBytes(), BaseFile);
         EXPECT_EQ(left.State->MessageText, "Increasing Red") << "the message from before the save";
-        EXPECT_EQ(left.State->ColorCount, 2);
+        EXPECT_EQ(ColorCount(*left.State), 2);
         EXPECT_FLOAT_EQ(left.State->Color.Red, 0.81f) << "the working colour is kept";
         EXPECT_EQ(left.State->StepSize, 0.1f) << "back at editing";
         EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
@@ -396,13 +396,54 @@ TEST(FilesDialog, InputLoadsAnotherFileAndKeepsTheWorkingColour) {
         session.Run(Steps(KeyStep("R"), KeyStep("F"), KeyStep("i"), TypeSteps(other + "\r")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
     EXPECT_EQ(run.State->InputFileName, other);
-    EXPECT_EQ(run.State->ColorCount, 2);
+    EXPECT_EQ(ColorCount(*run.State), 2);
     EXPECT_EQ(run.State->CurrentIndex, 1);
     EXPECT_EQ(TableRow(run.State->Table, 1).Name, "Moss");
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
     EXPECT_EQ(run.State->MessageText, LoadedFileMessage(other))
         << "the file loaded, in place of an empty line";
     EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"));
+}
+
+// Nothing of the longer file is left to reach: not by moving, finding,
+// the title's count, nor the row a save takes.
+TEST(FilesDialog, AShorterFileAfterALongerOneHoldsOnlyItsOwnColours) {
+    std::string ten;
+    for (int n = 1; n <= 10; ++n) ten += Declaration("C" + std::to_string(n), "0.1", "0.2", "0.3");
+    Session session(ten);
+    session.Directory.Write("three.dat", OtherFile + Declaration("Teal", "0.0", "0.5", "0.5"));
+    const std::string three = session.Directory.PathOf("three.dat");
+    const auto title = [&](int row, int count) {
+        return "QEN - " + three + " " + std::to_string(row) + "/" + std::to_string(count) + " -> " +
+               session.Directory.PathOf("colors.dat") + " - as written";
+    };
+    const Script load = Steps(KeyStep(End), KeyStep("F"), KeyStep("I"), TypeSteps(three + "\r"));
+    const struct {
+        const char* Name;
+        Script Keys;
+        int Row;
+        std::string Message;
+    } cases[] = {
+        {"End", {KeyStep(End)}, 3, "Teal"},
+        {"Down from the last goes round", {KeyStep(End), KeyStep(DownArrow)}, 1, "Moss"},
+        {"Up from the first goes round", {KeyStep(UpArrow)}, 3, "Teal"},
+        {"PgDn stops at the last", {KeyStep(PageDown)}, 3, "Teal"},
+        {"a name of the longer file is not found", Steps(KeyStep(CtrlF), TypeSteps("C4\r")), 1, "Not found: C4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const EditorRun run = session.Run(Steps(load, c.Keys));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(ColorCount(*run.State), 3);
+        EXPECT_EQ(run.State->CurrentIndex, c.Row);
+        EXPECT_EQ(run.State->MessageText, c.Message);
+        EXPECT_EQ(ShownWindowTitle(), title(c.Row, 3));
+    }
+    const EditorRun saved = session.Run(Steps(load, Save("Amber", "warm")));
+    EXPECT_EQ(ColorCount(*saved.State), 4);
+    EXPECT_EQ(saved.State->CurrentIndex, 4);
+    EXPECT_EQ(TableRow(saved.State->Table, 4).Name, "Amber");
+    EXPECT_EQ(ShownWindowTitle(), title(4, 4));
 }
 
 TEST(FilesDialog, InputOfAFileWithUnreadableColoursSaysSoInsteadOfNothing) {
@@ -412,7 +453,7 @@ TEST(FilesDialog, InputOfAFileWithUnreadableColoursSaysSoInsteadOfNothing) {
     session.Directory.Write("odd.dat", odd);
     const EditorRun run =
         session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("odd.dat") + "\r")));
-    EXPECT_EQ(run.State->ColorCount, 1);
+    EXPECT_EQ(ColorCount(*run.State), 1);
     EXPECT_EQ(run.State->MessageText, "3 colors could not be read.");
     EXPECT_EQ(ScreenText(12, 8, 27), "3 colors could not be read.");
 }
@@ -424,9 +465,9 @@ TEST(FilesDialog, InputAsksAgainUntilANameOpens) {
                                TypeSteps(session.Directory.PathOf("nope.dat") + "\r"), TypeSteps("\r"));
     const EditorRun waiting = session.Run(tries);
     EXPECT_EQ(ScreenText(12, 6, 11), "Input file:");
-    EXPECT_EQ(waiting.State->ColorCount, 0);
+    EXPECT_EQ(ColorCount(*waiting.State), 0);
     const EditorRun run = session.Run(Steps(tries, TypeSteps(session.Directory.PathOf("other.dat") + "\r")));
-    EXPECT_EQ(run.State->ColorCount, 2);
+    EXPECT_EQ(ColorCount(*run.State), 2);
     EXPECT_EQ(TableRow(run.State->Table, 2).Name, "Fern");
 }
 
@@ -446,7 +487,7 @@ TEST(FilesDialog, OutputTakesTheNameAsTyped) {
     EXPECT_EQ(run.State->OutputFileName, out);
     EXPECT_EQ(session.Directory.Read("saved here.dat"), SavedLine("Teal", BaseNumbers, "x", ";"));
     EXPECT_EQ(session.FileBytes(), BaseFile);
-    EXPECT_EQ(run.State->ColorCount, 3);
+    EXPECT_EQ(ColorCount(*run.State), 3);
 }
 
 TEST(FilesDialog, EscOnAnEmptyOutputEntryKeepsTheOutputFile) {
@@ -496,7 +537,7 @@ TEST(FilesDialog, ByTheButtonAndItsQuestionSpots) {
     const EditorRun both =
         session.Run(Steps(ClickStep(99, 187), DriverClickStep(450, 90), TypeSteps(other + "\r")));
     EXPECT_EQ(both.State->OutputFileName, other);
-    EXPECT_EQ(both.State->ColorCount, 2);
+    EXPECT_EQ(ColorCount(*both.State), 2);
 }
 
 TEST(FilesDialog, ACancelChangesNothingAndTheProgramGoesOn) {
@@ -508,7 +549,7 @@ TEST(FilesDialog, ACancelChangesNothingAndTheProgramGoesOn) {
         EXPECT_EQ(run.State->MessageText, "Base");
         EXPECT_EQ(run.State->StepSize, 0.1f);
         EXPECT_EQ(run.State->OutputFileName, session.Directory.PathOf("colors.dat"));
-        EXPECT_EQ(run.State->ColorCount, 2);
+        EXPECT_EQ(ColorCount(*run.State), 2);
     }
 }
 
@@ -546,14 +587,14 @@ TEST(InputFilePrompt, ANameThatOpensLoadsButSavesStillGoToTheStartName) {
         session.Run(Steps(TypeSteps(session.Directory.PathOf("nope.dat") + "\r"),
                           TypeSteps(session.Directory.PathOf("colors.dat") + "\r"), Save("Teal", "x")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
-    EXPECT_EQ(run.State->ColorCount, 3);
+    EXPECT_EQ(ColorCount(*run.State), 3);
     EXPECT_EQ(session.Directory.Read("start.dat"), SavedLine("Teal", BaseNumbers, "x", ";"));
 }
 
 TEST(StartUp, AFileWithUnreadableColoursSaysSoInPlaceOfTheFirstName) {
     const Session session(Declaration("Moss", "0.2", "0.4", "0.1") + "#declare Odd = color NotHere;\r\n");
     const EditorRun run = session.Run({});
-    EXPECT_EQ(run.State->ColorCount, 1);
+    EXPECT_EQ(ColorCount(*run.State), 1);
     EXPECT_EQ(ScreenText(12, 8, 26), "1 color could not be read.");
     const EditorRun stepped = session.Run(Steps(KeyStep(DownArrow)));
     EXPECT_EQ(ScreenText(12, 19, 4), "Moss") << "the next step shows the name again";

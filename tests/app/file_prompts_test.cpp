@@ -109,7 +109,7 @@ TEST(FilePrompts, TabCompletesInFilesInputAndOutputAndNowhereElse) {
     EditorRun run = session.Run(Steps(KeyStep("F"), KeyStep("I"), TypeSteps(folder + "sec"), KeyStep(Tab),
                                       TypeSteps("\r")));
     EXPECT_EQ(run.State->InputFileName, folder + "second-file.dat");
-    EXPECT_EQ(run.State->ColorCount, 1);
+    EXPECT_EQ(ColorCount(*run.State), 1);
 
     run = session.Run(Steps(KeyStep("F"), KeyStep("O"), TypeSteps(folder + "sec"), KeyStep(Tab), TypeSteps("\r")));
     EXPECT_EQ(run.State->OutputFileName, folder + "second-file.dat");

@@ -99,7 +99,7 @@ TEST(Find, WithNoColoursNothingIsFound) {
     const EditorRun run = session.Run(Steps(
         KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("empty.dat") + "\r"), Find("gold")));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
-    EXPECT_EQ(run.State->ColorCount, 0);
+    EXPECT_EQ(ColorCount(*run.State), 0);
     EXPECT_EQ(run.State->MessageText, "Not found: gold");
     EXPECT_EQ(TimesPlayed(Sound::Buzz), 1);
 }

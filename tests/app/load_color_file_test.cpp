@@ -41,7 +41,7 @@ TEST_F(ReadColorFileTest, FillsRowsFromOneAndMakesTheFirstCurrent) {
          "#declare Gold = color red 0.8 green 0.5 blue 0.2 // warm\r\n"
          "\r\n"
          "#declare Sky = color RED 0.30 GREEN 0.60 BLUE 1.00 // x QEN designed color\r\n");
-    EXPECT_EQ(State->ColorCount, 2);
+    EXPECT_EQ(ColorCount(*State), 2);
     EXPECT_EQ(State->CurrentIndex, 1);
     EXPECT_EQ(State->LastInputFile, State->InputFileName);
     EXPECT_EQ(State->Dialect, FileDialect::Declarations);
@@ -52,7 +52,7 @@ TEST_F(ReadColorFileTest, FillsRowsFromOneAndMakesTheFirstCurrent) {
 
 TEST_F(ReadColorFileTest, LinesEndingInLineFeedsAloneGiveAllTheirColours) {
     Read("unix.dat", Declarations(1, 3, "\n"));
-    EXPECT_EQ(State->ColorCount, 3);
+    EXPECT_EQ(ColorCount(*State), 3);
     EXPECT_EQ(TableRow(State->Table, 3).Name, "C3");
 }
 
@@ -61,9 +61,9 @@ TEST_F(ReadColorFileTest, FilesWithoutColoursGiveNone) {
                                  std::string("\0\x1a\xff\x01", 4)};
     for (const std::string& bytes : files) {
         SCOPED_TRACE(testing::PrintToString(bytes));
-        State->ColorCount = 5;
+        Read("five.dat", Declarations(1, 5, "\r\n"));
         Read("none.dat", bytes);
-        EXPECT_EQ(State->ColorCount, 0) << testing::PrintToString(bytes);
+        EXPECT_EQ(ColorCount(*State), 0) << testing::PrintToString(bytes);
         EXPECT_EQ(State->CurrentIndex, 1);
         EXPECT_EQ(State->LastInputFile, State->InputFileName);
     }
@@ -73,25 +73,16 @@ TEST_F(ReadColorFileTest, FilesWithoutColoursGiveNone) {
 TEST_F(ReadColorFileTest, AByteTwentySixIsABlankAndTheFileGoesOn) {
     Read("marked.dat", Declarations(1, 2, "\r\n") + "\x1a#declare Hidden = rgb <0, 1, 0>;\r\n\x1a" +
                            std::string(70000, '\x1a') + Declarations(3, 3, "\r\n"));
-    ASSERT_EQ(State->ColorCount, 4);
+    ASSERT_EQ(ColorCount(*State), 4);
     EXPECT_EQ(TableRow(State->Table, 3).Name, "Hidden");
     EXPECT_EQ(TableRow(State->Table, 3).GreenText, "1");
     EXPECT_EQ(TableRow(State->Table, 4).Name, "C3");
 }
 
-TEST_F(ReadColorFileTest, AShorterFileLeavesTheRowsAboveItsCount) {
-    Read("ten.dat", Declarations(1, 10, "\r\n"));
-    Read("three.dat", Declarations(101, 103, "\r\n"));
-    EXPECT_EQ(State->ColorCount, 3);
-    EXPECT_EQ(TableRow(State->Table, 3).Name, "C103");
-    EXPECT_EQ(TableRow(State->Table, 4).Name, "C4");
-    EXPECT_EQ(TableRow(State->Table, 10).Name, "C10");
-}
-
 TEST_F(ReadColorFileTest, EveryColourOfTheFileIsKept) {
     State->MessageText = "before";
     Read("100000.dat", Declarations(1, 100000, "\r\n"));
-    EXPECT_EQ(State->ColorCount, 100000);
+    EXPECT_EQ(ColorCount(*State), 100000);
     EXPECT_EQ(State->CurrentIndex, 1);
     EXPECT_EQ(TableRow(State->Table, 1).Name, "C1");
     EXPECT_EQ(TableRow(State->Table, 100000).Name, "C100000");
@@ -123,13 +114,13 @@ TEST_F(ReadColorFileTest, ColourDeclarationsThatCannotBeReadAreCounted) {
 TEST_F(ReadColorFileTest, TheDialectFollowsEachNameThatOpens) {
     Read("fire.MAP", "255 128 0\r\n0 0 0\r\n");
     EXPECT_EQ(State->Dialect, FileDialect::PaletteMap);
-    EXPECT_EQ(State->ColorCount, 2);
+    EXPECT_EQ(ColorCount(*State), 2);
     EXPECT_EQ(TableRow(State->Table, 1).Name, "ZOL Map Index #1");
     EXPECT_EQ(TableRow(State->Table, 1).GreenText, " .5019607843137255");
 
     Read("plain.dat", Declarations(1, 1, "\r\n"));
     EXPECT_EQ(State->Dialect, FileDialect::Declarations);
-    EXPECT_EQ(State->ColorCount, 1);
+    EXPECT_EQ(ColorCount(*State), 1);
     EXPECT_EQ(TableRow(State->Table, 1).Name, "C1");
 }
 
@@ -144,7 +135,7 @@ TEST_F(ReadColorFileTest, ANameThatDoesNotOpenAsksForAnother) {
     EXPECT_FALSE(outcome.ScriptRanOut);
     EXPECT_EQ(State->InputFileName, "good.dat");
     EXPECT_EQ(State->LastInputFile, "good.dat");
-    EXPECT_EQ(State->ColorCount, 4);
+    EXPECT_EQ(ColorCount(*State), 4);
     EXPECT_EQ(State->CurrentIndex, 1);
 }
 

@@ -62,7 +62,7 @@ TEST(Navigation, AfterSavePreviousShowsTheRowBeforeAndNextWraps) {
         SCOPED_TRACE(c.Name);
         const Session session(ThreeColors());
         const EditorRun saved = session.Run(save);
-        ASSERT_EQ(saved.State->ColorCount, 4);
+        ASSERT_EQ(ColorCount(*saved.State), 4);
         EXPECT_EQ(saved.State->CurrentIndex, 4);
         const Session fresh(ThreeColors());
         EXPECT_EQ(fresh.Run(Steps(save, KeyStep(c.Move))).State->MessageText, c.Name);
@@ -124,8 +124,8 @@ TEST(Navigation, HomeEndAndThePageKeysDropEditsAsEveryStepDoes) {
     }
 }
 
-// Files, Input, a file without colours: the table is empty but row 1 still
-// holds Gold.
+// Files, Input, a file without colours: nothing of the file before it is
+// left to show.
 Script LoadEmptyFile(const Session& session) {
     return Steps(KeyStep("F"), KeyStep("I"), TypeSteps(session.Directory.PathOf("empty.dat") + "\r"));
 }
@@ -136,7 +136,7 @@ TEST(Navigation, WithAnEmptyTablePreviousLoadsNothing) {
     const EditorRun run =
         session.Run(Steps(LoadEmptyFile(session), KeyStep("R"), KeyStep(UpArrow), KeyStep(UpArrow)));
     ASSERT_TRUE(run.Outcome.ScriptRanOut);
-    EXPECT_EQ(run.State->ColorCount, 0);
+    EXPECT_EQ(ColorCount(*run.State), 0);
     EXPECT_EQ(run.State->CurrentIndex, 0);
     EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
     EXPECT_EQ(run.State->MessageText, "Increasing Red");
@@ -156,13 +156,15 @@ TEST(Navigation, WithAnEmptyTableHomeEndAndThePageKeysChangeNothing) {
     }
 }
 
-TEST(Navigation, WithAnEmptyTableNextLoadsWhatRowOneStillHolds) {
+TEST(Navigation, WithAnEmptyTableNextLoadsNothing) {
     Session session(ThreeColors());
     session.Directory.Write("empty.dat", "");
     const EditorRun run = session.Run(Steps(LoadEmptyFile(session), KeyStep("R"), KeyStep(DownArrow)));
+    ASSERT_TRUE(run.Outcome.ScriptRanOut);
+    EXPECT_EQ(ColorCount(*run.State), 0);
     EXPECT_EQ(run.State->CurrentIndex, 1);
-    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.8f);
-    EXPECT_EQ(run.State->MessageText, "Gold");
+    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "no colour of the file before";
+    EXPECT_EQ(run.State->MessageText, "Increasing Red");
 }
 
 std::array<PaletteColor, 238> ShadeRamp() {

@@ -13,7 +13,7 @@ TEST(OlderSaves, NamesWithBlanksAreListedSteppedThroughAndSavedWithUnderscores) 
     Session session("#declare DEEP RED = color RED 0.60 GREEN 0.05 BLUE 0.10 // x QEN designed color\r\n"
                     "#declare Sea green = color RED 0.20 GREEN 0.70 BLUE 0.60 // y QEN designed color\r\n");
     const EditorRun start = session.Run({});
-    ASSERT_EQ(start.State->ColorCount, 2);
+    ASSERT_EQ(ColorCount(*start.State), 2);
     EXPECT_EQ(start.State->MessageText, "DEEP RED");
     EXPECT_EQ(ScreenText(12, 1, 40).find("DEEP RED") != std::string::npos, true) << ScreenText(12, 1, 40);
 
@@ -26,7 +26,7 @@ TEST(OlderSaves, NamesWithBlanksAreListedSteppedThroughAndSavedWithUnderscores) 
     EXPECT_TRUE(session.FileBytes().ends_with(
         "\r\n#declare Sea_green = color red 0.20 green 0.70 blue 0.60 // again QEN designed color\r\n"))
         << session.FileBytes();
-    EXPECT_EQ(saved.State->ColorCount, 3);
+    EXPECT_EQ(ColorCount(*saved.State), 3);
     EXPECT_EQ(TableRow(saved.State->Table, 3).Name, "Sea_green");
 }
 
@@ -37,7 +37,7 @@ TEST(Loads, EachLoadStartsClean) {
     session.Directory.Write("good.dat", ThreeColors());
     const EditorRun run =
         session.Run(Steps(KeyStep("x"), TypeSteps(session.Directory.PathOf("good.dat") + "\r")));
-    ASSERT_EQ(run.State->ColorCount, 3);
+    ASSERT_EQ(ColorCount(*run.State), 3);
     EXPECT_EQ(run.State->MessageText, "Gold");
     EXPECT_EQ(ScreenText(12, 1, 40).find("could not"), std::string::npos) << ScreenText(12, 1, 40);
 

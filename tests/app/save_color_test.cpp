@@ -53,6 +53,12 @@ protected:
                        const std::string& comment = " // warm") {
         return AppendColor(*State, name, {red, green, blue}, comment);
     }
+
+    // The editor holds that many colours, as after loading a file of them.
+    void HoldColours(int count) {
+        State->Table = ColorTable{};
+        for (int row = 1; row <= count; ++row) StoreRow(State->Table, row, {"Row" + std::to_string(row), "1", "1", "1"});
+    }
 };
 
 TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps) {
@@ -94,7 +100,7 @@ TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps) {
             Scratch.Write(name, c.Before);
         }
         State->OutputFileName = Scratch.PathOf(name);
-        State->ColorCount = 0;
+        HoldColours(0);
         EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
         EXPECT_EQ(Scratch.Read(name), c.After);
     }
@@ -102,12 +108,12 @@ TEST_F(AppendColorTest, TheLineGoesAfterWhatTheFileKeeps) {
 
 TEST_F(AppendColorTest, TheSavedColourBecomesTheCurrentLastRow) {
     State->OutputFileName = Scratch.PathOf("out.dat");
-    State->ColorCount = 3;
+    HoldColours(3);
     State->CurrentIndex = 2;
     std::string name = "  Gold ";
     EXPECT_EQ(AppendColor(*State, name, {0.8333333f, 1.0f, -0.25f}, " // c"), AppendOutcome::Appended);
     EXPECT_EQ(name, "Gold ");
-    EXPECT_EQ(State->ColorCount, 4);
+    EXPECT_EQ(ColorCount(*State), 4);
     EXPECT_EQ(State->CurrentIndex, 4);
     const ColorRecord& row = TableRow(State->Table, 4);
     EXPECT_EQ(row.Name, "Gold ");
@@ -118,8 +124,8 @@ TEST_F(AppendColorTest, TheSavedColourBecomesTheCurrentLastRow) {
               "#declare Gold  = color red 0.83 green 1.00 blue -.25; // c QEN designed color\r\n");
 
     EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
-    EXPECT_EQ(State->ColorCount, 5);
-    EXPECT_EQ(FindColorName(State->Table, State->ColorCount, "Gold"), 4);
+    EXPECT_EQ(ColorCount(*State), 5);
+    EXPECT_EQ(FindColorName(State->Table, ColorCount(*State), "Gold"), 4);
 }
 
 TEST_F(AppendColorTest, AnEmptyNameDoesNothing) {
@@ -128,18 +134,17 @@ TEST_F(AppendColorTest, AnEmptyNameDoesNothing) {
         EXPECT_EQ(Save(name), AppendOutcome::EmptyName);
     }
     EXPECT_FALSE(Scratch.Exists("out.dat"));
-    EXPECT_EQ(State->ColorCount, 0);
+    EXPECT_EQ(ColorCount(*State), 0);
     EXPECT_TRUE(ToneLog().empty());
 }
 
 TEST_F(AppendColorTest, ALargeTableTakesOneMoreRow) {
     State->OutputFileName = Scratch.PathOf("out.dat");
-    State->ColorCount = 100000;
     State->CurrentIndex = 17;
     StoreRow(State->Table, 100000, {"Last", "1", "1", "1"});
     EXPECT_EQ(Save("Gold"), AppendOutcome::Appended);
     EXPECT_EQ(Scratch.Read("out.dat"), GoldLine);
-    EXPECT_EQ(State->ColorCount, 100001);
+    EXPECT_EQ(ColorCount(*State), 100001);
     EXPECT_EQ(State->CurrentIndex, 100001);
     EXPECT_EQ(TableRow(State->Table, 100000).Name, "Last");
     EXPECT_EQ(TableRow(State->Table, 100001).Name, "Gold");
@@ -188,10 +193,10 @@ TEST_F(AppendColorTest, AnOutputFileThatCannotBeWrittenChangesNothing) {
     for (const std::string& name : names) {
         SCOPED_TRACE("name '" + name + "'");
         State->OutputFileName = name;
-        State->ColorCount = 2;
+        HoldColours(2);
         State->CurrentIndex = 1;
         EXPECT_EQ(Save("Gold"), AppendOutcome::WriteFailed) << "name '" << name << "'";
-        EXPECT_EQ(State->ColorCount, 2);
+        EXPECT_EQ(ColorCount(*State), 2);
         EXPECT_EQ(State->CurrentIndex, 1);
         EXPECT_LT(RowCount(State->Table), 3);
     }
@@ -292,7 +297,7 @@ TEST_F(AppendColorTest, SavedLinesReadBackToTheSavedColours) {
     }
     State->InputFileName = State->OutputFileName;
     ReadColorFile(*State);
-    ASSERT_EQ(State->ColorCount, 8);
+    ASSERT_EQ(ColorCount(*State), 8);
     for (int i = 0; i < 7; ++i) {
         const auto& s = saves[i];
         const ColorRecord& row = TableRow(State->Table, i + 2);
@@ -333,7 +338,7 @@ TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour) {
         State->OutputFileName = Scratch.PathOf(name);
         State->InputFileName = State->OutputFileName;
         ReadColorFile(*State);
-        const int before = State->ColorCount;
+        const int before = ColorCount(*State);
         std::string lines;
         for (const auto& c : colours) {
             SCOPED_TRACE(testing::PrintToString(std::vector<float>(c, c + 3)));
@@ -344,7 +349,7 @@ TEST_F(AppendColorTest, EachFileKeepsItsStyleAndReadsBackTheSavedColour) {
         const std::string after = Scratch.Read(name);
         EXPECT_TRUE(after.ends_with(lines)) << after;
         ReadColorFile(*State);
-        ASSERT_EQ(State->ColorCount, before + 3);
+        ASSERT_EQ(ColorCount(*State), before + 3);
         EXPECT_EQ(State->MessageText.find("could not"), std::string::npos);
         for (int n = 0; n < 3; ++n) {
             const ColorRecord& row = TableRow(State->Table, before + 1 + n);

@@ -59,7 +59,7 @@ TEST(FilterAndTransmit, GoIntoTheSavedLineAndReadBack) {
     EXPECT_EQ(session.FileBytes(),
               GlassFile +
                   "#declare Glass2 = color red 0.51 green 0.50 blue 1.00 filter 0.90; // panes QEN designed color\n");
-    ASSERT_EQ(saved.State->ColorCount, 4);
+    ASSERT_EQ(ColorCount(*saved.State), 4);
     EXPECT_EQ(TableRow(saved.State->Table, 4).FilterText, ".9");
 
     session.Directory.Write("mist.dat", "#declare Mist = rgbft <0.2, 0.3, 0.4, 0.25, 0.3>;\n");

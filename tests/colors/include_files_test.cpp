@@ -30,7 +30,7 @@ struct IncludeCase {
 
 std::vector<std::string> Listed(const EditorState& state) {
     std::vector<std::string> rows;
-    for (int row = 1; row <= state.ColorCount; ++row) {
+    for (int row = 1; row <= ColorCount(state); ++row) {
         const ColorRecord record = TableRow(state.Table, row);
         rows.push_back(record.Name + " " + record.RedText + " " + record.GreenText + " " + record.BlueText);
     }
@@ -190,14 +190,14 @@ TEST(Includes, TheEditorLooksWhereItIsToldAndSaysWhatItMissed) {
     setup.Options.LibraryFolders = {scratch.PathOf("given")};
     setup.Environment["HLV_LIBRARY"] = scratch.PathOf("nowhere") + ":" + scratch.PathOf("environment");
     const EditorRun found = RunEditor(setup);
-    ASSERT_EQ(found.State->ColorCount, 2);
+    ASSERT_EQ(ColorCount(*found.State), 2);
     EXPECT_EQ(TableRow(found.State->Table, 1).Name, "X");
     EXPECT_EQ(TableRow(found.State->Table, 1).GreenText, "0.5");
     EXPECT_EQ(found.State->MessageText, "X");
 
     setup.Environment.erase("HLV_LIBRARY");
     const EditorRun missed = RunEditor(setup);
-    ASSERT_EQ(missed.State->ColorCount, 1);
+    ASSERT_EQ(ColorCount(*missed.State), 1);
     EXPECT_EQ(missed.State->MessageText, "b.inc not found: 1 unread");
     EXPECT_EQ(ScreenText(12, 1, 40).find("b.inc not found: 1 unread") != std::string::npos, true)
         << ScreenText(12, 1, 40);

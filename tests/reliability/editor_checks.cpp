@@ -19,14 +19,11 @@ std::string ComponentProblem(const char* name, float value, bool withinRange) {
 }
 
 std::string IndexProblem(const EditorState& state) {
-    if (state.ColorCount < 0 || state.ColorCount > RowCount(state.Table)) {
-        return "ColorCount " + std::to_string(state.ColorCount);
-    }
-    const int low = state.ColorCount == 0 ? 0 : 1;
-    const int high = state.ColorCount == 0 ? 1 : state.ColorCount;
+    const int count = ColorCount(state);
+    const int low = count == 0 ? 0 : 1;
+    const int high = count == 0 ? 1 : count;
     if (state.CurrentIndex < low || state.CurrentIndex > high) {
-        return "CurrentIndex " + std::to_string(state.CurrentIndex) + " of " +
-               std::to_string(state.ColorCount);
+        return "CurrentIndex " + std::to_string(state.CurrentIndex) + " of " + std::to_string(count);
     }
     return "";
 }
@@ -77,7 +74,7 @@ ChildValues StateValues(const EditorRun& run, const std::string& prefix, bool co
     if (problem.empty() && run.Outcome.ScriptRanOut && Video().TextMode) problem = "text mode while editing";
     return {
         {prefix + "outcome", OutcomeText(run.Outcome)},
-        {prefix + "ColorCount", std::to_string(state.ColorCount)},
+        {prefix + "ColorCount", std::to_string(ColorCount(state))},
         {prefix + "CurrentIndex", std::to_string(state.CurrentIndex)},
         {prefix + "Red", FloatText(state.Color.Red)},
         {prefix + "Green", FloatText(state.Color.Green)},

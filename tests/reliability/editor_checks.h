@@ -8,8 +8,8 @@
 #include "tests/reliability/child_run.h"
 #include "tests/support/editor_run.h"
 
-// Empty when the state keeps every rule: ColorCount 0 to the rows of the table, CurrentIndex 1
-// to ColorCount (0 or 1 without colours), finite components (within 0 to 1
+// Empty when the state keeps every rule: CurrentIndex 1 to ColorCount (0 or
+// 1 without colours), finite components (within 0 to 1
 // when asked), StepSize one of the two steps (a button is raised or
 // pressed by its type), the pointer counter at most 0; otherwise what is wrong.
 std::string StateProblem(const EditorState& state, bool componentsWithinRange);

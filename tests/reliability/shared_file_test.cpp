@@ -57,7 +57,7 @@ void AwaitStart(int start) {
     }
     AwaitStart(start);
     const EditorRun run = RunEditor(setup);
-    _exit(run.Outcome.ScriptRanOut && run.State->ColorCount >= SavesEach ? 0 : 1);
+    _exit(run.Outcome.ScriptRanOut && ColorCount(*run.State) >= SavesEach ? 0 : 1);
 }
 
 pid_t StartShellLoop(const std::string& file, int start) {

@@ -48,7 +48,7 @@ TEST(EditorRunTest, RunsTheEditorUntilTheScriptRunsOut) {
     const EditorRun ended = RunEditor(setup);
     EXPECT_TRUE(ended.Outcome.Ended);
     EXPECT_EQ(ended.Outcome.ExitStatus, 0);
-    EXPECT_EQ(ended.State->ColorCount, 1);
+    EXPECT_EQ(ColorCount(*ended.State), 1);
 }
 
 TEST(EditorRunTest, StepsAreNamedAsTracesShowThem) {

@@ -32,7 +32,6 @@ std::unique_ptr<EditorState> ManyColours() {
     for (int n = 1; n <= Colours; ++n) {
         StoreRow(state->Table, n, ColorRecord{"Color" + std::to_string(n) + "Tone", "0.5", "0.25", "0.75"});
     }
-    state->ColorCount = Colours;
     state->CurrentIndex = 1;
     LoadEditColor(*state);
     return state;
@@ -42,7 +41,7 @@ std::unique_ptr<EditorState> ManyColours() {
 const std::string Missing = "mandarin";
 
 int FindMissing(const EditorState& state) {
-    return FindNameHolding(state.Table, state.ColorCount, 1, Missing);
+    return FindNameHolding(state.Table, ColorCount(state), 1, Missing);
 }
 
 // The reference: the same names as the table holds them, each searched

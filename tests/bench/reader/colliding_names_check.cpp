@@ -45,8 +45,8 @@ double LoadSeconds(const std::string& path, std::size_t expected) {
     const auto start = std::chrono::steady_clock::now();
     LoadColorFile(*state);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (state->ColorCount != int(expected)) {
-        std::fprintf(stderr, "%s: %d colours, not %zu\n", path.c_str(), state->ColorCount, expected);
+    if (ColorCount(*state) != int(expected)) {
+        std::fprintf(stderr, "%s: %d colours, not %zu\n", path.c_str(), ColorCount(*state), expected);
         std::exit(2);
     }
     return seconds;

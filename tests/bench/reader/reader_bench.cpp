@@ -129,12 +129,11 @@ void ReadWholeColorFile(benchmark::State& state) {
         // Each load as the first: no table of an earlier one beside it.
         state.PauseTiming();
         editor->Table = ColorTable{};
-        editor->ColorCount = 0;
         state.ResumeTiming();
         ReadColorFile(*editor);
-        benchmark::DoNotOptimize(editor->ColorCount);
+        benchmark::DoNotOptimize(ColorCount(*editor));
     }
-    state.counters["colors"] = editor->ColorCount;
+    state.counters["colors"] = ColorCount(*editor);
     Describe(state, path);
 }
 
@@ -159,7 +158,7 @@ void Save(EditorState& editor, int n) {
     const IncludeOpener opener = FolderOpener(editor.OutputFileName, editor.LibraryFolders);
     benchmark::DoNotOptimize(CheckSavedName(name));
     benchmark::DoNotOptimize(StyleOfOutput(editor.OutputFileName, editor.Styles, opener));
-    benchmark::DoNotOptimize(FindColorName(editor.Table, editor.ColorCount, name));
+    benchmark::DoNotOptimize(FindColorName(editor.Table, ColorCount(editor), name));
     if (AppendColor(editor, name, {0.8f, 0.5f, 0.2f, 0.0f, 0.0f}, " // bench") != AppendOutcome::Appended) {
         std::exit(1);
     }
