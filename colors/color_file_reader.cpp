@@ -42,16 +42,17 @@ ColorsRead ReadChannelMapLines(InputChannel& channel, ColorTable& table) {
 
 }  // namespace
 
-ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dialect,
-                      const IncludeOpener& opener) {
+BytesColors ReadColors(std::string_view bytes, FileDialect dialect, const IncludeOpener& opener) {
+    BytesColors colors;
     if (dialect == FileDialect::PaletteMap) {
-        ColorsRead read;
-        read.Colors = ReadMapLines(bytes, table);
+        ColorsRead& read = colors.Read;
+        read.Colors = ReadMapLines(bytes, colors.Table);
         read.Declarations.Colors = read.Colors;
         read.Declarations.Bytes = bytes.size();
-        return read;
+        return colors;
     }
-    return FromDeclarations(ReadDeclarations(bytes, table, opener));
+    colors.Read = FromDeclarations(ReadDeclarations(bytes, colors.Table, opener));
+    return colors;
 }
 
 ColorsRead ReadChannelColors(InputChannel& channel, ColorTable& table, FileDialect dialect,

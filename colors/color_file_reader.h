@@ -38,9 +38,14 @@ struct FileColors {
 // Reads the named file a bounded piece at a time, as the dialect its name
 // gives reads it; the files it includes come through the opener.
 FileColors LoadColors(const std::string& fileName, const IncludeOpener& opener);
-// The colours of the bytes in rows 1 to n, as the dialect reads them.
-ColorsRead ReadColors(std::string_view bytes, ColorTable& table, FileDialect dialect,
-                      const IncludeOpener& opener = {});
+// Colours read from bytes in memory: rows 1 to Read.Colors of a table of
+// their own.
+struct BytesColors {
+    ColorTable Table;
+    ColorsRead Read;
+};
+// The colours of the bytes, as the dialect reads them.
+BytesColors ReadColors(std::string_view bytes, FileDialect dialect, const IncludeOpener& opener = {});
 // The same for the bytes left on the open input channel.
 ColorsRead ReadChannelColors(InputChannel& channel, ColorTable& table, FileDialect dialect,
                              const IncludeOpener& opener = {});

@@ -140,10 +140,10 @@ TEST_F(ReadColorFileTest, ANameThatDoesNotOpenAsksForAnother) {
 }
 
 TEST_F(ReadColorFileTest, StringsAreNeverDeclarations) {
-    auto table = std::make_unique<ColorTable>();
     std::string bytes = Declarations(1, 2, "\r\n") + "\"#declare Q = color red 1\"" + "junk,";
-    EXPECT_EQ(ReadColors(bytes, *table, FileDialect::Declarations).Colors, 2);
-    EXPECT_EQ(TableRow(*table, 2).Name, "C2");
+    const BytesColors read = ReadColors(bytes, FileDialect::Declarations);
+    EXPECT_EQ(read.Read.Colors, 2);
+    EXPECT_EQ(TableRow(read.Table, 2).Name, "C2");
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
         std::string(3 << 20, 'N') + " = rgb 1;\r\n" + "#declare " + std::string(100000, 'L') +
         " = rgb .5;\r\n" + "#declare Big = rgb " + std::string(3 << 20, '7') + ";\r\n" +
         "#declare After = color red 1 green 1 blue 1\r\n#macro Open(B)\r\n /* still";
-    ColorTable memoryTable;
-    const Listed fromMemory = ListedOf(memoryTable, ReadColors(file, memoryTable, FileDialect::Declarations));
+    const BytesColors memory = ReadColors(file, FileDialect::Declarations);
+    const Listed fromMemory = ListedOf(memory.Table, memory.Read);
     ASSERT_EQ(fromMemory.Rows.size(), 5u);
     EXPECT_EQ(fromMemory.Rows[0], "Gold 0.8 0.5 0.2");
     EXPECT_EQ(fromMemory.Rows[2], "Mix 0.65 0.5 0.35");
