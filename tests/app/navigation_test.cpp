@@ -156,15 +156,22 @@ TEST(Navigation, WithAnEmptyTableHomeEndAndThePageKeysChangeNothing) {
     }
 }
 
-TEST(Navigation, WithAnEmptyTableNextLoadsNothing) {
+TEST(Navigation, WithAnEmptyTableNextAndPreviewShowNoColourOfTheFileBefore) {
     Session session(ThreeColors());
     session.Directory.Write("empty.dat", "");
-    const EditorRun run = session.Run(Steps(LoadEmptyFile(session), KeyStep("R"), KeyStep(DownArrow)));
-    ASSERT_TRUE(run.Outcome.ScriptRanOut);
-    EXPECT_EQ(ColorCount(*run.State), 0);
-    EXPECT_EQ(run.State->CurrentIndex, 1);
-    EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f) << "no colour of the file before";
-    EXPECT_EQ(run.State->MessageText, "Increasing Red");
+    const struct {
+        std::string Key;
+        std::string Message;
+    } cases[] = {{DownArrow, "Increasing Red"}, {"V", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Key));
+        const EditorRun run = session.Run(Steps(LoadEmptyFile(session), KeyStep("R"), KeyStep(c.Key)));
+        ASSERT_TRUE(run.Outcome.ScriptRanOut);
+        EXPECT_EQ(ColorCount(*run.State), 0);
+        EXPECT_EQ(run.State->CurrentIndex, 1);
+        EXPECT_FLOAT_EQ(run.State->Color.Red, 0.81f);
+        EXPECT_EQ(run.State->MessageText, c.Message) << "Gold was the file before's";
+    }
 }
 
 std::array<PaletteColor, 238> ShadeRamp() {
