@@ -100,14 +100,14 @@ void SkipMacro(FileReader& reader, Source& source) {
     NoteMacroName(reader, scanner);
     int depth = 1;
     Advance(scanner);
-    while (scanner.Current.Kind != TokenKind::End && depth > 0) {
+    while (scanner.Current->Kind != TokenKind::End && depth > 0) {
         ReleaseTexts(scanner);
-        if (IsMacro(scanner.Current)) {
+        if (IsMacro(*scanner.Current)) {
             NoteMacroName(reader, scanner);
         }
-        if (IsDirective(scanner.Current, WordRole::Nesting)) {
+        if (IsDirective(*scanner.Current, WordRole::Nesting)) {
             ++depth;
-        } else if (IsDirective(scanner.Current, WordRole::End)) {
+        } else if (IsDirective(*scanner.Current, WordRole::End)) {
             --depth;
         }
         Advance(scanner);
@@ -122,13 +122,13 @@ void SkipMacro(FileReader& reader, Source& source) {
 // no "=", or when it is an array element (NAME[1] = ...). Leaves the scanner
 // on the "=", or where the line ended.
 std::string NameWithBlanks(SceneScanner& scanner) {
-    const Token first = scanner.Current;
+    const Token first = *scanner.Current;
     if (first.Kind == TokenKind::Name && IsSymbol(PeekToken(scanner), '[')) {
         return {};
     }
     std::uint64_t end = first.End;
     for (Advance(scanner);; Advance(scanner)) {
-        const Token& token = scanner.Current;
+        const Token& token = *scanner.Current;
         const bool stops = token.Kind == TokenKind::End || token.Kind == TokenKind::Directive ||
                            token.LineBefore || token.End - first.Start > TokenLimit;
         if (stops) return {};
@@ -185,7 +185,7 @@ void TakeFailure(FileReader& reader, const Source& source, std::uint32_t entry, 
 // first token the declaration does not use.
 void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     SceneScanner& scanner = source.Scanner;
-    const Token first = scanner.Current;
+    const Token first = *scanner.Current;
     if (first.Kind == TokenKind::End || first.Kind == TokenKind::Directive) return;
     HoldBytes(scanner, first.Start);
     const bool plain = first.Kind == TokenKind::Name && IsSymbol(PeekToken(scanner), '=');
@@ -208,7 +208,7 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     LetBytesGo(scanner);
     if (!plain && blankName.empty()) return;
     Advance(scanner);
-    const bool colorLike = BeginsLikeColor(scanner.Current, reader.Known);
+    const bool colorLike = BeginsLikeColor(*scanner.Current, reader.Known);
     SceneValue value;
     const Evaluation evaluation = ReadExpression(scanner, reader.Known, value);
     std::uint32_t entry = NoEntry;
@@ -220,7 +220,7 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
         TakeFailure(reader, source, entry, evaluation, colorLike);
         return;
     }
-    const bool semicolon = IsSymbol(scanner.Current, ';');
+    const bool semicolon = IsSymbol(*scanner.Current, ';');
     if (plain) {
         TakeValue(reader, source, entry, value, semicolon);
     } else if (source.Depth == 0) {
@@ -255,8 +255,8 @@ std::string IncludeName(std::string_view text) {
 // noted. Leaves the scanner after the name.
 void ReadInclude(FileReader& reader, Source& source) {
     SceneScanner& scanner = source.Scanner;
-    if (scanner.Current.Kind != TokenKind::String) return;
-    const std::string name = IncludeName(scanner.Current.Text);
+    if (scanner.Current->Kind != TokenKind::String) return;
+    const std::string name = IncludeName(scanner.Current->Text);
     Advance(scanner);
     if (source.Depth + 1 > IncludeDepthLimit) {
         NoteTrouble(reader, IncludeTrouble::TooDeep, name);
@@ -286,9 +286,9 @@ void ReadInclude(FileReader& reader, Source& source) {
 
 void ReadSource(FileReader& reader, Source& source) {
     SceneScanner& scanner = source.Scanner;
-    while (scanner.Current.Kind != TokenKind::End && !reader.Result.OutOfMemory) {
+    while (scanner.Current->Kind != TokenKind::End && !reader.Result.OutOfMemory) {
         ReleaseTexts(scanner);
-        const Token& token = scanner.Current;
+        const Token& token = *scanner.Current;
         const bool local = IsDirective(token, WordRole::Local);
         if (local || IsDeclareWord(token)) {
             if (!RoomLeft(reader)) {
@@ -382,13 +382,13 @@ DeclarationsRead ReadChannelDeclarationsAfter(const DeclarationsRead& before, co
 std::optional<std::array<double, ColorParts>> ReadOneColor(std::string_view text) {
     SceneScanner scanner;
     StartScanner(scanner, text);
-    if (IsDeclareWord(scanner.Current) || IsDirective(scanner.Current, WordRole::Local)) {
+    if (IsDeclareWord(*scanner.Current) || IsDirective(*scanner.Current, WordRole::Local)) {
         Advance(scanner);
-        if (scanner.Current.Kind != TokenKind::Name) {
+        if (scanner.Current->Kind != TokenKind::Name) {
             return std::nullopt;
         }
         Advance(scanner);
-        if (!IsSymbol(scanner.Current, '=')) {
+        if (!IsSymbol(*scanner.Current, '=')) {
             return std::nullopt;
         }
         Advance(scanner);
@@ -398,10 +398,10 @@ std::optional<std::array<double, ColorParts>> ReadOneColor(std::string_view text
     if (ReadExpression(scanner, none, value) != Evaluation::Value || value.Kind != ValueKind::Color) {
         return std::nullopt;
     }
-    if (IsSymbol(scanner.Current, ';')) {
+    if (IsSymbol(*scanner.Current, ';')) {
         Advance(scanner);
     }
-    if (scanner.Current.Kind != TokenKind::End) {
+    if (scanner.Current->Kind != TokenKind::End) {
         return std::nullopt;
     }
     std::array<double, ColorParts> parts{};

@@ -476,25 +476,23 @@ struct InHand {
 
 }  // namespace
 
-// Tokens read in one go cost less than one call each.
-constexpr std::size_t BatchSize = 64;
-
 void ReadBatch(SceneScanner& s) {
-    s.Batch.resize(BatchSize);
-    std::size_t count = 0;
+    // Into the half that does not hold Current, whose tokens are all taken.
+    const std::size_t first = s.Current < s.Batch.data() + TokenBatch ? TokenBatch : 0;
+    std::size_t count = first;
     const auto* const bytes = reinterpret_cast<const unsigned char*>(s.Bytes.data());
     const InHand hand{bytes, bytes + s.Bytes.size(), s.Base};
     Token* const batch = s.Batch.data();
     std::uint64_t at = s.At;
     bool lent = false;
-    while (count < BatchSize && ScanTokenInHand(hand, at, batch[count], lent)) ++count;
+    while (count < first + TokenBatch && ScanTokenInHand(hand, at, batch[count], lent)) ++count;
     s.At = at;
     s.WindowLent = s.WindowLent || lent;
     // The slow way only for a batch's first token: the bytes after the
     // hold stay in hand while the quick way reads on.
-    if (count == 0) ScanTokenSlowly(s, s.At, s.Batch[count++]);
-    s.Batch.resize(count);
-    s.Next = 0;
+    if (count == first) ScanTokenSlowly(s, s.At, s.Batch[count++]);
+    s.Next = first;
+    s.Ahead = count;
 }
 
 namespace {
@@ -520,18 +518,19 @@ void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint
 }
 
 const Token& PeekToken(SceneScanner& scanner) {
-    if (scanner.Next == scanner.Batch.size()) ReadBatch(scanner);
+    if (scanner.Next == scanner.Ahead) ReadBatch(scanner);
     return scanner.Batch[scanner.Next];
 }
 
 void ReleaseRetiredWindows(SceneScanner& scanner) {
     // The texts of the tokens in hand may be in windows that go now.
-    const std::string current(scanner.Current.Text);
-    const bool hasAhead = scanner.Next < scanner.Batch.size();
-    Token& next = hasAhead ? scanner.Batch[scanner.Next] : scanner.Current;
+    Token& current = *scanner.Current;
+    const std::string currentText(current.Text);
+    const bool hasAhead = scanner.Next < scanner.Ahead;
+    Token& next = hasAhead ? scanner.Batch[scanner.Next] : current;
     const std::string ahead(hasAhead ? next.Text : std::string_view());
     ClearTexts(scanner.Texts);
-    if (HasStoredText(scanner.Current)) scanner.Current.Text = KeepText(scanner.Texts, current);
+    if (HasStoredText(current)) current.Text = KeepText(scanner.Texts, currentText);
     if (hasAhead && HasStoredText(next)) next.Text = KeepText(scanner.Texts, ahead);
     scanner.Spare = std::move(scanner.Retired.back());
     scanner.Retired.clear();

@@ -36,7 +36,7 @@ struct Reader {
 bool ReadSum(Reader& reader, SceneValue& value);
 bool ReadChoice(Reader& reader, SceneValue& value);
 
-const Token& Current(const Reader& reader) { return reader.Scanner.Current; }
+const Token& Current(const Reader& reader) { return *reader.Scanner.Current; }
 
 void Next(Reader& reader) { Advance(reader.Scanner); }
 
