@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +20,7 @@ struct NameSlot {
 struct KnownNames {
     std::vector<NameSlot> Slots;
     // By entry: the name, counted, in Store.
-    std::deque<const char*> Names;
+    std::vector<const char*> Names;
     TextStore Store;
 };
 

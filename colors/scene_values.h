@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string_view>
+#include <vector>
 
 #include "colors/color_table.h"
 #include "colors/known_names.h"
@@ -53,7 +54,7 @@ inline void ClearValue(SceneValue& value, ValueKind kind) {
 struct KnownValues {
     KnownNames Names;
     // By the name's entry: what it stands for (a NameValue).
-    std::deque<std::uint32_t> ValueOf;
+    std::vector<std::uint32_t> ValueOf;
     // Floats and vectors.
     std::deque<SceneValue> Others;
     TextStore Texts;
