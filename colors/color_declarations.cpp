@@ -31,18 +31,17 @@ bool IsMacro(const Token& token) {
 // words as it writes them cannot be declared.
 bool IsReservedName(const Token& name) { return name.Word != nullptr && name.Word->Word == name.Text; }
 
-// A part as a row keeps it: the file's own text, or the computed number;
+// Each part as a row keeps it: the file's own text, or the computed number;
 // nothing for a filter or transmit never given.
-RowPart PartOf(const SceneValue& value, std::size_t part) {
-    if (value.Texts[part].Size > 0) return {value.Texts[part].View()};
-    if (part >= 3 && value.Parts[part] == 0.0) return {};
-    return {{}, value.Parts[part], true};
-}
-
 void StoreColor(ColorTable& table, int row, std::string_view name, const SceneValue& value) {
-    RowTexts texts{name, {}};
-    for (std::size_t n = 0; n < ColorParts; ++n) texts.Parts[n] = PartOf(value, n);
-    StoreRowTexts(table, row, texts);
+    std::array<std::string_view, ColorParts> texts;
+    unsigned computed = 0;
+    for (std::size_t n = 0; n < ColorParts; ++n) {
+        texts[n] = value.Texts[n].View();
+        const bool given = n < 3 || value.Parts[n] != 0.0;
+        computed |= unsigned(texts[n].empty() && given) << n;
+    }
+    StoreRowParts(table, row, name, texts, value.Parts, computed);
 }
 
 // The memory a load may take is looked at every so many declarations: a

@@ -170,7 +170,9 @@ ColorRecord TableRow(const ColorTable& table, int row) {
             PartText(texts.Parts[2]), PartText(texts.Parts[3]), PartText(texts.Parts[4])};
 }
 
-void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
+void StoreRowParts(ColorTable& table, int row, std::string_view name,
+                   const std::array<std::string_view, ColorParts>& texts,
+                   const std::array<double, ColorParts>& values, unsigned computed) {
     if (row < 1) {
         std::abort();
     }
@@ -178,22 +180,19 @@ void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
         table.ByName.clear();
         table.Indexed = 0;
     }
-    std::size_t size = 1 + CountedSize(texts.Name);
-    unsigned computed = 0;
+    std::size_t size = 1 + CountedSize(name);
     for (std::size_t n = 0; n < ColorParts; ++n) {
-        const RowPart& part = texts.Parts[n];
-        computed |= unsigned(part.Computed) << n;
-        size += part.Computed ? sizeof part.Value : CountedSize(part.Text);
+        size += (computed >> n) & 1 ? sizeof(double) : CountedSize(texts[n]);
     }
     char* packed = KeepRoom(table.Texts, size);
     packed[0] = char(computed);
-    char* at = PutCounted(packed + 1, texts.Name);
-    for (const RowPart& part : texts.Parts) {
-        if (part.Computed) {
-            std::memcpy(at, &part.Value, sizeof part.Value);
-            at += sizeof part.Value;
+    char* at = PutCounted(packed + 1, name);
+    for (std::size_t n = 0; n < ColorParts; ++n) {
+        if ((computed >> n) & 1) {
+            std::memcpy(at, &values[n], sizeof(double));
+            at += sizeof(double);
         } else {
-            at = PutCounted(at, part.Text);
+            at = PutCounted(at, texts[n]);
         }
     }
     if (row == RowCount(table) + 1) {
@@ -204,6 +203,18 @@ void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
         table.Rows.resize(std::size_t(row), nullptr);
     }
     table.Rows[std::size_t(row - 1)] = packed;
+}
+
+void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
+    std::array<std::string_view, ColorParts> partTexts;
+    std::array<double, ColorParts> values;
+    unsigned computed = 0;
+    for (std::size_t n = 0; n < ColorParts; ++n) {
+        partTexts[n] = texts.Parts[n].Text;
+        values[n] = texts.Parts[n].Value;
+        computed |= unsigned(texts.Parts[n].Computed) << n;
+    }
+    StoreRowParts(table, row, texts.Name, partTexts, values, computed);
 }
 
 void StoreRow(ColorTable& table, int row, const ColorRecord& record) {
