@@ -105,6 +105,18 @@ inline void Advance(SceneScanner& scanner) {
 }
 // The token after Current, which stays.
 const Token& PeekToken(SceneScanner& scanner);
+// The tokens read ahead: those after Current that are in hand now (maybe
+// none), for a reader that takes a run of them at once.
+inline const Token* TokensAhead(const SceneScanner& scanner, std::size_t& count) {
+    count = scanner.Ahead - scanner.Next;
+    return &scanner.Batch[scanner.Next];
+}
+// Current becomes the token `count` places ahead of it (1: the next); it
+// must be one of the tokens ahead.
+inline void SkipAhead(SceneScanner& scanner, std::size_t count) {
+    scanner.Next += count;
+    scanner.Current = &scanner.Batch[scanner.Next - 1];
+}
 // The texts of the tokens before Current may go. A text of a token from
 // the channel stays valid until then. Nearly always there is nothing to
 // release, which costs no call.

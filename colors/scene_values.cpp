@@ -108,7 +108,29 @@ bool ReadPart(Reader& reader, double& part, PartText& text) {
     return true;
 }
 
+// A vector of plain numbers, as most are ("<0.5, 0.25, 0.75>"), taken
+// from the tokens read ahead at once, as ReadPart would take each: false,
+// with nothing read, for any other or for one not wholly in hand.
+bool ReadPlainVector(Reader& reader, SceneValue& value) {
+    std::size_t count = 0;
+    const Token* ahead = TokensAhead(reader.Scanner, count);
+    for (std::size_t n = 0; n < ValueParts && 2 * n + 2 < count; ++n) {
+        const Token& number = ahead[2 * n];
+        const char sign = ahead[2 * n + 1].Sign;
+        if (number.Kind != TokenKind::Number || !number.HasValue || (sign != ',' && sign != '>')) return false;
+        value.Parts[n] = number.Value;
+        value.Texts[n] = TextOf(number.Text);
+        if (sign == '>') {
+            SkipAhead(reader.Scanner, 2 * n + 3);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ReadVector(Reader& reader, SceneValue& value) {
+    ClearValue(value, ValueKind::Vector);
+    if (ReadPlainVector(reader, value)) return true;
     Next(reader);
     ClearValue(value, ValueKind::Vector);
     for (std::size_t n = 0;; ++n) {
