@@ -230,13 +230,17 @@ void IndexNames(ColorTable& table, int count) {
     keys.reserve(std::size_t(rows));
     for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
     SortFrom(keys.data(), keys.size(), 0, SharedBytes(keys));
-    // Names that share their first bytes go on in order after them.
-    const auto byName = [&table](const SortKey& a, const SortKey& b) {
-        return KeyName(table, a.Row) < KeyName(table, b.Row);
-    };
+    // Names that share their first bytes go on in order after them: each
+    // name looked up once, not at each comparison.
+    std::vector<std::pair<std::string_view, std::uint32_t>> alike;
     for (auto group = keys.begin(); group != keys.end();) {
         auto end = std::find_if(group, keys.end(), [&](const SortKey& key) { return !key.SameKey(*group); });
-        if (end - group > 1) std::stable_sort(group, end, byName);
+        if (end - group > 1) {
+            alike.clear();
+            for (auto key = group; key != end; ++key) alike.emplace_back(KeyName(table, key->Row), key->Row);
+            std::sort(alike.begin(), alike.end());
+            for (std::size_t n = 0; n < alike.size(); ++n) group[std::ptrdiff_t(n)].Row = alike[n].second;
+        }
         group = end;
     }
     table.ByName.clear();
