@@ -199,12 +199,36 @@ bool ReadComponent(Reader& reader, const LanguageWord& component, SceneValue& co
     return ReadPart(reader, color.Parts[n], color.Texts[n]);
 }
 
+// After color or colour: the parts given as a part word and a plain number
+// each ("red 0.8, green 0.5 blue 0.2"), as most are, taken from the tokens
+// read ahead in one go, as ReadComponent would take each. Leaves Current on
+// the first token not taken; false when it took none.
+bool ReadPlainComponents(Reader& reader, SceneValue& color) {
+    std::size_t count = 0;
+    const Token* ahead = TokensAhead(reader.Scanner, count);
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t word = at + (at + 1 < count && IsSymbol(ahead[at], ',') ? 1 : 0);
+        const LanguageWord* component = word + 2 < count ? WordOf(ahead[word]) : nullptr;
+        if (component == nullptr || component->Role != WordRole::Component) break;
+        const Token& number = ahead[word + 1];
+        if (number.Kind != TokenKind::Number || !number.HasValue || !EndsOperand(ahead[word + 2])) break;
+        color.Parts[std::size_t(component->Index)] = number.Value;
+        color.Texts[std::size_t(component->Index)] = TextOf(number.Text);
+        at = word + 2;
+    }
+    if (at == 0) return false;
+    SkipAhead(reader.Scanner, at + 1);
+    return true;
+}
+
 // After color or colour: a starting value, then the parts it sets, in any
 // order; what it does not set is 0.
 bool ReadColorBody(Reader& reader, SceneValue& color) {
-    Next(reader);
     ClearValue(color, ValueKind::Color);
-    for (bool any = false;; any = true) {
+    const bool plain = ReadPlainComponents(reader, color);
+    if (!plain) Next(reader);
+    for (bool any = plain;; any = true) {
         const LanguageWord* word = NextComponent(reader);
         if (word == nullptr) word = WordOf(Current(reader));
         bool ok = true;
