@@ -195,11 +195,7 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     // A name with blanks is listed under what it says, but no later
     // declaration can use it: the ray tracer would not take it.
     std::string blankName;
-    std::uint64_t hash = 0;
     if (plain) {
-        // The name's slot is fetched while the value is read.
-        hash = NameHash(first.Text);
-        FetchSlot(reader.Known.Names, hash);
         Advance(scanner);
     } else {
         blankName = NameWithBlanks(scanner);
@@ -212,7 +208,9 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     const Evaluation evaluation = ReadExpression(scanner, reader.Known, value);
     std::uint32_t entry = NoEntry;
     if (plain) {
-        entry = KnownEntry(reader.Known, first.Text, hash);
+        // In an included file, a #local's name gets its value back at the
+        // file's end: one entry for each name there.
+        entry = source.Depth > 0 ? KnownEntry(reader.Known, first.Text) : NewKnownEntry(reader.Known, first.Text);
         if (local && source.Depth > 0) source.Locals.emplace_back(entry, ValueOfEntry(reader.Known, entry));
     }
     if (evaluation != Evaluation::Value) {

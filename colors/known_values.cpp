@@ -33,10 +33,15 @@ SceneValue RowValue(const ColorTable& table, int row) {
 
 }  // namespace
 
-std::uint32_t KnownEntry(KnownValues& known, std::string_view name, std::uint64_t hash) {
-    const std::uint32_t entry = AddName(known.Names, name, hash);
+std::uint32_t KnownEntry(KnownValues& known, std::string_view name) {
+    const std::uint32_t entry = AddName(known.Names, name);
     if (entry == known.ValueOf.size()) known.ValueOf.push_back(UnreadableValue);
     return entry;
+}
+
+std::uint32_t NewKnownEntry(KnownValues& known, std::string_view name) {
+    known.ValueOf.push_back(UnreadableValue);
+    return AddNewEntry(known.Names, name);
 }
 
 NameValue ValueOfEntry(const KnownValues& known, std::uint32_t entry) { return known.ValueOf[entry]; }
