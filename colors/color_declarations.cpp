@@ -208,9 +208,12 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     const Evaluation evaluation = ReadExpression(scanner, reader.Known, value);
     std::uint32_t entry = NoEntry;
     if (plain) {
-        // In an included file, a #local's name gets its value back at the
-        // file's end: one entry for each name there.
-        entry = source.Depth > 0 ? KnownEntry(reader.Known, first.Text) : NewKnownEntry(reader.Known, first.Text);
+        // A colour of the file is a row of its own whatever its name: a new
+        // entry, not looked up. Any other value takes the name's one entry:
+        // a float declared again and again costs one place, and in an
+        // included file a #local's value is given back at the file's end.
+        const bool row = source.Depth == 0 && evaluation == Evaluation::Value && value.Kind == ValueKind::Color;
+        entry = row ? NewKnownEntry(reader.Known, first.Text) : KnownEntry(reader.Known, first.Text);
         if (local && source.Depth > 0) source.Locals.emplace_back(entry, ValueOfEntry(reader.Known, entry));
     }
     if (evaluation != Evaluation::Value) {
