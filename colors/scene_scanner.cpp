@@ -394,16 +394,19 @@ const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char*
 // token that reaches the end of the bytes in hand, an exponent).
 // The bytes in hand, held apart from the scanner while a batch is read: the
 // tokens written meanwhile cannot change them.
+// A byte's place in the bytes is its address plus Offset (modulo 2^64), so
+// a token's places cost one addition each.
 struct InHand {
-    const unsigned char* Bytes;
     const unsigned char* End;
-    std::uint64_t Base;
+    std::uint64_t Offset;
+    std::uint64_t PlaceOf(const unsigned char* byte) const { return std::uintptr_t(byte) + Offset; }
 };
 
-[[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, std::uint64_t& at, Token& token, bool& lent) {
-    const unsigned char* const bytes = hand.Bytes;
+// From `cursor` on, which moves past the token when there is one.
+[[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, const unsigned char*& cursor, Token& token,
+                                                   bool& lent) {
     const unsigned char* const end = hand.End;
-    const unsigned char* p = bytes + (at - hand.Base);
+    const unsigned char* p = cursor;
     bool line = false;
     QuickClass kind = Special;
     for (;;) {
@@ -457,9 +460,9 @@ struct InHand {
     if (p >= end) return false;
     token.Kind = made;
     token.LineBefore = line;
-    token.Start = hand.Base + std::uint64_t(start - bytes);
-    token.End = hand.Base + std::uint64_t(p - bytes);
-    at = token.End;
+    token.Start = hand.PlaceOf(start);
+    token.End = hand.PlaceOf(p);
+    cursor = p;
     token.Word = nullptr;
     if (made == TokenKind::Symbol) {
         token.Sign = char(*start);
@@ -481,12 +484,12 @@ void ReadBatch(SceneScanner& s) {
     const std::size_t first = s.Current < s.Batch.data() + TokenBatch ? TokenBatch : 0;
     std::size_t count = first;
     const auto* const bytes = reinterpret_cast<const unsigned char*>(s.Bytes.data());
-    const InHand hand{bytes, bytes + s.Bytes.size(), s.Base};
+    const InHand hand{bytes + s.Bytes.size(), s.Base - std::uint64_t(std::uintptr_t(bytes))};
     Token* const batch = s.Batch.data();
-    std::uint64_t at = s.At;
+    const unsigned char* cursor = bytes + (s.At - s.Base);
     bool lent = false;
-    while (count < first + TokenBatch && ScanTokenInHand(hand, at, batch[count], lent)) ++count;
-    s.At = at;
+    while (count < first + TokenBatch && ScanTokenInHand(hand, cursor, batch[count], lent)) ++count;
+    s.At = hand.PlaceOf(cursor);
     s.WindowLent = s.WindowLent || lent;
     // The slow way only for a batch's first token: the bytes after the
     // hold stay in hand while the quick way reads on.
