@@ -33,7 +33,7 @@ bool IsReservedName(const Token& name) { return name.Word != nullptr && name.Wor
 
 // Each part as a row keeps it: the file's own text, or the computed number;
 // nothing for a filter or transmit never given.
-void StoreColor(ColorTable& table, int row, std::string_view name, const SceneValue& value) {
+const char* StoreColor(ColorTable& table, int row, std::string_view name, const SceneValue& value) {
     std::array<std::string_view, ColorParts> texts;
     unsigned computed = 0;
     for (std::size_t n = 0; n < ColorParts; ++n) {
@@ -41,7 +41,7 @@ void StoreColor(ColorTable& table, int row, std::string_view name, const SceneVa
         const bool given = n < 3 || value.Parts[n] != 0.0;
         computed |= unsigned(texts[n].empty() && given) << n;
     }
-    StoreRowParts(table, row, name, texts, value.Parts, computed);
+    return StoreRowParts(table, row, name, texts, value.Parts, computed);
 }
 
 // The memory a load may take is looked at every so many declarations: a
@@ -163,6 +163,16 @@ void TakeValue(FileReader& reader, Source& source, std::uint32_t entry, const Sc
     }
 }
 
+// A colour of the file under a plain name: its row, and a new entry for the
+// name that stands for it.
+void TakeRow(FileReader& reader, std::string_view name, const SceneValue& value, bool semicolon) {
+    DeclarationsRead& result = reader.Result;
+    result.LastHasSemicolon = semicolon;
+    result.LastColorHasSemicolon = semicolon;
+    ++result.Colors;
+    NewListedEntry(reader.Known, StoreColor(*reader.Table, result.Colors, name, value), result.Colors);
+}
+
 // A declaration that could not be evaluated: counted when it looked like a
 // colour, or when it needed what an include not read would declare (any
 // name never declared, once an include has not been read).
@@ -207,13 +217,13 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     SceneValue value;
     const Evaluation evaluation = ReadExpression(scanner, reader.Known, value);
     std::uint32_t entry = NoEntry;
+    const bool row = plain && source.Depth == 0 && evaluation == Evaluation::Value && value.Kind == ValueKind::Color;
     if (plain) {
         // A colour of the file is a row of its own whatever its name: a new
         // entry, not looked up. Any other value takes the name's one entry:
         // a float declared again and again costs one place, and in an
         // included file a #local's value is given back at the file's end.
-        const bool row = source.Depth == 0 && evaluation == Evaluation::Value && value.Kind == ValueKind::Color;
-        entry = row ? NewKnownEntry(reader.Known, first.Text) : KnownEntry(reader.Known, first.Text);
+        if (!row) entry = KnownEntry(reader.Known, first.Text);
         if (local && source.Depth > 0) source.Locals.emplace_back(entry, ValueOfEntry(reader.Known, entry));
     }
     if (evaluation != Evaluation::Value) {
@@ -221,7 +231,9 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
         return;
     }
     const bool semicolon = IsSymbol(*scanner.Current, ';');
-    if (plain) {
+    if (row) {
+        TakeRow(reader, first.Text, value, semicolon);
+    } else if (plain) {
         TakeValue(reader, source, entry, value, semicolon);
     } else if (source.Depth == 0) {
         reader.Result.LastHasSemicolon = semicolon;

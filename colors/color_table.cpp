@@ -170,7 +170,7 @@ ColorRecord TableRow(const ColorTable& table, int row) {
             PartText(texts.Parts[2]), PartText(texts.Parts[3]), PartText(texts.Parts[4])};
 }
 
-void StoreRowParts(ColorTable& table, int row, std::string_view name,
+const char* StoreRowParts(ColorTable& table, int row, std::string_view name,
                    const std::array<std::string_view, ColorParts>& texts,
                    const std::array<double, ColorParts>& values, unsigned computed) {
     if (row < 1) {
@@ -197,12 +197,13 @@ void StoreRowParts(ColorTable& table, int row, std::string_view name,
     }
     if (row == RowCount(table) + 1) {
         table.Rows.push_back(packed);
-        return;
+        return packed + 1;
     }
     if (row > RowCount(table)) {
         table.Rows.resize(std::size_t(row), nullptr);
     }
     table.Rows[std::size_t(row - 1)] = packed;
+    return packed + 1;
 }
 
 void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {

@@ -135,6 +135,10 @@ std::uint32_t AddName(KnownNames& names, std::string_view name) {
 }
 
 std::uint32_t AddNewEntry(KnownNames& names, std::string_view name) {
-    names.Names.push_back(KeepCounted(names.Store, name));
+    return AddKeptEntry(names, KeepCounted(names.Store, name));
+}
+
+std::uint32_t AddKeptEntry(KnownNames& names, const char* counted) {
+    names.Names.push_back(counted);
     return std::uint32_t(names.Names.size() - 1);
 }

@@ -36,4 +36,6 @@ std::uint32_t AddName(KnownNames& names, std::string_view name);
 // The next entry, for the name whether it has one or not: from now on the
 // look-ups of the name find this one.
 std::uint32_t AddNewEntry(KnownNames& names, std::string_view name);
+// The same for a name kept elsewhere, counted, for as long as the names.
+std::uint32_t AddKeptEntry(KnownNames& names, const char* counted);
 std::string_view NameOf(const KnownNames& names, std::uint32_t entry);

@@ -39,9 +39,9 @@ std::uint32_t KnownEntry(KnownValues& known, std::string_view name) {
     return entry;
 }
 
-std::uint32_t NewKnownEntry(KnownValues& known, std::string_view name) {
+void NewListedEntry(KnownValues& known, const char* countedName, int row) {
     known.ValueOf.push_back(UnreadableValue);
-    return AddNewEntry(known.Names, name);
+    SetListedRow(known, AddKeptEntry(known.Names, countedName), row);
 }
 
 NameValue ValueOfEntry(const KnownValues& known, std::uint32_t entry) { return known.ValueOf[entry]; }

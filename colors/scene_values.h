@@ -72,9 +72,10 @@ constexpr NameValue NeedsIncludeValue = 1u << 29;
 
 // The name's entry, made when it is new.
 std::uint32_t KnownEntry(KnownValues& known, std::string_view name);
-// A new entry for the name, which later look-ups find in place of any it
-// had: for a declaration whose name needs no value of it given back.
-std::uint32_t NewKnownEntry(KnownValues& known, std::string_view name);
+// A new entry for a colour of the file, standing for its row: later
+// look-ups of the name find it in place of any it had. The name is the
+// row's own (counted, as StoreRowParts gives it).
+void NewListedEntry(KnownValues& known, const char* countedName, int row);
 NameValue ValueOfEntry(const KnownValues& known, std::uint32_t entry);
 void SetEntry(KnownValues& known, std::uint32_t entry, NameValue value);
 // The entry stands for a row of the table being filled, or of Unlisted.
