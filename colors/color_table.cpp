@@ -225,22 +225,55 @@ void StoreRow(ColorTable& table, int row, const ColorRecord& record) {
                     RowPart{record.FilterText}, RowPart{record.TransmitText}}});
 }
 
+namespace {
+
+// A name and its row, for sorting names alike in their first bytes: as
+// small as a key, so a file of such names costs no more than its keys.
+struct AlikeName {
+    static constexpr std::size_t Longest = 0xffffffffu;
+    const char* Data;
+    std::uint32_t Size;
+    std::uint32_t Row;
+
+    bool operator<(const AlikeName& other) const {
+        const std::string_view a(Data, Size);
+        const std::string_view b(other.Data, other.Size);
+        return a != b ? a < b : Row < other.Row;
+    }
+};
+
+}  // namespace
+
 void IndexNames(ColorTable& table, int count) {
     const int rows = std::clamp(count, 0, RowCount(table));
     std::vector<SortKey> keys;
     keys.reserve(std::size_t(rows));
     for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
     SortFrom(keys.data(), keys.size(), 0, SharedBytes(keys));
-    // Names that share their first bytes go on in order after them: each
-    // name looked up once, not at each comparison.
-    std::vector<std::pair<std::string_view, std::uint32_t>> alike;
+    // Names that share their first bytes go on in order after them, each
+    // name looked up once, not at each comparison; the same short name
+    // again and again is in order already.
+    std::vector<AlikeName> alike;
     for (auto group = keys.begin(); group != keys.end();) {
         auto end = std::find_if(group, keys.end(), [&](const SortKey& key) { return !key.SameKey(*group); });
         if (end - group > 1) {
             alike.clear();
-            for (auto key = group; key != end; ++key) alike.emplace_back(KeyName(table, key->Row), key->Row);
-            std::sort(alike.begin(), alike.end());
-            for (std::size_t n = 0; n < alike.size(); ++n) group[std::ptrdiff_t(n)].Row = alike[n].second;
+            const std::size_t first = KeyName(table, group->Row).size();
+            bool same = first <= KeyBytes;
+            for (auto key = group; key != end; ++key) {
+                const std::string_view name = KeyName(table, key->Row);
+                same = same && name.size() == first;
+                if (name.size() > AlikeName::Longest) break;
+                alike.push_back({name.data(), std::uint32_t(name.size()), key->Row});
+            }
+            if (alike.size() < std::size_t(end - group)) {
+                std::stable_sort(group, end, [&table](const SortKey& a, const SortKey& b) {
+                    return KeyName(table, a.Row) < KeyName(table, b.Row);
+                });
+            } else if (!same) {
+                std::sort(alike.begin(), alike.end());
+                for (std::size_t n = 0; n < alike.size(); ++n) group[std::ptrdiff_t(n)].Row = alike[n].Row;
+            }
         }
         group = end;
     }
