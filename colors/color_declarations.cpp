@@ -33,7 +33,7 @@ bool IsReservedName(const Token& name) { return name.Word != nullptr && name.Wor
 
 // Each part as a row keeps it: the file's own text, or the computed number;
 // nothing for a filter or transmit never given.
-const char* StoreColor(ColorTable& table, int row, std::string_view name, const SceneValue& value) {
+void StoreColor(ColorTable& table, int row, std::string_view name, const SceneValue& value) {
     std::array<std::string_view, ColorParts> texts;
     unsigned computed = 0;
     for (std::size_t n = 0; n < ColorParts; ++n) {
@@ -41,7 +41,7 @@ const char* StoreColor(ColorTable& table, int row, std::string_view name, const 
         const bool given = n < 3 || value.Parts[n] != 0.0;
         computed |= unsigned(texts[n].empty() && given) << n;
     }
-    return StoreRowParts(table, row, name, texts, value.Parts, computed);
+    StoreRowParts(table, row, name, texts, value.Parts, computed);
 }
 
 // The memory a load may take is looked at every so many declarations: a
@@ -170,7 +170,8 @@ void TakeRow(FileReader& reader, std::string_view name, const SceneValue& value,
     result.LastHasSemicolon = semicolon;
     result.LastColorHasSemicolon = semicolon;
     ++result.Colors;
-    NewListedEntry(reader.Known, StoreColor(*reader.Table, result.Colors, name, value), result.Colors);
+    StoreColor(*reader.Table, result.Colors, name, value);
+    KnowRow(reader.Known, result.Colors);
 }
 
 // A declaration that could not be evaluated: counted when it looked like a
@@ -406,7 +407,7 @@ std::optional<std::array<double, ColorParts>> ReadOneColor(std::string_view text
         Advance(scanner);
     }
     SceneValue value;
-    const KnownValues none;
+    KnownValues none;
     if (ReadExpression(scanner, none, value) != Evaluation::Value || value.Kind != ValueKind::Color) {
         return std::nullopt;
     }

@@ -160,6 +160,11 @@ RowTexts TableRowTexts(const ColorTable& table, int row) {
     return texts;
 }
 
+const char* RowCountedName(const ColorTable& table, int row) {
+    const char* packed = table.Rows[RowOffset(table, row)];
+    return packed != nullptr ? packed + 1 : nullptr;
+}
+
 std::string_view RowName(const ColorTable& table, int row) {
     return PackedName(table.Rows[RowOffset(table, row)]);
 }
@@ -170,7 +175,7 @@ ColorRecord TableRow(const ColorTable& table, int row) {
             PartText(texts.Parts[2]), PartText(texts.Parts[3]), PartText(texts.Parts[4])};
 }
 
-const char* StoreRowParts(ColorTable& table, int row, std::string_view name,
+void StoreRowParts(ColorTable& table, int row, std::string_view name,
                    const std::array<std::string_view, ColorParts>& texts,
                    const std::array<double, ColorParts>& values, unsigned computed) {
     if (row < 1) {
@@ -197,13 +202,12 @@ const char* StoreRowParts(ColorTable& table, int row, std::string_view name,
     }
     if (row == RowCount(table) + 1) {
         table.Rows.push_back(packed);
-        return packed + 1;
+        return;
     }
     if (row > RowCount(table)) {
         table.Rows.resize(std::size_t(row), nullptr);
     }
     table.Rows[std::size_t(row - 1)] = packed;
-    return packed + 1;
 }
 
 void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
@@ -242,6 +246,14 @@ struct AlikeName {
     }
 };
 
+// The keys' names are one name of at most KeyBytes bytes: in row order.
+bool SameShortName(const ColorTable& table, std::vector<SortKey>::const_iterator from,
+                   std::vector<SortKey>::const_iterator end) {
+    const std::size_t first = KeyName(table, from->Row).size();
+    return first <= KeyBytes &&
+           std::all_of(from, end, [&](const SortKey& key) { return KeyName(table, key.Row).size() == first; });
+}
+
 }  // namespace
 
 void IndexNames(ColorTable& table, int count) {
@@ -256,13 +268,10 @@ void IndexNames(ColorTable& table, int count) {
     std::vector<AlikeName> alike;
     for (auto group = keys.begin(); group != keys.end();) {
         auto end = std::find_if(group, keys.end(), [&](const SortKey& key) { return !key.SameKey(*group); });
-        if (end - group > 1) {
+        if (end - group > 1 && !SameShortName(table, group, end)) {
             alike.clear();
-            const std::size_t first = KeyName(table, group->Row).size();
-            bool same = first <= KeyBytes;
             for (auto key = group; key != end; ++key) {
                 const std::string_view name = KeyName(table, key->Row);
-                same = same && name.size() == first;
                 if (name.size() > AlikeName::Longest) break;
                 alike.push_back({name.data(), std::uint32_t(name.size()), key->Row});
             }
@@ -270,7 +279,7 @@ void IndexNames(ColorTable& table, int count) {
                 std::stable_sort(group, end, [&table](const SortKey& a, const SortKey& b) {
                     return KeyName(table, a.Row) < KeyName(table, b.Row);
                 });
-            } else if (!same) {
+            } else {
                 std::sort(alike.begin(), alike.end());
                 for (std::size_t n = 0; n < alike.size(); ++n) group[std::ptrdiff_t(n)].Row = alike[n].Row;
             }

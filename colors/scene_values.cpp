@@ -27,7 +27,7 @@ constexpr int DepthLimit = 200;
 
 struct Reader {
     SceneScanner& Scanner;
-    const KnownValues& Known;
+    KnownValues& Known;
     int Depth = 0;
     // Why the expression could not be read, when a name was the reason.
     Evaluation Failure = Evaluation::Unreadable;
@@ -497,12 +497,12 @@ bool NumberOfText(std::string_view text, double& number) {
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
 }
 
-Evaluation ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value) {
+Evaluation ReadExpression(SceneScanner& scanner, KnownValues& known, SceneValue& value) {
     Reader reader{scanner, known};
     return ReadChoice(reader, value) ? Evaluation::Value : reader.Failure;
 }
 
-bool BeginsLikeColor(const Token& token, const KnownValues& known) {
+bool BeginsLikeColor(const Token& token, KnownValues& known) {
     if (token.Kind != TokenKind::Name) return false;
     if (const LanguageWord* word = token.Word) {
         return word->Role == WordRole::Color || word->Role == WordRole::RgbForm;

@@ -60,6 +60,11 @@ struct KnownValues {
     TextStore Texts;
     const ColorTable* Listed = nullptr;
     ColorTable Unlisted;
+    // Rows RowsFrom to RowsTo of Listed, colours of the file under plain
+    // names, have no entries yet: most files never look a name up. They get
+    // theirs, in order, before a name is looked up or given an entry.
+    int RowsFrom = 0;
+    int RowsTo = 0;
 };
 
 // What a name stands for: its kind in the top three bits, a row or an index
@@ -72,10 +77,9 @@ constexpr NameValue NeedsIncludeValue = 1u << 29;
 
 // The name's entry, made when it is new.
 std::uint32_t KnownEntry(KnownValues& known, std::string_view name);
-// A new entry for a colour of the file, standing for its row: later
-// look-ups of the name find it in place of any it had. The name is the
-// row's own (counted, as StoreRowParts gives it).
-void NewListedEntry(KnownValues& known, const char* countedName, int row);
+// A colour of the file in that row of Listed, under a plain name: later
+// look-ups of the name find it in place of anything the name had.
+void KnowRow(KnownValues& known, int row);
 NameValue ValueOfEntry(const KnownValues& known, std::uint32_t entry);
 void SetEntry(KnownValues& known, std::uint32_t entry, NameValue value);
 // The entry stands for a row of the table being filled, or of Unlisted.
@@ -85,8 +89,8 @@ void SetUnlistedRow(KnownValues& known, std::uint32_t entry, int row);
 void SetOther(KnownValues& known, std::uint32_t entry, const SceneValue& value);
 
 enum class NameLookup : std::uint8_t { Found, Undeclared, Unreadable, NeedsInclude };
-NameLookup FindKnown(const KnownValues& known, std::string_view name, SceneValue& value);
-bool KnownIsColor(const KnownValues& known, std::string_view name);
+NameLookup FindKnown(KnownValues& known, std::string_view name, SceneValue& value);
+bool KnownIsColor(KnownValues& known, std::string_view name);
 
 enum class Evaluation : std::uint8_t {
     Value,
@@ -100,11 +104,11 @@ enum class Evaluation : std::uint8_t {
 // when the expression is none the reader can evaluate (an unknown name, a
 // call of a macro, a string, a division by zero...); the scanner then
 // stands on or after the token that stopped it, never past a directive.
-Evaluation ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value);
+Evaluation ReadExpression(SceneScanner& scanner, KnownValues& known, SceneValue& value);
 
 // The token can start a colour: a colour word, an rgb form, or the name of
 // a colour declared earlier.
-bool BeginsLikeColor(const Token& token, const KnownValues& known);
+bool BeginsLikeColor(const Token& token, KnownValues& known);
 
 // A number as the file writes it; false for none a colour can take (too
 // large). One too small to hold is 0.
