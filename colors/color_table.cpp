@@ -231,20 +231,29 @@ void StoreRow(ColorTable& table, int row, const ColorRecord& record) {
 
 namespace {
 
-// A name and its row, for sorting names alike in their first bytes: as
-// small as a key, so a file of such names costs no more than its keys.
+// A name and its row, for sorting names alike in their first KeyBytes
+// bytes: the eight bytes after those as a number that sorts as they do
+// (zeros past the end) decide most comparisons without a look at the text.
 struct AlikeName {
     static constexpr std::size_t Longest = 0xffffffffu;
+    std::uint64_t Next;
     const char* Data;
     std::uint32_t Size;
     std::uint32_t Row;
 
     bool operator<(const AlikeName& other) const {
+        if (Next != other.Next) return Next < other.Next;
         const std::string_view a(Data, Size);
         const std::string_view b(other.Data, other.Size);
         return a != b ? a < b : Row < other.Row;
     }
 };
+
+AlikeName AlikeOf(std::string_view name, std::uint32_t row) {
+    char bytes[8] = {};
+    if (name.size() > KeyBytes) std::memcpy(bytes, name.data() + KeyBytes, std::min<std::size_t>(name.size() - KeyBytes, 8));
+    return {BigEndian<std::uint64_t>(bytes), name.data(), std::uint32_t(name.size()), row};
+}
 
 // The keys' names are one name of at most KeyBytes bytes: in row order.
 bool SameShortName(const ColorTable& table, std::vector<SortKey>::const_iterator from,
@@ -273,7 +282,7 @@ void IndexNames(ColorTable& table, int count) {
             for (auto key = group; key != end; ++key) {
                 const std::string_view name = KeyName(table, key->Row);
                 if (name.size() > AlikeName::Longest) break;
-                alike.push_back({name.data(), std::uint32_t(name.size()), key->Row});
+                alike.push_back(AlikeOf(name, key->Row));
             }
             if (alike.size() < std::size_t(end - group)) {
                 std::stable_sort(group, end, [&table](const SortKey& a, const SortKey& b) {
