@@ -243,9 +243,21 @@ struct AlikeName {
 
     bool operator<(const AlikeName& other) const {
         if (Next != other.Next) return Next < other.Next;
-        const std::string_view a(Data, Size);
-        const std::string_view b(other.Data, other.Size);
-        return a != b ? a < b : Row < other.Row;
+        // Eight bytes at a time as numbers, then byte by byte, then the
+        // shorter first: as the texts sort, without a call.
+        const std::size_t common = std::min(Size, other.Size);
+        std::size_t at = 0;
+        for (; at + 8 <= common; at += 8) {
+            const std::uint64_t a = BigEndian<std::uint64_t>(Data + at);
+            const std::uint64_t b = BigEndian<std::uint64_t>(other.Data + at);
+            if (a != b) return a < b;
+        }
+        for (; at < common; ++at) {
+            const auto a = static_cast<unsigned char>(Data[at]);
+            const auto b = static_cast<unsigned char>(other.Data[at]);
+            if (a != b) return a < b;
+        }
+        return Size != other.Size ? Size < other.Size : Row < other.Row;
     }
 };
 
