@@ -31,18 +31,17 @@ bool IsMacro(const Token& token) {
 // words as it writes them cannot be declared.
 bool IsReservedName(const Token& name) { return name.Word != nullptr && name.Word->Word == name.Text; }
 
-// A part as a row keeps it: the file's own text, or the computed number;
+// Each part as a row keeps it: the file's own text, or the computed number;
 // nothing for a filter or transmit never given.
-RowPart PartOf(const SceneValue& value, std::size_t part) {
-    if (value.Texts[part].Size > 0) return {value.Texts[part].View()};
-    if (part >= 3 && value.Parts[part] == 0.0) return {};
-    return {{}, value.Parts[part], true};
-}
-
 void StoreColor(ColorTable& table, int row, std::string_view name, const SceneValue& value) {
-    RowTexts texts{name, {}};
-    for (std::size_t n = 0; n < ColorParts; ++n) texts.Parts[n] = PartOf(value, n);
-    StoreRowTexts(table, row, texts);
+    std::array<std::string_view, ColorParts> texts;
+    unsigned computed = 0;
+    for (std::size_t n = 0; n < ColorParts; ++n) {
+        texts[n] = value.Texts[n].View();
+        const bool given = n < 3 || value.Parts[n] != 0.0;
+        computed |= unsigned(texts[n].empty() && given) << n;
+    }
+    StoreRowParts(table, row, name, texts, value.Parts, computed);
 }
 
 // The memory a load may take is looked at every so many declarations: a
@@ -100,14 +99,14 @@ void SkipMacro(FileReader& reader, Source& source) {
     NoteMacroName(reader, scanner);
     int depth = 1;
     Advance(scanner);
-    while (scanner.Current.Kind != TokenKind::End && depth > 0) {
+    while (scanner.Current->Kind != TokenKind::End && depth > 0) {
         ReleaseTexts(scanner);
-        if (IsMacro(scanner.Current)) {
+        if (IsMacro(*scanner.Current)) {
             NoteMacroName(reader, scanner);
         }
-        if (IsDirective(scanner.Current, WordRole::Nesting)) {
+        if (IsDirective(*scanner.Current, WordRole::Nesting)) {
             ++depth;
-        } else if (IsDirective(scanner.Current, WordRole::End)) {
+        } else if (IsDirective(*scanner.Current, WordRole::End)) {
             --depth;
         }
         Advance(scanner);
@@ -122,13 +121,13 @@ void SkipMacro(FileReader& reader, Source& source) {
 // no "=", or when it is an array element (NAME[1] = ...). Leaves the scanner
 // on the "=", or where the line ended.
 std::string NameWithBlanks(SceneScanner& scanner) {
-    const Token first = scanner.Current;
+    const Token first = *scanner.Current;
     if (first.Kind == TokenKind::Name && IsSymbol(PeekToken(scanner), '[')) {
         return {};
     }
     std::uint64_t end = first.End;
     for (Advance(scanner);; Advance(scanner)) {
-        const Token& token = scanner.Current;
+        const Token& token = *scanner.Current;
         const bool stops = token.Kind == TokenKind::End || token.Kind == TokenKind::Directive ||
                            token.LineBefore || token.End - first.Start > TokenLimit;
         if (stops) return {};
@@ -164,6 +163,17 @@ void TakeValue(FileReader& reader, Source& source, std::uint32_t entry, const Sc
     }
 }
 
+// A colour of the file under a plain name: its row, and a new entry for the
+// name that stands for it.
+void TakeRow(FileReader& reader, std::string_view name, const SceneValue& value, bool semicolon) {
+    DeclarationsRead& result = reader.Result;
+    result.LastHasSemicolon = semicolon;
+    result.LastColorHasSemicolon = semicolon;
+    ++result.Colors;
+    StoreColor(*reader.Table, result.Colors, name, value);
+    KnowRow(reader.Known, result.Colors);
+}
+
 // A declaration that could not be evaluated: counted when it looked like a
 // colour, or when it needed what an include not read would declare (any
 // name never declared, once an include has not been read).
@@ -185,7 +195,7 @@ void TakeFailure(FileReader& reader, const Source& source, std::uint32_t entry, 
 // first token the declaration does not use.
 void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     SceneScanner& scanner = source.Scanner;
-    const Token first = scanner.Current;
+    const Token first = *scanner.Current;
     if (first.Kind == TokenKind::End || first.Kind == TokenKind::Directive) return;
     HoldBytes(scanner, first.Start);
     const bool plain = first.Kind == TokenKind::Name && IsSymbol(PeekToken(scanner), '=');
@@ -196,11 +206,7 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     // A name with blanks is listed under what it says, but no later
     // declaration can use it: the ray tracer would not take it.
     std::string blankName;
-    std::uint64_t hash = 0;
     if (plain) {
-        // The name's slot is fetched while the value is read.
-        hash = NameHash(first.Text);
-        FetchSlot(reader.Known.Names, hash);
         Advance(scanner);
     } else {
         blankName = NameWithBlanks(scanner);
@@ -208,20 +214,27 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     LetBytesGo(scanner);
     if (!plain && blankName.empty()) return;
     Advance(scanner);
-    const bool colorLike = BeginsLikeColor(scanner.Current, reader.Known);
+    const bool colorLike = BeginsLikeColor(*scanner.Current, reader.Known);
     SceneValue value;
     const Evaluation evaluation = ReadExpression(scanner, reader.Known, value);
     std::uint32_t entry = NoEntry;
+    const bool row = plain && source.Depth == 0 && evaluation == Evaluation::Value && value.Kind == ValueKind::Color;
     if (plain) {
-        entry = KnownEntry(reader.Known, first.Text, hash);
+        // A colour of the file is a row of its own whatever its name: a new
+        // entry, not looked up. Any other value takes the name's one entry:
+        // a float declared again and again costs one place, and in an
+        // included file a #local's value is given back at the file's end.
+        if (!row) entry = KnownEntry(reader.Known, first.Text);
         if (local && source.Depth > 0) source.Locals.emplace_back(entry, ValueOfEntry(reader.Known, entry));
     }
     if (evaluation != Evaluation::Value) {
         TakeFailure(reader, source, entry, evaluation, colorLike);
         return;
     }
-    const bool semicolon = IsSymbol(scanner.Current, ';');
-    if (plain) {
+    const bool semicolon = IsSymbol(*scanner.Current, ';');
+    if (row) {
+        TakeRow(reader, first.Text, value, semicolon);
+    } else if (plain) {
         TakeValue(reader, source, entry, value, semicolon);
     } else if (source.Depth == 0) {
         reader.Result.LastHasSemicolon = semicolon;
@@ -255,8 +268,8 @@ std::string IncludeName(std::string_view text) {
 // noted. Leaves the scanner after the name.
 void ReadInclude(FileReader& reader, Source& source) {
     SceneScanner& scanner = source.Scanner;
-    if (scanner.Current.Kind != TokenKind::String) return;
-    const std::string name = IncludeName(scanner.Current.Text);
+    if (scanner.Current->Kind != TokenKind::String) return;
+    const std::string name = IncludeName(scanner.Current->Text);
     Advance(scanner);
     if (source.Depth + 1 > IncludeDepthLimit) {
         NoteTrouble(reader, IncludeTrouble::TooDeep, name);
@@ -286,9 +299,9 @@ void ReadInclude(FileReader& reader, Source& source) {
 
 void ReadSource(FileReader& reader, Source& source) {
     SceneScanner& scanner = source.Scanner;
-    while (scanner.Current.Kind != TokenKind::End && !reader.Result.OutOfMemory) {
+    while (scanner.Current->Kind != TokenKind::End && !reader.Result.OutOfMemory) {
         ReleaseTexts(scanner);
-        const Token& token = scanner.Current;
+        const Token& token = *scanner.Current;
         const bool local = IsDirective(token, WordRole::Local);
         if (local || IsDeclareWord(token)) {
             if (!RoomLeft(reader)) {
@@ -383,26 +396,26 @@ DeclarationsRead ReadChannelDeclarationsAfter(InputChannel& channel, const Decla
 std::optional<std::array<double, ColorParts>> ReadOneColor(std::string_view text) {
     SceneScanner scanner;
     StartScanner(scanner, text);
-    if (IsDeclareWord(scanner.Current) || IsDirective(scanner.Current, WordRole::Local)) {
+    if (IsDeclareWord(*scanner.Current) || IsDirective(*scanner.Current, WordRole::Local)) {
         Advance(scanner);
-        if (scanner.Current.Kind != TokenKind::Name) {
+        if (scanner.Current->Kind != TokenKind::Name) {
             return std::nullopt;
         }
         Advance(scanner);
-        if (!IsSymbol(scanner.Current, '=')) {
+        if (!IsSymbol(*scanner.Current, '=')) {
             return std::nullopt;
         }
         Advance(scanner);
     }
     SceneValue value;
-    const KnownValues none;
+    KnownValues none;
     if (ReadExpression(scanner, none, value) != Evaluation::Value || value.Kind != ValueKind::Color) {
         return std::nullopt;
     }
-    if (IsSymbol(scanner.Current, ';')) {
+    if (IsSymbol(*scanner.Current, ';')) {
         Advance(scanner);
     }
-    if (scanner.Current.Kind != TokenKind::End) {
+    if (scanner.Current->Kind != TokenKind::End) {
         return std::nullopt;
     }
     std::array<double, ColorParts> parts{};

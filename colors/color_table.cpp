@@ -160,6 +160,11 @@ RowTexts TableRowTexts(const ColorTable& table, int row) {
     return texts;
 }
 
+const char* RowCountedName(const ColorTable& table, int row) {
+    const char* packed = table.Rows[RowOffset(table, row)];
+    return packed != nullptr ? packed + 1 : nullptr;
+}
+
 std::string_view RowName(const ColorTable& table, int row) {
     return PackedName(table.Rows[RowOffset(table, row)]);
 }
@@ -170,7 +175,9 @@ ColorRecord TableRow(const ColorTable& table, int row) {
             PartText(texts.Parts[2]), PartText(texts.Parts[3]), PartText(texts.Parts[4])};
 }
 
-void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
+void StoreRowParts(ColorTable& table, int row, std::string_view name,
+                   const std::array<std::string_view, ColorParts>& texts,
+                   const std::array<double, ColorParts>& values, unsigned computed) {
     if (row < 1) {
         std::abort();
     }
@@ -178,22 +185,19 @@ void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
         table.ByName.clear();
         table.Indexed = 0;
     }
-    std::size_t size = 1 + CountedSize(texts.Name);
-    unsigned computed = 0;
+    std::size_t size = 1 + CountedSize(name);
     for (std::size_t n = 0; n < ColorParts; ++n) {
-        const RowPart& part = texts.Parts[n];
-        computed |= unsigned(part.Computed) << n;
-        size += part.Computed ? sizeof part.Value : CountedSize(part.Text);
+        size += (computed >> n) & 1 ? sizeof(double) : CountedSize(texts[n]);
     }
     char* packed = KeepRoom(table.Texts, size);
     packed[0] = char(computed);
-    char* at = PutCounted(packed + 1, texts.Name);
-    for (const RowPart& part : texts.Parts) {
-        if (part.Computed) {
-            std::memcpy(at, &part.Value, sizeof part.Value);
-            at += sizeof part.Value;
+    char* at = PutCounted(packed + 1, name);
+    for (std::size_t n = 0; n < ColorParts; ++n) {
+        if ((computed >> n) & 1) {
+            std::memcpy(at, &values[n], sizeof(double));
+            at += sizeof(double);
         } else {
-            at = PutCounted(at, part.Text);
+            at = PutCounted(at, texts[n]);
         }
     }
     if (row == RowCount(table) + 1) {
@@ -206,6 +210,18 @@ void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
     table.Rows[std::size_t(row - 1)] = packed;
 }
 
+void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts) {
+    std::array<std::string_view, ColorParts> partTexts;
+    std::array<double, ColorParts> values;
+    unsigned computed = 0;
+    for (std::size_t n = 0; n < ColorParts; ++n) {
+        partTexts[n] = texts.Parts[n].Text;
+        values[n] = texts.Parts[n].Value;
+        computed |= unsigned(texts.Parts[n].Computed) << n;
+    }
+    StoreRowParts(table, row, texts.Name, partTexts, values, computed);
+}
+
 void StoreRow(ColorTable& table, int row, const ColorRecord& record) {
     StoreRowTexts(table, row,
                   {record.Name,
@@ -213,19 +229,82 @@ void StoreRow(ColorTable& table, int row, const ColorRecord& record) {
                     RowPart{record.FilterText}, RowPart{record.TransmitText}}});
 }
 
+namespace {
+
+// A name and its row, for sorting names alike in their first KeyBytes
+// bytes: the eight bytes after those as a number that sorts as they do
+// (zeros past the end) decide most comparisons without a look at the text.
+struct AlikeName {
+    static constexpr std::size_t Longest = 0xffffffffu;
+    std::uint64_t Next;
+    const char* Data;
+    std::uint32_t Size;
+    std::uint32_t Row;
+
+    bool operator<(const AlikeName& other) const {
+        if (Next != other.Next) return Next < other.Next;
+        // Eight bytes at a time as numbers, then byte by byte, then the
+        // shorter first: as the texts sort, without a call.
+        const std::size_t common = std::min(Size, other.Size);
+        std::size_t at = 0;
+        for (; at + 8 <= common; at += 8) {
+            const std::uint64_t a = BigEndian<std::uint64_t>(Data + at);
+            const std::uint64_t b = BigEndian<std::uint64_t>(other.Data + at);
+            if (a != b) return a < b;
+        }
+        for (; at < common; ++at) {
+            const auto a = static_cast<unsigned char>(Data[at]);
+            const auto b = static_cast<unsigned char>(other.Data[at]);
+            if (a != b) return a < b;
+        }
+        return Size != other.Size ? Size < other.Size : Row < other.Row;
+    }
+};
+
+AlikeName AlikeOf(std::string_view name, std::uint32_t row) {
+    char bytes[8] = {};
+    if (name.size() > KeyBytes) std::memcpy(bytes, name.data() + KeyBytes, std::min<std::size_t>(name.size() - KeyBytes, 8));
+    return {BigEndian<std::uint64_t>(bytes), name.data(), std::uint32_t(name.size()), row};
+}
+
+// The keys' names are one name of at most KeyBytes bytes: in row order.
+bool SameShortName(const ColorTable& table, std::vector<SortKey>::const_iterator from,
+                   std::vector<SortKey>::const_iterator end) {
+    const std::size_t first = KeyName(table, from->Row).size();
+    return first <= KeyBytes &&
+           std::all_of(from, end, [&](const SortKey& key) { return KeyName(table, key.Row).size() == first; });
+}
+
+}  // namespace
+
 void IndexNames(ColorTable& table, int count) {
     const int rows = std::clamp(count, 0, RowCount(table));
     std::vector<SortKey> keys;
     keys.reserve(std::size_t(rows));
     for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
     SortFrom(keys.data(), keys.size(), 0, SharedBytes(keys));
-    // Names that share their first bytes go on in order after them.
-    const auto byName = [&table](const SortKey& a, const SortKey& b) {
-        return KeyName(table, a.Row) < KeyName(table, b.Row);
-    };
+    // Names that share their first bytes go on in order after them, each
+    // name looked up once, not at each comparison; the same short name
+    // again and again is in order already.
+    std::vector<AlikeName> alike;
     for (auto group = keys.begin(); group != keys.end();) {
         auto end = std::find_if(group, keys.end(), [&](const SortKey& key) { return !key.SameKey(*group); });
-        if (end - group > 1) std::stable_sort(group, end, byName);
+        if (end - group > 1 && !SameShortName(table, group, end)) {
+            alike.clear();
+            for (auto key = group; key != end; ++key) {
+                const std::string_view name = KeyName(table, key->Row);
+                if (name.size() > AlikeName::Longest) break;
+                alike.push_back(AlikeOf(name, key->Row));
+            }
+            if (alike.size() < std::size_t(end - group)) {
+                std::stable_sort(group, end, [&table](const SortKey& a, const SortKey& b) {
+                    return KeyName(table, a.Row) < KeyName(table, b.Row);
+                });
+            } else {
+                std::sort(alike.begin(), alike.end());
+                for (std::size_t n = 0; n < alike.size(); ++n) group[std::ptrdiff_t(n)].Row = alike[n].Row;
+            }
+        }
         group = end;
     }
     table.ByName.clear();

@@ -63,6 +63,14 @@ std::string_view RowName(const ColorTable& table, int row);
 // Puts the texts into row (1 or more), adding empty rows up to it.
 void StoreRow(ColorTable& table, int row, const ColorRecord& record);
 void StoreRowTexts(ColorTable& table, int row, const RowTexts& texts);
+// Where the row keeps its name, counted (CountedText reads it), for as long
+// as the table's texts; null for a row never stored.
+const char* RowCountedName(const ColorTable& table, int row);
+// The same from the parts as a reader has them: part n is values[n] when
+// bit n of `computed` is set, else texts[n].
+void StoreRowParts(ColorTable& table, int row, std::string_view name,
+                   const std::array<std::string_view, ColorParts>& texts,
+                   const std::array<double, ColorParts>& values, unsigned computed);
 // The part's value: its number, or the number its text begins with.
 double PartValue(const RowPart& part);
 // The text a table row keeps for a computed part: one that NumberFromText

@@ -95,8 +95,8 @@ std::size_t SlotOf(const KnownNames& names, std::string_view name, std::uint64_t
 }
 
 // At most half the slots in use keeps the probes short.
-void MakeRoom(KnownNames& names) {
-    if (!names.Slots.empty() && 2 * (names.Names.size() + 1) <= names.Slots.size()) return;
+void MakeRoom(const KnownNames& names) {
+    if (!names.Slots.empty() && 2 * (std::size_t(names.Placed) + 1) <= names.Slots.size()) return;
     std::vector<NameSlot> old = std::move(names.Slots);
     names.Slots.assign(old.empty() ? FirstSlots : 2 * old.size(), NameSlot{});
     const std::size_t mask = names.Slots.size() - 1;
@@ -108,33 +108,37 @@ void MakeRoom(KnownNames& names) {
     }
 }
 
-}  // namespace
-
-std::uint64_t NameHash(std::string_view name) { return HashOf(name); }
-
-void FetchSlot(const KnownNames& names, std::uint64_t hash) {
-    if (!names.Slots.empty()) __builtin_prefetch(&names.Slots[TagOf(hash) & (names.Slots.size() - 1)]);
+// The entries made since the last look-up get their slots, in order: an
+// entry of a name that has one already takes its slot.
+void PlaceEntries(const KnownNames& names) {
+    for (; names.Placed < names.Names.size(); ++names.Placed) {
+        MakeRoom(names);
+        const std::string_view name = NameOf(names, names.Placed);
+        const std::uint64_t hash = HashOf(name);
+        names.Slots[SlotOf(names, name, hash)] = {TagOf(hash), names.Placed};
+    }
 }
+
+}  // namespace
 
 std::string_view NameOf(const KnownNames& names, std::uint32_t entry) { return CountedText(names.Names[entry]); }
 
-std::uint32_t FindName(const KnownNames& names, std::string_view name, std::uint64_t hash) {
-    if (names.Slots.empty()) return NoEntry;
-    return names.Slots[SlotOf(names, name, hash)].Entry;
-}
-
 std::uint32_t FindName(const KnownNames& names, std::string_view name) {
-    return FindName(names, name, HashOf(name));
+    PlaceEntries(names);
+    if (names.Slots.empty()) return NoEntry;
+    return names.Slots[SlotOf(names, name, HashOf(name))].Entry;
 }
 
-std::uint32_t AddName(KnownNames& names, std::string_view name, std::uint64_t hash) {
-    MakeRoom(names);
-    NameSlot& slot = names.Slots[SlotOf(names, name, hash)];
-    if (slot.Entry == NoEntry) {
-        slot = {TagOf(hash), std::uint32_t(names.Names.size())};
-        names.Names.push_back(KeepCounted(names.Store, name));
-    }
-    return slot.Entry;
+std::uint32_t AddName(KnownNames& names, std::string_view name) {
+    const std::uint32_t found = FindName(names, name);
+    return found != NoEntry ? found : AddNewEntry(names, name);
 }
 
-std::uint32_t AddName(KnownNames& names, std::string_view name) { return AddName(names, name, HashOf(name)); }
+std::uint32_t AddNewEntry(KnownNames& names, std::string_view name) {
+    return AddKeptEntry(names, KeepCounted(names.Store, name));
+}
+
+std::uint32_t AddKeptEntry(KnownNames& names, const char* counted) {
+    names.Names.push_back(counted);
+    return std::uint32_t(names.Names.size() - 1);
+}

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -19,22 +18,24 @@ struct NameSlot {
 };
 
 struct KnownNames {
-    std::vector<NameSlot> Slots;
+    // The slots of entries below Placed. Most files never look a name up:
+    // the entries after it get their slots only at the next look-up.
+    mutable std::vector<NameSlot> Slots;
+    mutable std::uint32_t Placed = 0;
     // By entry: the name, counted, in Store.
-    std::deque<const char*> Names;
+    std::vector<const char*> Names;
     TextStore Store;
 };
 
 constexpr std::uint32_t NoEntry = 0xffffffffu;
 
-// The name's hash under this run's key.
-std::uint64_t NameHash(std::string_view name);
-// The memory of the name's slot is fetched while the caller does other work.
-void FetchSlot(const KnownNames& names, std::uint64_t hash);
-// The name's entry, or NoEntry.
+// The name's entry, or NoEntry: the last entry made for it.
 std::uint32_t FindName(const KnownNames& names, std::string_view name);
-std::uint32_t FindName(const KnownNames& names, std::string_view name, std::uint64_t hash);
 // The name's entry; a new name gets the next one.
 std::uint32_t AddName(KnownNames& names, std::string_view name);
-std::uint32_t AddName(KnownNames& names, std::string_view name, std::uint64_t hash);
+// The next entry, for the name whether it has one or not: from now on the
+// look-ups of the name find this one.
+std::uint32_t AddNewEntry(KnownNames& names, std::string_view name);
+// The same for a name kept elsewhere, counted, for as long as the names.
+std::uint32_t AddKeptEntry(KnownNames& names, const char* counted);
 std::string_view NameOf(const KnownNames& names, std::uint32_t entry);

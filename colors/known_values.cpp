@@ -33,10 +33,26 @@ SceneValue RowValue(const ColorTable& table, int row) {
 
 }  // namespace
 
-std::uint32_t KnownEntry(KnownValues& known, std::string_view name, std::uint64_t hash) {
-    const std::uint32_t entry = AddName(known.Names, name, hash);
+// The rows known without entries get theirs, each under the row's own name.
+void PlaceRows(KnownValues& known) {
+    for (int row = known.RowsFrom; row != 0 && row <= known.RowsTo; ++row) {
+        known.ValueOf.push_back(UnreadableValue);
+        SetListedRow(known, AddKeptEntry(known.Names, RowCountedName(*known.Listed, row)), row);
+    }
+    known.RowsFrom = known.RowsTo = 0;
+}
+
+std::uint32_t KnownEntry(KnownValues& known, std::string_view name) {
+    PlaceRows(known);
+    const std::uint32_t entry = AddName(known.Names, name);
     if (entry == known.ValueOf.size()) known.ValueOf.push_back(UnreadableValue);
     return entry;
+}
+
+void KnowRow(KnownValues& known, int row) {
+    if (known.RowsTo != 0 && row != known.RowsTo + 1) PlaceRows(known);
+    if (known.RowsFrom == 0) known.RowsFrom = row;
+    known.RowsTo = row;
 }
 
 NameValue ValueOfEntry(const KnownValues& known, std::uint32_t entry) { return known.ValueOf[entry]; }
@@ -63,7 +79,8 @@ void SetOther(KnownValues& known, std::uint32_t entry, const SceneValue& value) 
     known.Others.push_back(Kept(known, value));
 }
 
-NameLookup FindKnown(const KnownValues& known, std::string_view name, SceneValue& value) {
+NameLookup FindKnown(KnownValues& known, std::string_view name, SceneValue& value) {
+    PlaceRows(known);
     const std::uint32_t entry = FindName(known.Names, name);
     if (entry == NoEntry) return NameLookup::Undeclared;
     const NameValue found = known.ValueOf[entry];
@@ -75,7 +92,8 @@ NameLookup FindKnown(const KnownValues& known, std::string_view name, SceneValue
     }
 }
 
-bool KnownIsColor(const KnownValues& known, std::string_view name) {
+bool KnownIsColor(KnownValues& known, std::string_view name) {
+    PlaceRows(known);
     const std::uint32_t entry = FindName(known.Names, name);
     if (entry == NoEntry) return false;
     const NameValue found = known.ValueOf[entry];

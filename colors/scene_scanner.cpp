@@ -394,16 +394,19 @@ const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char*
 // token that reaches the end of the bytes in hand, an exponent).
 // The bytes in hand, held apart from the scanner while a batch is read: the
 // tokens written meanwhile cannot change them.
+// A byte's place in the bytes is its address plus Offset (modulo 2^64), so
+// a token's places cost one addition each.
 struct InHand {
-    const unsigned char* Bytes;
     const unsigned char* End;
-    std::uint64_t Base;
+    std::uint64_t Offset;
+    std::uint64_t PlaceOf(const unsigned char* byte) const { return std::uintptr_t(byte) + Offset; }
 };
 
-[[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, std::uint64_t& at, Token& token, bool& lent) {
-    const unsigned char* const bytes = hand.Bytes;
+// From `cursor` on, which moves past the token when there is one.
+[[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, const unsigned char*& cursor, Token& token,
+                                                   bool& lent) {
     const unsigned char* const end = hand.End;
-    const unsigned char* p = bytes + (at - hand.Base);
+    const unsigned char* p = cursor;
     bool line = false;
     QuickClass kind = Special;
     for (;;) {
@@ -457,9 +460,9 @@ struct InHand {
     if (p >= end) return false;
     token.Kind = made;
     token.LineBefore = line;
-    token.Start = hand.Base + std::uint64_t(start - bytes);
-    token.End = hand.Base + std::uint64_t(p - bytes);
-    at = token.End;
+    token.Start = hand.PlaceOf(start);
+    token.End = hand.PlaceOf(p);
+    cursor = p;
     token.Word = nullptr;
     if (made == TokenKind::Symbol) {
         token.Sign = char(*start);
@@ -476,25 +479,23 @@ struct InHand {
 
 }  // namespace
 
-// Tokens read in one go cost less than one call each.
-constexpr std::size_t BatchSize = 64;
-
 void ReadBatch(SceneScanner& s) {
-    s.Batch.resize(BatchSize);
-    std::size_t count = 0;
+    // Into the half that does not hold Current, whose tokens are all taken.
+    const std::size_t first = s.Current < s.Batch.data() + TokenBatch ? TokenBatch : 0;
+    std::size_t count = first;
     const auto* const bytes = reinterpret_cast<const unsigned char*>(s.Bytes.data());
-    const InHand hand{bytes, bytes + s.Bytes.size(), s.Base};
+    const InHand hand{bytes + s.Bytes.size(), s.Base - std::uint64_t(std::uintptr_t(bytes))};
     Token* const batch = s.Batch.data();
-    std::uint64_t at = s.At;
+    const unsigned char* cursor = bytes + (s.At - s.Base);
     bool lent = false;
-    while (count < BatchSize && ScanTokenInHand(hand, at, batch[count], lent)) ++count;
-    s.At = at;
+    while (count < first + TokenBatch && ScanTokenInHand(hand, cursor, batch[count], lent)) ++count;
+    s.At = hand.PlaceOf(cursor);
     s.WindowLent = s.WindowLent || lent;
     // The slow way only for a batch's first token: the bytes after the
     // hold stay in hand while the quick way reads on.
-    if (count == 0) ScanTokenSlowly(s, s.At, s.Batch[count++]);
-    s.Batch.resize(count);
-    s.Next = 0;
+    if (count == first) ScanTokenSlowly(s, s.At, s.Batch[count++]);
+    s.Next = first;
+    s.Ahead = count;
 }
 
 namespace {
@@ -520,18 +521,19 @@ void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint
 }
 
 const Token& PeekToken(SceneScanner& scanner) {
-    if (scanner.Next == scanner.Batch.size()) ReadBatch(scanner);
+    if (scanner.Next == scanner.Ahead) ReadBatch(scanner);
     return scanner.Batch[scanner.Next];
 }
 
 void ReleaseRetiredWindows(SceneScanner& scanner) {
     // The texts of the tokens in hand may be in windows that go now.
-    const std::string current(scanner.Current.Text);
-    const bool hasAhead = scanner.Next < scanner.Batch.size();
-    Token& next = hasAhead ? scanner.Batch[scanner.Next] : scanner.Current;
+    Token& current = *scanner.Current;
+    const std::string currentText(current.Text);
+    const bool hasAhead = scanner.Next < scanner.Ahead;
+    Token& next = hasAhead ? scanner.Batch[scanner.Next] : current;
     const std::string ahead(hasAhead ? next.Text : std::string_view());
     ClearTexts(scanner.Texts);
-    if (HasStoredText(scanner.Current)) scanner.Current.Text = KeepText(scanner.Texts, current);
+    if (HasStoredText(current)) current.Text = KeepText(scanner.Texts, currentText);
     if (hasAhead && HasStoredText(next)) next.Text = KeepText(scanner.Texts, ahead);
     scanner.Spare = std::move(scanner.Retired.back());
     scanner.Retired.clear();

@@ -10,6 +10,7 @@
 // TokenLimit is none the reader can take: it comes as one Overlong token.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -43,6 +44,9 @@ struct Token {
 
 constexpr std::size_t TokenLimit = 1 << 20;
 
+// Tokens read in one go cost less than one call each.
+constexpr std::size_t TokenBatch = 64;
+
 // How the first line of the bytes ends.
 enum class FirstLineEnd : std::uint8_t { None, LineFeed, CarriageReturn };
 
@@ -67,11 +71,13 @@ struct SceneScanner {
     std::vector<char> Spare;
     // Where the search for the next token starts.
     std::uint64_t At = 0;
-    Token Current;
-    // Tokens read ahead, a run at a time within the bytes in hand:
-    // Batch[Next] comes after Current.
-    std::vector<Token> Batch;
+    // Tokens read ahead, a run at a time within the bytes in hand, into one
+    // half of Batch while Current stays in the other: Batch[Next] up to
+    // Batch[Ahead] come after Current. Current is not copied to move on.
+    std::array<Token, 2 * TokenBatch> Batch{};
+    Token* Current = &Batch[0];
     std::size_t Next = 0;
+    std::size_t Ahead = 0;
     // The bytes from here on stay in hand (see HoldBytes).
     std::uint64_t Hold = HoldNothing;
     // The texts of the tokens in hand when their windows went.
@@ -94,11 +100,23 @@ void StartChannelScanner(SceneScanner& scanner, InputChannel& channel, std::uint
 void ReadBatch(SceneScanner& scanner);
 // Current becomes the next token.
 inline void Advance(SceneScanner& scanner) {
-    if (scanner.Next == scanner.Batch.size()) ReadBatch(scanner);
-    scanner.Current = scanner.Batch[scanner.Next++];
+    if (scanner.Next == scanner.Ahead) ReadBatch(scanner);
+    scanner.Current = &scanner.Batch[scanner.Next++];
 }
 // The token after Current, which stays.
 const Token& PeekToken(SceneScanner& scanner);
+// The tokens read ahead: those after Current that are in hand now (maybe
+// none), for a reader that takes a run of them at once.
+inline const Token* TokensAhead(const SceneScanner& scanner, std::size_t& count) {
+    count = scanner.Ahead - scanner.Next;
+    return &scanner.Batch[scanner.Next];
+}
+// Current becomes the token `count` places ahead of it (1: the next); it
+// must be one of the tokens ahead.
+inline void SkipAhead(SceneScanner& scanner, std::size_t count) {
+    scanner.Next += count;
+    scanner.Current = &scanner.Batch[scanner.Next - 1];
+}
 // The texts of the tokens before Current may go. A text of a token from
 // the channel stays valid until then. Nearly always there is nothing to
 // release, which costs no call.

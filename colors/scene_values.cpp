@@ -27,7 +27,7 @@ constexpr int DepthLimit = 200;
 
 struct Reader {
     SceneScanner& Scanner;
-    const KnownValues& Known;
+    KnownValues& Known;
     int Depth = 0;
     // Why the expression could not be read, when a name was the reason.
     Evaluation Failure = Evaluation::Unreadable;
@@ -36,7 +36,7 @@ struct Reader {
 bool ReadSum(Reader& reader, SceneValue& value);
 bool ReadChoice(Reader& reader, SceneValue& value);
 
-const Token& Current(const Reader& reader) { return reader.Scanner.Current; }
+const Token& Current(const Reader& reader) { return *reader.Scanner.Current; }
 
 void Next(Reader& reader) { Advance(reader.Scanner); }
 
@@ -108,7 +108,29 @@ bool ReadPart(Reader& reader, double& part, PartText& text) {
     return true;
 }
 
+// A vector of plain numbers, as most are ("<0.5, 0.25, 0.75>"), taken
+// from the tokens read ahead at once, as ReadPart would take each: false,
+// with nothing read, for any other or for one not wholly in hand.
+bool ReadPlainVector(Reader& reader, SceneValue& value) {
+    std::size_t count = 0;
+    const Token* ahead = TokensAhead(reader.Scanner, count);
+    for (std::size_t n = 0; n < ValueParts && 2 * n + 2 < count; ++n) {
+        const Token& number = ahead[2 * n];
+        const char sign = ahead[2 * n + 1].Sign;
+        if (number.Kind != TokenKind::Number || !number.HasValue || (sign != ',' && sign != '>')) return false;
+        value.Parts[n] = number.Value;
+        value.Texts[n] = TextOf(number.Text);
+        if (sign == '>') {
+            SkipAhead(reader.Scanner, 2 * n + 3);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ReadVector(Reader& reader, SceneValue& value) {
+    ClearValue(value, ValueKind::Vector);
+    if (ReadPlainVector(reader, value)) return true;
     Next(reader);
     ClearValue(value, ValueKind::Vector);
     for (std::size_t n = 0;; ++n) {
@@ -177,12 +199,36 @@ bool ReadComponent(Reader& reader, const LanguageWord& component, SceneValue& co
     return ReadPart(reader, color.Parts[n], color.Texts[n]);
 }
 
+// After color or colour: the parts given as a part word and a plain number
+// each ("red 0.8, green 0.5 blue 0.2"), as most are, taken from the tokens
+// read ahead in one go, as ReadComponent would take each. Leaves Current on
+// the first token not taken; false when it took none.
+bool ReadPlainComponents(Reader& reader, SceneValue& color) {
+    std::size_t count = 0;
+    const Token* ahead = TokensAhead(reader.Scanner, count);
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t word = at + (at + 1 < count && IsSymbol(ahead[at], ',') ? 1 : 0);
+        const LanguageWord* component = word + 2 < count ? WordOf(ahead[word]) : nullptr;
+        if (component == nullptr || component->Role != WordRole::Component) break;
+        const Token& number = ahead[word + 1];
+        if (number.Kind != TokenKind::Number || !number.HasValue || !EndsOperand(ahead[word + 2])) break;
+        color.Parts[std::size_t(component->Index)] = number.Value;
+        color.Texts[std::size_t(component->Index)] = TextOf(number.Text);
+        at = word + 2;
+    }
+    if (at == 0) return false;
+    SkipAhead(reader.Scanner, at + 1);
+    return true;
+}
+
 // After color or colour: a starting value, then the parts it sets, in any
 // order; what it does not set is 0.
 bool ReadColorBody(Reader& reader, SceneValue& color) {
-    Next(reader);
     ClearValue(color, ValueKind::Color);
-    for (bool any = false;; any = true) {
+    const bool plain = ReadPlainComponents(reader, color);
+    if (!plain) Next(reader);
+    for (bool any = plain;; any = true) {
         const LanguageWord* word = NextComponent(reader);
         if (word == nullptr) word = WordOf(Current(reader));
         bool ok = true;
@@ -451,12 +497,12 @@ bool NumberOfText(std::string_view text, double& number) {
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(number);
 }
 
-Evaluation ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value) {
+Evaluation ReadExpression(SceneScanner& scanner, KnownValues& known, SceneValue& value) {
     Reader reader{scanner, known};
     return ReadChoice(reader, value) ? Evaluation::Value : reader.Failure;
 }
 
-bool BeginsLikeColor(const Token& token, const KnownValues& known) {
+bool BeginsLikeColor(const Token& token, KnownValues& known) {
     if (token.Kind != TokenKind::Name) return false;
     if (const LanguageWord* word = token.Word) {
         return word->Role == WordRole::Color || word->Role == WordRole::RgbForm;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string_view>
+#include <vector>
 
 #include "colors/color_table.h"
 #include "colors/known_names.h"
@@ -53,12 +54,17 @@ inline void ClearValue(SceneValue& value, ValueKind kind) {
 struct KnownValues {
     KnownNames Names;
     // By the name's entry: what it stands for (a NameValue).
-    std::deque<std::uint32_t> ValueOf;
+    std::vector<std::uint32_t> ValueOf;
     // Floats and vectors.
     std::deque<SceneValue> Others;
     TextStore Texts;
     const ColorTable* Listed = nullptr;
     ColorTable Unlisted;
+    // Rows RowsFrom to RowsTo of Listed, colours of the file under plain
+    // names, have no entries yet: most files never look a name up. They get
+    // theirs, in order, before a name is looked up or given an entry.
+    int RowsFrom = 0;
+    int RowsTo = 0;
 };
 
 // What a name stands for: its kind in the top three bits, a row or an index
@@ -70,7 +76,10 @@ constexpr NameValue UnreadableValue = 0;
 constexpr NameValue NeedsIncludeValue = 1u << 29;
 
 // The name's entry, made when it is new.
-std::uint32_t KnownEntry(KnownValues& known, std::string_view name, std::uint64_t hash);
+std::uint32_t KnownEntry(KnownValues& known, std::string_view name);
+// A colour of the file in that row of Listed, under a plain name: later
+// look-ups of the name find it in place of anything the name had.
+void KnowRow(KnownValues& known, int row);
 NameValue ValueOfEntry(const KnownValues& known, std::uint32_t entry);
 void SetEntry(KnownValues& known, std::uint32_t entry, NameValue value);
 // The entry stands for a row of the table being filled, or of Unlisted.
@@ -80,8 +89,8 @@ void SetUnlistedRow(KnownValues& known, std::uint32_t entry, int row);
 void SetOther(KnownValues& known, std::uint32_t entry, const SceneValue& value);
 
 enum class NameLookup : std::uint8_t { Found, Undeclared, Unreadable, NeedsInclude };
-NameLookup FindKnown(const KnownValues& known, std::string_view name, SceneValue& value);
-bool KnownIsColor(const KnownValues& known, std::string_view name);
+NameLookup FindKnown(KnownValues& known, std::string_view name, SceneValue& value);
+bool KnownIsColor(KnownValues& known, std::string_view name);
 
 enum class Evaluation : std::uint8_t {
     Value,
@@ -95,11 +104,11 @@ enum class Evaluation : std::uint8_t {
 // when the expression is none the reader can evaluate (an unknown name, a
 // call of a macro, a string, a division by zero...); the scanner then
 // stands on or after the token that stopped it, never past a directive.
-Evaluation ReadExpression(SceneScanner& scanner, const KnownValues& known, SceneValue& value);
+Evaluation ReadExpression(SceneScanner& scanner, KnownValues& known, SceneValue& value);
 
 // The token can start a colour: a colour word, an rgb form, or the name of
 // a colour declared earlier.
-bool BeginsLikeColor(const Token& token, const KnownValues& known);
+bool BeginsLikeColor(const Token& token, KnownValues& known);
 
 // A number as the file writes it; false for none a colour can take (too
 // large). One too small to hold is 0.

@@ -116,6 +116,15 @@ TEST(ReadDeclarations, EveryFormOfColour) {
         {"the same name twice",
          "#declare Z = rgb 1;\n#declare Z = rgb 0;",
          {"Z: 1.00 1.00 1.00", "Z: 0.00 0.00 0.00"}},
+        {"a name declared again: what follows sees the last",
+         "#declare Z = rgb 1;\n#declare Z = rgb 0.5;\n#declare Y = Z;\n#declare Z = Z * 0.5;\n"
+         "#declare F = 0.2;\n#declare F = 0.4;\n#declare W = Z + rgb F;",
+         {"Z: 1.00 1.00 1.00", "Z: 0.50 0.50 0.50", "Y: 0.50 0.50 0.50", "Z: 0.25 0.25 0.25",
+          "W: 0.65 0.65 0.65"}},
+        {"a name declared again to what cannot be read",
+         "#declare Q = rgb 1;\n#declare Q = rgb Nowhere;\n#declare R = Q;",
+         {"Q: 1.00 1.00 1.00"},
+         1},
         {"names in UTF-8", "#declare Gr\xc3\xbcn = rgb <0, 0.5, 0>;", {"Gr\xc3\xbcn: 0.00 0.50 0.00"}},
         {"inside a guard",
          "#ifndef (Gold_Inc)\n#declare Gold_Inc = 1;\n"

@@ -67,9 +67,9 @@ TEST(InputChannel, TwoChannelsReadTwoFilesAtOnce) {
     CloseRead(own);
     EXPECT_EQ(read, inner);
     std::vector<std::string> names;
-    for (; outerScanner.Current.Kind != TokenKind::End; Advance(outerScanner)) {
-        if (outerScanner.Current.Kind == TokenKind::Name && outerScanner.Current.Text.size() == 1) {
-            names.emplace_back(outerScanner.Current.Text);
+    for (; outerScanner.Current->Kind != TokenKind::End; Advance(outerScanner)) {
+        if (outerScanner.Current->Kind == TokenKind::Name && outerScanner.Current->Text.size() == 1) {
+            names.emplace_back(outerScanner.Current->Text);
         }
     }
     CloseRead(outerChannel);

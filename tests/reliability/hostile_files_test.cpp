@@ -231,8 +231,8 @@ TEST(HostileFiles, ASparseFileCostsOnlyTheColoursItHolds) {
     }
 }
 
-// 1,500,000 colours (80 MB, some 105 MB in the table) with room for 48 MB more
-// (3 times that under AddressSanitizer): the load runs out of memory, says
+// 3,000,000 colours (175 MB, more than 100 MB in the table) with room for
+// 24 MB more (3 times that under AddressSanitizer): the load runs out of memory, says
 // so, and the editor goes on with what it had (at start-up: it asks for
 // another file).
 TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
@@ -241,7 +241,7 @@ TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
     const std::string many = scratch.PathOf("many.dat");
     std::FILE* file = std::fopen(many.c_str(), "wb");
     ASSERT_NE(file, nullptr);
-    Lines(1500000, "Many")(file);
+    Lines(3000000, "Many")(file);
     ASSERT_EQ(std::fclose(file), 0);
     const std::string good = scratch.PathOf("good.dat");
     const struct {
@@ -265,7 +265,7 @@ TEST(HostileFiles, WhenMemoryRunsOutTheLoadFailsAndTheLoadedFileStays) {
         return RunInChild(
             [&] {
                 // `ulimit -m`: the memory this process may take.
-                const rlim_t limit = rlim_t(StatusKb("VmRSS") + MemoryAllowance * 48 * 1024) * 1024;
+                const rlim_t limit = rlim_t(StatusKb("VmRSS") + MemoryAllowance * 24 * 1024) * 1024;
                 const rlimit room{limit, limit};
                 setrlimit(RLIMIT_RSS, &room);
                 return body();

@@ -29,7 +29,12 @@ std::string WriteFile(const std::string& label, const std::vector<std::string>& 
     const std::string path = std::string(folder != nullptr ? folder : "/tmp") + "/qen-colliding-" +
                              std::to_string(getpid()) + "-" + label + ".dat";
     std::string bytes;
-    for (const std::string& name : names) bytes += "#declare " + name + " = rgb <0.5, 0.25, 0.75>;\r\n";
+    // Each colour names the one before it, so every name is looked up in
+    // the table and the table holds every name.
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        const std::string value = n == 0 ? "rgb <0.5, 0.25, 0.75>" : names[n - 1];
+        bytes += "#declare " + names[n] + " = " + value + ";\r\n";
+    }
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
         std::fclose(file) != 0) {
