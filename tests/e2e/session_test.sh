@@ -83,7 +83,7 @@ last_expected=""
 
 step_fail() {
   mkdir -p "$keep"
-  cp "$work"/window.png "$work"/expected.png "$work"/reduced.ppm "$work"/compare.out "$keep"/ 2>/dev/null || true
+  cp "$work"/window.png "$work"/expected.png "$work"/reduced.ppm "$work"/compare.out "$work"/weston.out "$keep"/ 2>/dev/null || true
   fail "step $step_number ($step_text): $*; pictures in $keep"
 }
 

@@ -155,13 +155,17 @@ resize_window() {
 # The decoration redraws itself after the window is first shown (once it is
 # active, once it knows the output's scale) and drops its old picture before
 # the commit that shows the new one: meanwhile weston draws no title bar.
-# So each look is a fresh picture. Sets title_bar_lack to what the last look
-# lacked.
+# So each look is a fresh picture. Only the bar's left third is looked at:
+# Debian's plugin (libdecor 0.1.1) damages its redrawn title bar after the
+# commit that shows it, so once the bar has been redrawn for the output's
+# scale weston may go on showing the bar drawn before, at half the width,
+# until the next redraw (a new title, the pointer over a button). Sets
+# title_bar_lack to what the last look lacked.
 title_bar_shown() {
   local row
   title_bar_lack="the window is not on screen"
   locate || return 1
-  row="$(convert "$work/window.png" -crop "${inside_width}x1+${inside_left}+$((inside_top - title_bar_middle))" \
+  row="$(convert "$work/window.png" -crop "$((inside_width / 3))x1+${inside_left}+$((inside_top - title_bar_middle))" \
     +repage txt:- | tail -n +2)"
   title_bar_lack="no title bar above the window"
   ! grep -qi "#$background" <<<"$row" || return 1
