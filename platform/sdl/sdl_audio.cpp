@@ -3,10 +3,13 @@
 // tone, closed a moment after the last one has ended, so a silent editor has
 // no thread feeding silence. Without a device the tones are silent but keep
 // their timing.
+#include <SDL.h>
+
 #include <vector>
 
 #include "platform/screen_services.h"
-#include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_events.h"
 #include "platform/sdl/tone_queue.h"
 
 namespace {

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "platform/screen_services.h"
-#include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/sdl_desktop.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/utf8_text.h"
 

@@ -4,6 +4,8 @@
 // falls due (a held button's repeat, the sound device to close), so a
 // waiting editor does not wake at all. A poll never sleeps while a key, or
 // a press a mouse read is to see, is already in hand.
+#include <SDL.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -12,7 +14,10 @@
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/mouse_mapping.h"
 #include "platform/sdl/mouse_pacing.h"
-#include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_desktop.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/video_memory.h"
 #include "platform/wait_watch.h"
 

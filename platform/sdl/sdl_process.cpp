@@ -1,5 +1,7 @@
 // The process: the command line, the environment and the end of the run,
 // which leaves the text screen in the terminal.
+#include <SDL.h>
+
 #include <unistd.h>
 
 #include <csignal>
@@ -11,7 +13,9 @@
 
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_machine.h"
-#include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/video_drivers.h"
 #include "platform/sdl/wayland_probe.h"
 #include "platform/terminal_text.h"

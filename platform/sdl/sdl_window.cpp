@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "platform/screen_services.h"
-#include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/sdl_desktop.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/sdl/start_size.h"
 #include "platform/video_memory.h"
 

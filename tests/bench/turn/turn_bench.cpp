@@ -32,7 +32,8 @@
 #include "display/shade_ramp.h"
 #include "platform/screen_services.h"
 #include "platform/sdl/sdl_machine.h"
-#include "platform/sdl/sdl_parts.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/sdl_window.h"
 #include "tests/support/keys.h"
 
 namespace {
