@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "colors/known_values.h"
 #include "colors/language_words.h"
 #include "colors/scene_scanner.h"
 #include "colors/scene_values.h"

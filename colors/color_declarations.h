@@ -73,7 +73,7 @@ struct DeclarationsRead {
     bool ReadFailed = false;
 };
 
-// Puts each colour into rows 1 to n of the table (rows above n are left).
+// Puts the colours, in file order, into rows 1 to n of an empty table.
 DeclarationsRead ReadDeclarations(std::string_view bytes, ColorTable& table, const IncludeOpener& opener = {});
 // The same without keeping the colours: only the counts and the style.
 DeclarationsRead ScanDeclarations(std::string_view bytes, const IncludeOpener& opener = {});

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "colors/blanks.h"
+#include "colors/number_from_text.h"
 #include "platform/number_field.h"
 
 namespace {

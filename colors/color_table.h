@@ -84,10 +84,6 @@ void IndexNames(ColorTable& table, int count);
 // begins with the key (blanks at both ends of the key removed); 0 if none.
 int FindColorName(const ColorTable& table, int colorCount, const std::string& key);
 
-// The double value of the number at the start of the text; 0 when there is
-// none. Saturates at the largest finite double.
-double NumberFromText(const std::string& text);
-
 // Free-format text of a single value, 7 significant digits, first character a
 // blank or "-": 0.5 gives " .5", 1E-8 gives " 1E-08".
 std::string NumberText(float value);

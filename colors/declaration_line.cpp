@@ -5,6 +5,7 @@
 
 #include "colors/blanks.h"
 #include "colors/color_table.h"
+#include "colors/number_from_text.h"
 #include "platform/number_field.h"
 
 std::string WrittenComponent(float value) {

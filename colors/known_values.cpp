@@ -1,4 +1,4 @@
-#include "colors/scene_values.h"
+#include "colors/known_values.h"
 
 namespace {
 

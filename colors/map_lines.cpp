@@ -5,6 +5,7 @@
 #include "colors/blanks.h"
 #include "colors/color_table.h"
 #include "colors/language_words.h"
+#include "colors/number_from_text.h"
 #include "colors/scene_scanner.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "colors/color_table.h"
+#include "colors/number_from_text.h"
 
 namespace {
 

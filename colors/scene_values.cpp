@@ -17,7 +17,9 @@
 #include <cmath>
 #include <string>
 
+#include "colors/known_values.h"
 #include "colors/language_words.h"
+#include "colors/number_from_text.h"
 #include "colors/srgb_transfer.h"
 
 namespace {

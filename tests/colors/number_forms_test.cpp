@@ -8,6 +8,7 @@
 #include <string>
 
 #include "colors/color_table.h"
+#include "colors/number_from_text.h"
 #include "platform/number_field.h"
 
 namespace {

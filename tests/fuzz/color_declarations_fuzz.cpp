@@ -19,6 +19,7 @@
 #include "colors/color_declarations.h"
 #include "colors/color_file_writer.h"
 #include "colors/color_table.h"
+#include "colors/number_from_text.h"
 #include "platform/number_field.h"
 #include "platform/text_files.h"
 #include "tests/fuzz/fuzz_check.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "colors/color_table.h"
+#include "colors/number_from_text.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

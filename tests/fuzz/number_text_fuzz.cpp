@@ -11,6 +11,7 @@
 #include <string>
 
 #include "colors/color_table.h"
+#include "colors/number_from_text.h"
 #include "platform/number_field.h"
 #include "tests/fuzz/fuzz_check.h"
 
