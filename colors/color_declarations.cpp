@@ -181,8 +181,9 @@ void TakeRow(FileReader& reader, std::string_view name, const SceneValue& value,
 void TakeFailure(FileReader& reader, const Source& source, std::uint32_t entry, Evaluation evaluation,
                  bool colorLike) {
     DeclarationsRead& result = reader.Result;
-    const bool needsInclude = evaluation == Evaluation::NeedsInclude ||
-                              (evaluation == Evaluation::Undeclared && result.Trouble != IncludeTrouble::None);
+    const bool needsInclude =
+        evaluation == Evaluation::NeedsInclude ||
+        (evaluation == Evaluation::Undeclared && result.Trouble != IncludeTrouble::None);
     if (entry != NoEntry) SetEntry(reader.Known, entry, needsInclude ? NeedsIncludeValue : UnreadableValue);
     if (source.Depth > 0) return;
     if (needsInclude) {
@@ -192,35 +193,58 @@ void TakeFailure(FileReader& reader, const Source& source, std::uint32_t entry, 
     }
 }
 
+// What a declaration is named: a plain name before '=', or, from older
+// saves, a name with blanks, listed under what it says but of no use to a
+// later declaration (the ray tracer would not take it).
+struct DeclaredName {
+    bool Plain = false;
+    std::string WithBlanks;
+};
+
+// Reads the name and leaves the scanner on the '='. False when there is no
+// name the reader takes (a reserved word, nothing before the '=').
+bool ReadDeclaredName(SceneScanner& scanner, const Token& first, DeclaredName& name) {
+    HoldBytes(scanner, first.Start);
+    name.Plain = first.Kind == TokenKind::Name && IsSymbol(PeekToken(scanner), '=');
+    if (name.Plain && IsReservedName(first)) {
+        LetBytesGo(scanner);
+        return false;
+    }
+    if (name.Plain) {
+        Advance(scanner);
+    } else {
+        name.WithBlanks = NameWithBlanks(scanner);
+    }
+    LetBytesGo(scanner);
+    return name.Plain || !name.WithBlanks.empty();
+}
+
+// A colour under a name with blanks is listed; any other value under such a
+// name only tells the file's style.
+void TakeBlankNamed(FileReader& reader, const std::string& name, const SceneValue& value, bool semicolon) {
+    DeclarationsRead& result = reader.Result;
+    result.LastHasSemicolon = semicolon;
+    if (value.Kind != ValueKind::Color) return;
+    result.LastColorHasSemicolon = semicolon;
+    StoreColor(*reader.Table, ++result.Colors, name, value);
+}
+
 // After the declaration word: NAME = EXPRESSION. Leaves the scanner on the
 // first token the declaration does not use.
 void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     SceneScanner& scanner = source.Scanner;
     const Token first = *scanner.Current;
     if (first.Kind == TokenKind::End || first.Kind == TokenKind::Directive) return;
-    HoldBytes(scanner, first.Start);
-    const bool plain = first.Kind == TokenKind::Name && IsSymbol(PeekToken(scanner), '=');
-    if (plain && IsReservedName(first)) {
-        LetBytesGo(scanner);
-        return;
-    }
-    // A name with blanks is listed under what it says, but no later
-    // declaration can use it: the ray tracer would not take it.
-    std::string blankName;
-    if (plain) {
-        Advance(scanner);
-    } else {
-        blankName = NameWithBlanks(scanner);
-    }
-    LetBytesGo(scanner);
-    if (!plain && blankName.empty()) return;
+    DeclaredName name;
+    if (!ReadDeclaredName(scanner, first, name)) return;
     Advance(scanner);
     const bool colorLike = BeginsLikeColor(*scanner.Current, reader.Known);
     SceneValue value;
     const Evaluation evaluation = ReadExpression(scanner, reader.Known, value);
     std::uint32_t entry = NoEntry;
-    const bool row = plain && source.Depth == 0 && evaluation == Evaluation::Value && value.Kind == ValueKind::Color;
-    if (plain) {
+    const bool row =
+        name.Plain && source.Depth == 0 && evaluation == Evaluation::Value && value.Kind == ValueKind::Color;
+    if (name.Plain) {
         // A colour of the file is a row of its own whatever its name: a new
         // entry, not looked up. Any other value takes the name's one entry:
         // a float declared again and again costs one place, and in an
@@ -235,14 +259,10 @@ void ReadDeclaration(FileReader& reader, Source& source, bool local) {
     const bool semicolon = IsSymbol(*scanner.Current, ';');
     if (row) {
         TakeRow(reader, first.Text, value, semicolon);
-    } else if (plain) {
+    } else if (name.Plain) {
         TakeValue(reader, source, entry, value, semicolon);
     } else if (source.Depth == 0) {
-        reader.Result.LastHasSemicolon = semicolon;
-        if (value.Kind == ValueKind::Color) {
-            reader.Result.LastColorHasSemicolon = semicolon;
-            StoreColor(*reader.Table, ++reader.Result.Colors, blankName, value);
-        }
+        TakeBlankNamed(reader, name.WithBlanks, value, semicolon);
     }
 }
 
@@ -281,7 +301,8 @@ void ReadInclude(FileReader& reader, Source& source) {
         NoteTrouble(reader, IncludeTrouble::NotFound, name);
         return;
     }
-    if (std::find(reader.OpenPaths.begin(), reader.OpenPaths.end(), included->Path) != reader.OpenPaths.end()) {
+    if (std::find(reader.OpenPaths.begin(), reader.OpenPaths.end(), included->Path) !=
+        reader.OpenPaths.end()) {
         NoteTrouble(reader, IncludeTrouble::Cycle, name);
         return;
     }
@@ -370,7 +391,8 @@ DeclarationsRead ScanDeclarations(std::string_view bytes, const IncludeOpener& o
     return ReadBytes(bytes, nullptr, opener);
 }
 
-DeclarationsRead ReadChannelDeclarations(InputChannel& channel, ColorTable* table, const IncludeOpener& opener) {
+DeclarationsRead ReadChannelDeclarations(InputChannel& channel, ColorTable* table,
+                                         const IncludeOpener& opener) {
     const std::unique_ptr<FileReader> reader = NewReader(table, opener);
     reader->Room = RoomFromNow();
     auto source = std::make_unique<Source>();
