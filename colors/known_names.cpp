@@ -123,6 +123,8 @@ void PlaceEntries(const KnownNames& names) {
 
 std::string_view NameOf(const KnownNames& names, std::uint32_t entry) { return CountedText(names.Names[entry]); }
 
+std::uint64_t NameHash(std::string_view name) { return HashOf(name); }
+
 std::uint32_t FindName(const KnownNames& names, std::string_view name) {
     PlaceEntries(names);
     if (names.Slots.empty()) return NoEntry;

@@ -29,6 +29,9 @@ struct KnownNames {
 
 constexpr std::uint32_t NoEntry = 0xffffffffu;
 
+// The name's hash under this run's key.
+std::uint64_t NameHash(std::string_view name);
+
 // The name's entry, or NoEntry: the last entry made for it.
 std::uint32_t FindName(const KnownNames& names, std::string_view name);
 // The name's entry; a new name gets the next one.
