@@ -88,50 +88,37 @@ SortKey KeyOf(const ColorTable& table, std::uint32_t row) {
 // Fewer keys than this are sorted one by one.
 constexpr std::size_t FewKeys = 32;
 
-// Keys sorted by their bytes from `at` on, the first byte first, then by
-// row, in place: each byte's keys moved into its bucket, then each bucket
-// sorted by the next byte. Bytes all keys share (`shared` has their places)
-// need no pass.
-void SortFrom(SortKey* keys, std::size_t count, std::size_t at, std::uint32_t shared) {
-    while (at < KeyBytes && ((shared >> at) & 1) != 0) ++at;
-    if (count <= FewKeys) {
-        for (std::size_t n = 1; n < count; ++n) {
-            const SortKey key = keys[n];
-            std::size_t place = n;
-            for (; place > 0 && key.Before(keys[place - 1]); --place) keys[place] = keys[place - 1];
-            keys[place] = key;
-        }
+void SortFewKeys(std::vector<SortKey>& keys) {
+    for (std::size_t n = 1; n < keys.size(); ++n) {
+        const SortKey key = keys[n];
+        std::size_t place = n;
+        for (; place > 0 && key.Before(keys[place - 1]); --place) keys[place] = keys[place - 1];
+        keys[place] = key;
+    }
+}
+
+// Keys in row order sorted by their bytes, then by row: a pass for each
+// byte not all keys share (`shared` has the places of those that are), the
+// last byte first, each keeping the order of the pass before, so keys
+// alike stay in row order. A pass reads the keys in order and writes each
+// into its byte's run, with no branch on what they hold.
+void SortByBytes(std::vector<SortKey>& keys, std::uint32_t shared) {
+    if (keys.size() <= FewKeys) {
+        SortFewKeys(keys);
         return;
     }
-    if (at == KeyBytes) {
-        std::sort(keys, keys + count, [](const SortKey& a, const SortKey& b) { return a.Row < b.Row; });
-        return;
+    std::array<std::array<std::size_t, 256>, KeyBytes> starts{};
+    for (const SortKey& key : keys) {
+        for (std::size_t at = 0; at < KeyBytes; ++at) ++starts[at][key.ByteAt(at)];
     }
-    // Only the buckets from the least byte to the greatest are looked at.
-    std::array<std::size_t, 257> starts{};
-    unsigned least = 255;
-    unsigned greatest = 0;
-    for (std::size_t n = 0; n < count; ++n) {
-        const unsigned byte = keys[n].ByteAt(at);
-        ++starts[byte + 1];
-        least = std::min(least, byte);
-        greatest = std::max(greatest, byte);
-    }
-    for (unsigned b = least + 1; b <= greatest + 1; ++b) starts[b] += starts[b - 1];
-    std::array<std::size_t, 256> next{};
-    std::copy(starts.begin() + least, starts.begin() + greatest + 1, next.begin() + least);
-    for (unsigned b = least; b <= greatest; ++b) {
-        while (next[b] < starts[b + 1]) {
-            SortKey key = keys[next[b]];
-            for (unsigned byte = key.ByteAt(at); byte != b; byte = key.ByteAt(at)) {
-                std::swap(key, keys[next[byte]++]);
-            }
-            keys[next[b]++] = key;
-        }
-    }
-    for (unsigned b = least; b <= greatest; ++b) {
-        const std::size_t size = starts[b + 1] - starts[b];
-        if (size > 1) SortFrom(keys + starts[b], size, at + 1, shared);
+    std::vector<SortKey> sorted(keys.size());
+    for (std::size_t at = KeyBytes; at-- > 0;) {
+        if (((shared >> at) & 1) != 0) continue;
+        std::array<std::size_t, 256>& next = starts[at];
+        std::size_t before = 0;
+        for (std::size_t& start : next) before += std::exchange(start, before);
+        for (const SortKey& key : keys) sorted[next[key.ByteAt(at)]++] = key;
+        keys.swap(sorted);
     }
 }
 
@@ -282,7 +269,7 @@ void IndexNames(ColorTable& table, int count) {
     std::vector<SortKey> keys;
     keys.reserve(std::size_t(rows));
     for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
-    SortFrom(keys.data(), keys.size(), 0, SharedBytes(keys));
+    SortByBytes(keys, SharedBytes(keys));
     // Names that share their first bytes go on in order after them, each
     // name looked up once, not at each comparison; the same short name
     // again and again is in order already.
