@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "colors/blanks.h"
+#include "colors/huge_pages.h"
 #include "platform/number_field.h"
 
 namespace {
@@ -111,7 +112,10 @@ void SortByBytes(std::vector<SortKey>& keys, std::uint32_t shared) {
     for (const SortKey& key : keys) {
         for (std::size_t at = 0; at < KeyBytes; ++at) ++starts[at][key.ByteAt(at)];
     }
-    std::vector<SortKey> sorted(keys.size());
+    std::vector<SortKey> sorted;
+    sorted.reserve(keys.size());
+    AskForHugePages(sorted.data(), keys.size() * sizeof(SortKey));
+    sorted.resize(keys.size());
     for (std::size_t at = KeyBytes; at-- > 0;) {
         if (((shared >> at) & 1) != 0) continue;
         std::array<std::size_t, 256>& next = starts[at];
@@ -268,6 +272,7 @@ void IndexNames(ColorTable& table, int count) {
     const int rows = std::clamp(count, 0, RowCount(table));
     std::vector<SortKey> keys;
     keys.reserve(std::size_t(rows));
+    AskForHugePages(keys.data(), std::size_t(rows) * sizeof(SortKey));
     for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
     SortByBytes(keys, SharedBytes(keys));
     // Names that share their first bytes go on in order after them, each
@@ -296,6 +301,7 @@ void IndexNames(ColorTable& table, int count) {
     }
     table.ByName.clear();
     table.ByName.reserve(keys.size());
+    AskForHugePages(table.ByName.data(), keys.size() * sizeof(std::uint32_t));
     for (const SortKey& key : keys) table.ByName.push_back(key.Row);
     table.Indexed = rows;
 }
