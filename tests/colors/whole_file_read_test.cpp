@@ -188,17 +188,21 @@ TEST(InputChannel, SumsReadOneByteAtATimeAsFromMemory) {
         "rgb " + deep,
         "rgb " + deeper,
     };
-    std::string file = "#declare V = <0.1, 0.2, 0.3> * 2 + 1;\n#declare C = rgb V / 4;\n";
+    std::string file =
+        "#declare V = <0.1, 0.2, 0.3> * 2 + 1;\n#declare C = rgb V / 4;\n#declare F = rgbft <0.1, 0.2, 0.3, 0.4, 0.5>;\n"
+        "#declare G = rgb F * 2;\n#declare H = rgb 0.25 + 0.25;\n#declare T = rgbt 0.5 * 0.5;\n";
     for (std::size_t n = 0; n < sums.size(); ++n) {
         file += "#declare S" + std::to_string(n) + " = " + sums[n] + (n % 2 == 0 ? ";\n" : "\n");
     }
     const BytesColors memory = ReadColors(file, FileDialect::Declarations);
     const std::vector<std::string> fromMemory = ExactRows(memory.Table, memory.Read.Colors);
-    EXPECT_EQ(memory.Read.Colors, 15);
+    EXPECT_EQ(memory.Read.Colors, 19);
     EXPECT_EQ(memory.Read.Declarations.Unreadable, 6)
         << "a division by zero, six parts, a colour compared, a name never declared, the overflow, one "
            "bracket too deep";
-    EXPECT_EQ(fromMemory[1], "S0 =0x1.3333333333333p-1 =0x1.cccccccccccccp-2 =0x1.999999999999ap-4  ");
+    EXPECT_EQ(fromMemory[2], "G =0x1.999999999999ap-3 =0x1.999999999999ap-2 =0x1.3333333333333p-1  ");
+    EXPECT_EQ(fromMemory[3], "H =0x1p-1 =0x1p-1 =0x1p-1  ");
+    EXPECT_EQ(fromMemory[5], "S0 =0x1.3333333333333p-1 =0x1.cccccccccccccp-2 =0x1.999999999999ap-4  ");
     InputChannel channel;
     OpenReadBuffer(channel, file, 1);
     ColorTable table;
