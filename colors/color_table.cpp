@@ -79,11 +79,22 @@ Number BigEndian(const char* at) {
     return number;
 }
 
+// The same from `at` of the text, zeros past its end: loaded at once when
+// the text holds all the bytes, else put together a byte at a time (bytes
+// copied aside would be read back before they were stored, which is slow).
+template <class Number>
+Number PaddedBigEndian(std::string_view text, std::size_t at) {
+    if (text.size() >= at + sizeof(Number)) return BigEndian<Number>(text.data() + at);
+    Number number = 0;
+    for (std::size_t n = at; n < text.size(); ++n) {
+        number |= Number(Number(static_cast<unsigned char>(text[n])) << (8 * (sizeof(Number) - 1 - (n - at))));
+    }
+    return number;
+}
+
 SortKey KeyOf(const ColorTable& table, std::uint32_t row) {
     const std::string_view name = KeyName(table, row);
-    char bytes[KeyBytes + 4] = {};
-    CopyBytes(bytes, name.data(), std::min(name.size(), KeyBytes));
-    return {BigEndian<std::uint64_t>(bytes), BigEndian<std::uint32_t>(bytes + 8), row};
+    return {PaddedBigEndian<std::uint64_t>(name, 0), PaddedBigEndian<std::uint32_t>(name, 8), row};
 }
 
 // Fewer keys than this are sorted one by one.
@@ -253,9 +264,7 @@ struct AlikeName {
 };
 
 AlikeName AlikeOf(std::string_view name, std::uint32_t row) {
-    char bytes[8] = {};
-    if (name.size() > KeyBytes) std::memcpy(bytes, name.data() + KeyBytes, std::min<std::size_t>(name.size() - KeyBytes, 8));
-    return {BigEndian<std::uint64_t>(bytes), name.data(), std::uint32_t(name.size()), row};
+    return {PaddedBigEndian<std::uint64_t>(name, KeyBytes), name.data(), std::uint32_t(name.size()), row};
 }
 
 // The keys' names are one name of at most KeyBytes bytes: in row order.
