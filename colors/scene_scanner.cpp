@@ -404,7 +404,7 @@ const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char*
             ++p;
         }
         if (end - p < 2) return nullptr;
-        if (p[0] != '/' || p[1] != '/') break;
+        if (kind != Special || p[0] != '/' || p[1] != '/') break;
         p = LineCommentEnd(p + 2, end);
     }
     line = lines != 0;
