@@ -119,17 +119,23 @@ void SortByBytes(std::vector<SortKey>& keys, std::uint32_t shared) {
         SortFewKeys(keys);
         return;
     }
+    // The places of the bytes the keys differ in, the last first.
+    std::array<std::size_t, KeyBytes> places{};
+    std::size_t differing = 0;
+    for (std::size_t at = KeyBytes; at-- > 0;) {
+        if (((shared >> at) & 1) == 0) places[differing++] = at;
+    }
     std::array<std::array<std::size_t, 256>, KeyBytes> starts{};
     for (const SortKey& key : keys) {
-        for (std::size_t at = 0; at < KeyBytes; ++at) ++starts[at][key.ByteAt(at)];
+        for (std::size_t n = 0; n < differing; ++n) ++starts[n][key.ByteAt(places[n])];
     }
     std::vector<SortKey> sorted;
     sorted.reserve(keys.size());
     AskForHugePages(sorted.data(), keys.size() * sizeof(SortKey));
     sorted.resize(keys.size());
-    for (std::size_t at = KeyBytes; at-- > 0;) {
-        if (((shared >> at) & 1) != 0) continue;
-        std::array<std::size_t, 256>& next = starts[at];
+    for (std::size_t pass = 0; pass < differing; ++pass) {
+        const std::size_t at = places[pass];
+        std::array<std::size_t, 256>& next = starts[pass];
         std::size_t before = 0;
         for (std::size_t& start : next) before += std::exchange(start, before);
         for (const SortKey& key : keys) sorted[next[key.ByteAt(at)]++] = key;
