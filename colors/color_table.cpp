@@ -100,8 +100,8 @@ SortKey KeyOf(const ColorTable& table, std::uint32_t row) {
 // Fewer keys than this are sorted one by one.
 constexpr std::size_t FewKeys = 32;
 
-void SortFewKeys(std::vector<SortKey>& keys) {
-    for (std::size_t n = 1; n < keys.size(); ++n) {
+void SortFewKeys(SortKey* keys, std::size_t count) {
+    for (std::size_t n = 1; n < count; ++n) {
         const SortKey key = keys[n];
         std::size_t place = n;
         for (; place > 0 && key.Before(keys[place - 1]); --place) keys[place] = keys[place - 1];
@@ -109,14 +109,33 @@ void SortFewKeys(std::vector<SortKey>& keys) {
     }
 }
 
-// Keys in row order sorted by their bytes, then by row: a pass for each
-// byte not all keys share (`shared` has the places of those that are), the
-// last byte first, each keeping the order of the pass before, so keys
-// alike stay in row order. A pass reads the keys in order and writes each
-// into its byte's run, with no branch on what they hold.
+// A run of keys sorted by the bytes at the places given (the last byte
+// first), each pass keeping the order of the one before, so keys alike in
+// those bytes keep their order. A pass reads the keys in order and writes
+// each into its byte's part of the scratch, with no branch on what they
+// hold. Scratch has room for as many keys.
+void SortRunByBytes(SortKey* keys, SortKey* scratch, std::size_t count, const std::size_t* places, std::size_t passes) {
+    SortKey* from = keys;
+    SortKey* to = scratch;
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        const std::size_t at = places[pass];
+        std::array<std::size_t, 256> next{};
+        for (std::size_t n = 0; n < count; ++n) ++next[from[n].ByteAt(at)];
+        std::size_t before = 0;
+        for (std::size_t& start : next) before += std::exchange(start, before);
+        for (std::size_t n = 0; n < count; ++n) to[next[from[n].ByteAt(at)]++] = from[n];
+        std::swap(from, to);
+    }
+    if (from != keys) std::copy(from, from + count, keys);
+}
+
+// Keys in row order sorted by their bytes, then by row, a byte at a time
+// where they differ (`shared` has the places of those they do not): first
+// by the first such byte, then each run of keys alike in it by the bytes
+// after it on its own, in memory small enough to stay near.
 void SortByBytes(std::vector<SortKey>& keys, std::uint32_t shared) {
     if (keys.size() <= FewKeys) {
-        SortFewKeys(keys);
+        SortFewKeys(keys.data(), keys.size());
         return;
     }
     // The places of the bytes the keys differ in, the last first.
@@ -125,21 +144,23 @@ void SortByBytes(std::vector<SortKey>& keys, std::uint32_t shared) {
     for (std::size_t at = KeyBytes; at-- > 0;) {
         if (((shared >> at) & 1) == 0) places[differing++] = at;
     }
-    std::array<std::array<std::size_t, 256>, KeyBytes> starts{};
-    for (const SortKey& key : keys) {
-        for (std::size_t n = 0; n < differing; ++n) ++starts[n][key.ByteAt(places[n])];
-    }
-    std::vector<SortKey> sorted;
-    sorted.reserve(keys.size());
-    AskForHugePages(sorted.data(), keys.size() * sizeof(SortKey));
-    sorted.resize(keys.size());
-    for (std::size_t pass = 0; pass < differing; ++pass) {
-        const std::size_t at = places[pass];
-        std::array<std::size_t, 256>& next = starts[pass];
-        std::size_t before = 0;
-        for (std::size_t& start : next) before += std::exchange(start, before);
-        for (const SortKey& key : keys) sorted[next[key.ByteAt(at)]++] = key;
-        keys.swap(sorted);
+    if (differing == 0) return;
+    std::vector<SortKey> scratch;
+    scratch.reserve(keys.size());
+    AskForHugePages(scratch.data(), keys.size() * sizeof(SortKey));
+    scratch.resize(keys.size());
+    const std::size_t first = places[differing - 1];
+    SortRunByBytes(keys.data(), scratch.data(), keys.size(), &first, 1);
+    for (std::size_t start = 0; start < keys.size();) {
+        const unsigned byte = keys[start].ByteAt(first);
+        std::size_t end = start + 1;
+        while (end < keys.size() && keys[end].ByteAt(first) == byte) ++end;
+        if (end - start <= FewKeys) {
+            SortFewKeys(&keys[start], end - start);
+        } else {
+            SortRunByBytes(&keys[start], &scratch[start], end - start, places.data(), differing - 1);
+        }
+        start = end;
     }
 }
 
