@@ -52,32 +52,40 @@ void SetFloat(SceneValue& value, double number, PartText text = NoText) {
     }
 }
 
-// x - x is 0 for every finite x, and not a number for an infinite one or
-// for one that is none: the parts' sum of those tells at once.
+// Each part looked at apart from the others, none waiting for another.
 bool AllFinite(const SceneValue& value) {
-    double zero = 0.0;
-    for (const double part : value.Parts) zero += part - part;
-    return zero == 0.0;
+    bool finite = true;
+    for (const double part : value.Parts) finite &= std::isfinite(part);
+    return finite;
+}
+
+// Each part of the left with the same part of the right: false when one
+// comes out infinite or not a number.
+template <class Operation>
+bool CombineParts(SceneValue& left, const SceneValue& right, Operation operation) {
+    bool finite = true;
+    for (std::size_t n = 0; n < ValueParts; ++n) {
+        const double part = operation(left.Parts[n], right.Parts[n]);
+        left.Parts[n] = part;
+        finite &= std::isfinite(part);
+    }
+    return finite;
 }
 
 // Kinds rank float, vector, colour: the wider operand decides.
 bool Combine(SceneValue& left, const SceneValue& right, char op) {
     left.Kind = std::max(left.Kind, right.Kind);
     left.Texts.fill(NoText);
-    std::array<double, ValueParts>& a = left.Parts;
-    const std::array<double, ValueParts>& b = right.Parts;
     switch (op) {
-        case '+': for (std::size_t n = 0; n < ValueParts; ++n) a[n] += b[n]; break;
-        case '-': for (std::size_t n = 0; n < ValueParts; ++n) a[n] -= b[n]; break;
-        case '*': for (std::size_t n = 0; n < ValueParts; ++n) a[n] *= b[n]; break;
+        case '+': return CombineParts(left, right, [](double a, double b) { return a + b; });
+        case '-': return CombineParts(left, right, [](double a, double b) { return a - b; });
+        case '*': return CombineParts(left, right, [](double a, double b) { return a * b; });
         default:
             // A vector has no filter or transmit to divide; red, green and
             // blue by zero make no colour.
-            if (b[0] == 0.0 || b[1] == 0.0 || b[2] == 0.0) return false;
-            for (std::size_t n = 0; n < ValueParts; ++n) a[n] = b[n] == 0.0 ? 0.0 : a[n] / b[n];
-            break;
+            if (right.Parts[0] == 0.0 || right.Parts[1] == 0.0 || right.Parts[2] == 0.0) return false;
+            return CombineParts(left, right, [](double a, double b) { return b == 0.0 ? 0.0 : a / b; });
     }
-    return AllFinite(left);
 }
 
 bool ReadNumber(Reader& reader, SceneValue& value) {
