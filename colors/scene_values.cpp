@@ -500,15 +500,28 @@ bool EndsOperand(const Token& after) {
     return true;
 }
 
-// Most sums are one number, as in a vector or after a colour's part word:
-// taken at once.
+// An rgb form, as an operand: it takes the whole sum after it, and after a
+// sum stands no operator and no member, so ReadOperation would take it
+// alone.
+bool ReadRgbOperand(Reader& reader, const LanguageWord& form, SceneValue& value) {
+    if (++reader.Depth > DepthLimit) return false;
+    const bool ok = ReadRgbForm(reader, form, value);
+    --reader.Depth;
+    return ok;
+}
+
+// Most sums are one number, as in a vector or after a colour's part word,
+// or a sum of plain numbers and vectors, or an rgb form: taken at once.
 bool ReadSum(Reader& reader, SceneValue& value) {
     if (Current(reader).Kind == TokenKind::Number && EndsOperand(PeekToken(reader.Scanner))) {
         return ReadNumber(reader, value);
     }
     const Token& first = Current(reader);
     const bool plain = first.Kind == TokenKind::Number || IsSymbol(first, '<');
-    return (plain && ReadPlainSum(reader, value)) || ReadOperation(reader, value, 1);
+    if (plain && ReadPlainSum(reader, value)) return true;
+    const LanguageWord* word = WordOf(first);
+    if (word != nullptr && word->Role == WordRole::RgbForm) return ReadRgbOperand(reader, *word, value);
+    return ReadOperation(reader, value, 1);
 }
 
 enum class Comparison { None, Less, LessOrEqual, Equal, GreaterOrEqual, Greater, NotEqual };
