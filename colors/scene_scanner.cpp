@@ -517,6 +517,11 @@ struct InHand {
 
 }  // namespace
 
+// A batch with room for fewer tokens than this ends after a ";": the next
+// declaration then starts a batch, and the tokens of its value lie in one,
+// as the evaluator's quick ways take them.
+constexpr std::size_t BatchEndRoom = 32;
+
 void ReadBatch(SceneScanner& s) {
     // Into the half that does not hold Current, whose tokens are all taken.
     const std::size_t first = s.Current < s.Batch.data() + TokenBatch ? TokenBatch : 0;
@@ -526,7 +531,11 @@ void ReadBatch(SceneScanner& s) {
     Token* const batch = s.Batch.data();
     const unsigned char* cursor = bytes + (s.At - s.Base);
     bool lent = false;
-    while (count < first + TokenBatch && ScanTokenInHand(hand, cursor, batch[count], lent)) ++count;
+    const std::size_t full = first + TokenBatch;
+    while (count < full - BatchEndRoom && ScanTokenInHand(hand, cursor, batch[count], lent)) ++count;
+    while (count >= full - BatchEndRoom && count < full && ScanTokenInHand(hand, cursor, batch[count], lent)) {
+        if (batch[count++].Sign == ';') break;
+    }
     s.At = hand.PlaceOf(cursor);
     s.WindowLent = s.WindowLent || lent;
     // The slow way only for a batch's first token: the bytes after the
