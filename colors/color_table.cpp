@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "colors/blanks.h"
+#include "colors/huge_pages.h"
 #include "colors/number_from_text.h"
 #include "platform/number_field.h"
 
@@ -79,60 +80,88 @@ Number BigEndian(const char* at) {
     return number;
 }
 
+// The same from `at` of the text, zeros past its end: loaded at once when
+// the text holds all the bytes, else put together a byte at a time (bytes
+// copied aside would be read back before they were stored, which is slow).
+template <class Number>
+Number PaddedBigEndian(std::string_view text, std::size_t at) {
+    if (text.size() >= at + sizeof(Number)) return BigEndian<Number>(text.data() + at);
+    Number number = 0;
+    for (std::size_t n = at; n < text.size(); ++n) {
+        number |= Number(Number(static_cast<unsigned char>(text[n])) << (8 * (sizeof(Number) - 1 - (n - at))));
+    }
+    return number;
+}
+
 SortKey KeyOf(const ColorTable& table, std::uint32_t row) {
     const std::string_view name = KeyName(table, row);
-    char bytes[KeyBytes + 4] = {};
-    CopyBytes(bytes, name.data(), std::min(name.size(), KeyBytes));
-    return {BigEndian<std::uint64_t>(bytes), BigEndian<std::uint32_t>(bytes + 8), row};
+    return {PaddedBigEndian<std::uint64_t>(name, 0), PaddedBigEndian<std::uint32_t>(name, 8), row};
 }
 
 // Fewer keys than this are sorted one by one.
 constexpr std::size_t FewKeys = 32;
 
-// Keys sorted by their bytes from `at` on, the first byte first, then by
-// row, in place: each byte's keys moved into its bucket, then each bucket
-// sorted by the next byte. Bytes all keys share (`shared` has their places)
-// need no pass.
-void SortFrom(SortKey* keys, std::size_t count, std::size_t at, std::uint32_t shared) {
-    while (at < KeyBytes && ((shared >> at) & 1) != 0) ++at;
-    if (count <= FewKeys) {
-        for (std::size_t n = 1; n < count; ++n) {
-            const SortKey key = keys[n];
-            std::size_t place = n;
-            for (; place > 0 && key.Before(keys[place - 1]); --place) keys[place] = keys[place - 1];
-            keys[place] = key;
-        }
+void SortFewKeys(SortKey* keys, std::size_t count) {
+    for (std::size_t n = 1; n < count; ++n) {
+        const SortKey key = keys[n];
+        std::size_t place = n;
+        for (; place > 0 && key.Before(keys[place - 1]); --place) keys[place] = keys[place - 1];
+        keys[place] = key;
+    }
+}
+
+// A run of keys sorted by the bytes at the places given (the last byte
+// first), each pass keeping the order of the one before, so keys alike in
+// those bytes keep their order. A pass reads the keys in order and writes
+// each into its byte's part of the scratch, with no branch on what they
+// hold. Scratch has room for as many keys.
+void SortRunByBytes(SortKey* keys, SortKey* scratch, std::size_t count, const std::size_t* places, std::size_t passes) {
+    SortKey* from = keys;
+    SortKey* to = scratch;
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        const std::size_t at = places[pass];
+        std::array<std::size_t, 256> next{};
+        for (std::size_t n = 0; n < count; ++n) ++next[from[n].ByteAt(at)];
+        std::size_t before = 0;
+        for (std::size_t& start : next) before += std::exchange(start, before);
+        for (std::size_t n = 0; n < count; ++n) to[next[from[n].ByteAt(at)]++] = from[n];
+        std::swap(from, to);
+    }
+    if (from != keys) std::copy(from, from + count, keys);
+}
+
+// Keys in row order sorted by their bytes, then by row, a byte at a time
+// where they differ (`shared` has the places of those they do not): first
+// by the first such byte, then each run of keys alike in it by the bytes
+// after it on its own, in memory small enough to stay near.
+void SortByBytes(std::vector<SortKey>& keys, std::uint32_t shared) {
+    if (keys.size() <= FewKeys) {
+        SortFewKeys(keys.data(), keys.size());
         return;
     }
-    if (at == KeyBytes) {
-        std::sort(keys, keys + count, [](const SortKey& a, const SortKey& b) { return a.Row < b.Row; });
-        return;
+    // The places of the bytes the keys differ in, the last first.
+    std::array<std::size_t, KeyBytes> places{};
+    std::size_t differing = 0;
+    for (std::size_t at = KeyBytes; at-- > 0;) {
+        if (((shared >> at) & 1) == 0) places[differing++] = at;
     }
-    // Only the buckets from the least byte to the greatest are looked at.
-    std::array<std::size_t, 257> starts{};
-    unsigned least = 255;
-    unsigned greatest = 0;
-    for (std::size_t n = 0; n < count; ++n) {
-        const unsigned byte = keys[n].ByteAt(at);
-        ++starts[byte + 1];
-        least = std::min(least, byte);
-        greatest = std::max(greatest, byte);
-    }
-    for (unsigned b = least + 1; b <= greatest + 1; ++b) starts[b] += starts[b - 1];
-    std::array<std::size_t, 256> next{};
-    std::copy(starts.begin() + least, starts.begin() + greatest + 1, next.begin() + least);
-    for (unsigned b = least; b <= greatest; ++b) {
-        while (next[b] < starts[b + 1]) {
-            SortKey key = keys[next[b]];
-            for (unsigned byte = key.ByteAt(at); byte != b; byte = key.ByteAt(at)) {
-                std::swap(key, keys[next[byte]++]);
-            }
-            keys[next[b]++] = key;
+    if (differing == 0) return;
+    std::vector<SortKey> scratch;
+    scratch.reserve(keys.size());
+    AskForHugePages(scratch.data(), keys.size() * sizeof(SortKey));
+    scratch.resize(keys.size());
+    const std::size_t first = places[differing - 1];
+    SortRunByBytes(keys.data(), scratch.data(), keys.size(), &first, 1);
+    for (std::size_t start = 0; start < keys.size();) {
+        const unsigned byte = keys[start].ByteAt(first);
+        std::size_t end = start + 1;
+        while (end < keys.size() && keys[end].ByteAt(first) == byte) ++end;
+        if (end - start <= FewKeys) {
+            SortFewKeys(&keys[start], end - start);
+        } else {
+            SortRunByBytes(&keys[start], &scratch[start], end - start, places.data(), differing - 1);
         }
-    }
-    for (unsigned b = least; b <= greatest; ++b) {
-        const std::size_t size = starts[b + 1] - starts[b];
-        if (size > 1) SortFrom(keys + starts[b], size, at + 1, shared);
+        start = end;
     }
 }
 
@@ -263,9 +292,7 @@ struct AlikeName {
 };
 
 AlikeName AlikeOf(std::string_view name, std::uint32_t row) {
-    char bytes[8] = {};
-    if (name.size() > KeyBytes) std::memcpy(bytes, name.data() + KeyBytes, std::min<std::size_t>(name.size() - KeyBytes, 8));
-    return {BigEndian<std::uint64_t>(bytes), name.data(), std::uint32_t(name.size()), row};
+    return {PaddedBigEndian<std::uint64_t>(name, KeyBytes), name.data(), std::uint32_t(name.size()), row};
 }
 
 // The keys' names are one name of at most KeyBytes bytes: in row order.
@@ -282,8 +309,9 @@ void IndexNames(ColorTable& table, int count) {
     const int rows = std::clamp(count, 0, RowCount(table));
     std::vector<SortKey> keys;
     keys.reserve(std::size_t(rows));
+    AskForHugePages(keys.data(), std::size_t(rows) * sizeof(SortKey));
     for (int row = 1; row <= rows; ++row) keys.push_back(KeyOf(table, std::uint32_t(row)));
-    SortFrom(keys.data(), keys.size(), 0, SharedBytes(keys));
+    SortByBytes(keys, SharedBytes(keys));
     // Names that share their first bytes go on in order after them, each
     // name looked up once, not at each comparison; the same short name
     // again and again is in order already.
@@ -310,6 +338,7 @@ void IndexNames(ColorTable& table, int count) {
     }
     table.ByName.clear();
     table.ByName.reserve(keys.size());
+    AskForHugePages(table.ByName.data(), keys.size() * sizeof(std::uint32_t));
     for (const SortKey& key : keys) table.ByName.push_back(key.Row);
     table.Indexed = rows;
 }

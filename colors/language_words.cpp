@@ -29,10 +29,18 @@ bool HasCapitalForm(WordRole role) {
 }
 
 // Every name of a file is looked up here first, so the look-up is short: a
+// bit for each pair of first two bytes some word begins with (the names of
+// a file, much alike, mostly begin with none, and always the same way), a
 // quick key of the name's length, first, second and last byte, a bit for
-// each key that some word has (most names of a file have none), and a table
-// of the words by that key. The words are fixed, so no file can make a
-// look-up longer than the table's longest run.
+// each key that some word has, and a table of the words by that key. The
+// words are fixed, so no file can make a look-up longer than the table's
+// longest run.
+// A one-byte word pairs its byte with 0.
+std::uint32_t FirstPair(std::string_view text) {
+    const auto second = text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0u;
+    return (std::uint32_t(static_cast<unsigned char>(text[0])) << 8) | second;
+}
+
 std::uint32_t QuickKey(std::string_view text) {
     const auto at = [&text](std::size_t n) { return std::uint32_t(static_cast<unsigned char>(text[n])); };
     const std::uint32_t mixed = (std::uint32_t(text.size()) << 24) ^ (at(0) << 16) ^
@@ -52,6 +60,7 @@ struct WordIndex {
     // Fixed sizes: a look-up needs no sizes loaded first.
     std::array<WordSlot, 4096> Slots{};
     std::array<std::uint64_t, 1024> Seen{};
+    std::array<std::uint64_t, 1024> Begun{};
     std::size_t Longest = 0;
     std::unordered_set<std::string_view> AnyVersion;
 
@@ -72,6 +81,8 @@ struct WordIndex {
         slot = {text, word, key};
         Longest = std::max(Longest, text.size());
         Seen[key >> 6] |= std::uint64_t(1) << (key & 63);
+        const std::uint32_t pair = FirstPair(text);
+        Begun[pair >> 6] |= std::uint64_t(1) << (pair & 63);
     }
 
     WordIndex() {
@@ -95,6 +106,8 @@ struct WordIndex {
 
     const LanguageWord* Find(std::string_view text) const {
         if (text.empty() || text.size() > Longest) return nullptr;
+        const std::uint32_t pair = FirstPair(text);
+        if (((Begun[pair >> 6] >> (pair & 63)) & 1) == 0) return nullptr;
         const std::uint32_t key = QuickKey(text);
         if (((Seen[key >> 6] >> (key & 63)) & 1) == 0) return nullptr;
         return Slots[SlotOf(text, key)].Word;

@@ -348,18 +348,22 @@ Token ScanTokenOf(SceneScanner& s, std::uint64_t& at) {
 
 // The same within the bytes in hand, for the tokens that start and end
 // there, as nearly all do: false where the slow way must go on.
-// The classes the quick way tells apart: line ends from other blanks, and
-// NUL (runs of which the slow way skips a word at a time) from blanks.
-enum QuickClass : unsigned char { Special, Blank, LineEnd, NameByte, DigitByte };
+// The classes the quick way tells apart: line ends from other blanks; the
+// symbols that are a token of one byte whatever follows them; and NUL (runs
+// of which the slow way skips a word at a time), "/", ".", "#" and the
+// quote, which need a look at what follows.
+enum QuickClass : unsigned char { Blank, LineEnd, Sign, Special, NameByte, DigitByte };
 
 constexpr std::array<QuickClass, 256> QuickClasses = [] {
     std::array<QuickClass, 256> table{};
-    for (int c = 1; c < 256; ++c) {
+    for (int c = 0; c < 256; ++c) {
         const CharClass kind = Classes[std::size_t(c)];
-        table[std::size_t(c)] = kind == Letter  ? NameByte
-                                : kind == Digit ? DigitByte
-                                : kind == Space ? (c == '\r' || c == '\n' ? LineEnd : Blank)
-                                                : Special;
+        const bool special = c == 0 || c == '/' || c == '.' || c == '#' || c == '"';
+        table[std::size_t(c)] = special         ? Special
+                                : kind == Letter ? NameByte
+                                : kind == Digit  ? DigitByte
+                                : kind == Space  ? (c == '\r' || c == '\n' ? LineEnd : Blank)
+                                                 : Sign;
     }
     return table;
 }();
@@ -388,6 +392,43 @@ const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char*
     return p;
 }
 
+// Blanks and line comments from p on: the first byte after them, which
+// leaves a byte after it in hand too (else null), and its class. Notes
+// whether a line ended among them.
+[[gnu::always_inline]] inline const unsigned char* SkipBlanksInHand(const unsigned char* p, const unsigned char* end,
+                                                                    QuickClass& kind, bool& line) {
+    unsigned lines = 0;
+    for (;;) {
+        while (p < end && (kind = QuickClasses[*p]) <= LineEnd) {
+            lines |= kind;
+            ++p;
+        }
+        if (end - p < 2) return nullptr;
+        if (kind != Special || p[0] != '/' || p[1] != '/') break;
+        p = LineCommentEnd(p + 2, end);
+    }
+    line = lines != 0;
+    return p;
+}
+
+// A number's bytes from p on: where they end, with its value on the way
+// when it is a plain one (see PlainNumberValue); null at an exponent.
+[[gnu::always_inline]] inline const unsigned char* NumberInHand(const unsigned char* p, const unsigned char* end,
+                                                                Token& token) {
+    std::uint64_t digits = 0;
+    int count = 0;
+    for (; p < end && QuickClasses[*p] == DigitByte; ++p, ++count) digits = digits * 10 + (*p - '0');
+    int after = 0;
+    if (p < end && *p == '.') {
+        for (++p; p < end && QuickClasses[*p] == DigitByte; ++p, ++after) digits = digits * 10 + (*p - '0');
+    }
+    if (p < end && (*p == 'e' || *p == 'E')) return nullptr;
+    token.HasValue = count + after <= 15;
+    // A whole number needs no division.
+    if (token.HasValue) token.Value = after == 0 ? double(digits) : double(digits) / PowersOfTen[after];
+    return p;
+}
+
 // The token that starts at the position, read the quick way: for the tokens
 // that start and end within the bytes in hand, as nearly all do. False where
 // the slow way must go on (a comment that runs on, a string, NUL bytes, a
@@ -402,21 +443,30 @@ struct InHand {
     std::uint64_t PlaceOf(const unsigned char* byte) const { return std::uintptr_t(byte) + Offset; }
 };
 
+// A symbol of one byte at p, which is not the last byte in hand.
+[[gnu::always_inline]] inline void SymbolInHand(const InHand& hand, const unsigned char* p, bool line, Token& token) {
+    token.Kind = TokenKind::Symbol;
+    token.LineBefore = line;
+    token.Sign = char(*p);
+    token.Text = SymbolText(*p);
+    token.Word = nullptr;
+    token.HasValue = false;
+    token.Start = hand.PlaceOf(p);
+    token.End = token.Start + 1;
+}
+
 // From `cursor` on, which moves past the token when there is one.
 [[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, const unsigned char*& cursor, Token& token,
                                                    bool& lent) {
     const unsigned char* const end = hand.End;
-    const unsigned char* p = cursor;
     bool line = false;
-    QuickClass kind = Special;
-    for (;;) {
-        while (p < end && (kind = QuickClasses[*p]) <= LineEnd && kind != Special) {
-            line = line || kind == LineEnd;
-            ++p;
-        }
-        if (end - p < 2) return false;
-        if (kind != Special || p[0] != '/' || p[1] != '/') break;
-        p = LineCommentEnd(p + 2, end);
+    QuickClass kind = Blank;
+    const unsigned char* p = SkipBlanksInHand(cursor, end, kind, line);
+    if (p == nullptr) return false;
+    if (kind == Sign) {
+        SymbolInHand(hand, p, line, token);
+        cursor = p + 1;
+        return true;
     }
     const unsigned char* const start = p;
     const unsigned char* from = p;
@@ -426,21 +476,9 @@ struct InHand {
         made = TokenKind::Name;
         p = NameEnd(p + 1, end);
     } else if (kind == DigitByte || (*p == '.' && QuickClasses[p[1]] == DigitByte)) {
-        // A plain number's value on the way: see PlainNumberValue.
         made = TokenKind::Number;
-        std::uint64_t digits = 0;
-        int count = 0;
-        for (; p < end && QuickClasses[*p] == DigitByte; ++p, ++count) digits = digits * 10 + (*p - '0');
-        int after = 0;
-        if (p < end && *p == '.') {
-            for (++p; p < end && QuickClasses[*p] == DigitByte; ++p, ++after) digits = digits * 10 + (*p - '0');
-        }
-        if (p < end && (*p == 'e' || *p == 'E')) return false;
-        if (count + after <= 15) {
-            token.HasValue = true;
-            // A whole number needs no division.
-            token.Value = after == 0 ? double(digits) : double(digits) / PowersOfTen[after];
-        }
+        p = NumberInHand(p, end, token);
+        if (p == nullptr) return false;
     } else if (*p == '#') {
         const unsigned char* word = p + 1;
         while (word < end && (*word == ' ' || *word == '\t')) ++word;
@@ -458,17 +496,17 @@ struct InHand {
     }
     // A token that reaches the end of the bytes in hand may go on after it.
     if (p >= end) return false;
+    if (made == TokenKind::Symbol) {
+        SymbolInHand(hand, start, line, token);
+        cursor = p;
+        return true;
+    }
     token.Kind = made;
     token.LineBefore = line;
     token.Start = hand.PlaceOf(start);
     token.End = hand.PlaceOf(p);
     cursor = p;
     token.Word = nullptr;
-    if (made == TokenKind::Symbol) {
-        token.Sign = char(*start);
-        token.Text = SymbolText(*start);
-        return true;
-    }
     token.Sign = 0;
     if (std::size_t(p - start) > TokenLimit) return false;
     token.Text = std::string_view(reinterpret_cast<const char*>(from), std::size_t(p - from));
@@ -479,6 +517,11 @@ struct InHand {
 
 }  // namespace
 
+// A batch with room for fewer tokens than this ends after a ";": the next
+// declaration then starts a batch, and the tokens of its value lie in one,
+// as the evaluator's quick ways take them.
+constexpr std::size_t BatchEndRoom = 32;
+
 void ReadBatch(SceneScanner& s) {
     // Into the half that does not hold Current, whose tokens are all taken.
     const std::size_t first = s.Current < s.Batch.data() + TokenBatch ? TokenBatch : 0;
@@ -488,7 +531,11 @@ void ReadBatch(SceneScanner& s) {
     Token* const batch = s.Batch.data();
     const unsigned char* cursor = bytes + (s.At - s.Base);
     bool lent = false;
-    while (count < first + TokenBatch && ScanTokenInHand(hand, cursor, batch[count], lent)) ++count;
+    const std::size_t full = first + TokenBatch;
+    while (count < full - BatchEndRoom && ScanTokenInHand(hand, cursor, batch[count], lent)) ++count;
+    while (count >= full - BatchEndRoom && count < full && ScanTokenInHand(hand, cursor, batch[count], lent)) {
+        if (batch[count++].Sign == ';') break;
+    }
     s.At = hand.PlaceOf(cursor);
     s.WindowLent = s.WindowLent || lent;
     // The slow way only for a batch's first token: the bytes after the

@@ -45,7 +45,7 @@ struct Token {
 constexpr std::size_t TokenLimit = 1 << 20;
 
 // Tokens read in one go cost less than one call each.
-constexpr std::size_t TokenBatch = 64;
+constexpr std::size_t TokenBatch = 256;
 
 // How the first line of the bytes ends.
 enum class FirstLineEnd : std::uint8_t { None, LineFeed, CarriageReturn };

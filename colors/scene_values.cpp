@@ -54,31 +54,40 @@ void SetFloat(SceneValue& value, double number, PartText text = NoText) {
     }
 }
 
+// Each part looked at apart from the others, none waiting for another.
 bool AllFinite(const SceneValue& value) {
-    return std::all_of(value.Parts.begin(), value.Parts.end(),
-                       [](double part) { return std::isfinite(part); });
+    bool finite = true;
+    for (const double part : value.Parts) finite &= std::isfinite(part);
+    return finite;
+}
+
+// Each part of the left with the same part of the right: false when one
+// comes out infinite or not a number.
+template <class Operation>
+bool CombineParts(SceneValue& left, const SceneValue& right, Operation operation) {
+    bool finite = true;
+    for (std::size_t n = 0; n < ValueParts; ++n) {
+        const double part = operation(left.Parts[n], right.Parts[n]);
+        left.Parts[n] = part;
+        finite &= std::isfinite(part);
+    }
+    return finite;
 }
 
 // Kinds rank float, vector, colour: the wider operand decides.
 bool Combine(SceneValue& left, const SceneValue& right, char op) {
     left.Kind = std::max(left.Kind, right.Kind);
-    for (PartText& text : left.Texts) text = NoText;
-    for (std::size_t n = 0; n < ValueParts; ++n) {
-        const double a = left.Parts[n];
-        const double b = right.Parts[n];
-        switch (op) {
-            case '+': left.Parts[n] = a + b; break;
-            case '-': left.Parts[n] = a - b; break;
-            case '*': left.Parts[n] = a * b; break;
-            default:
-                // A vector has no filter or transmit to divide; red, green and
-                // blue by zero make no colour.
-                if (b == 0.0 && n < 3) return false;
-                left.Parts[n] = b == 0.0 ? 0.0 : a / b;
-                break;
-        }
+    left.Texts.fill(NoText);
+    switch (op) {
+        case '+': return CombineParts(left, right, [](double a, double b) { return a + b; });
+        case '-': return CombineParts(left, right, [](double a, double b) { return a - b; });
+        case '*': return CombineParts(left, right, [](double a, double b) { return a * b; });
+        default:
+            // A vector has no filter or transmit to divide; red, green and
+            // blue by zero make no colour.
+            if (right.Parts[0] == 0.0 || right.Parts[1] == 0.0 || right.Parts[2] == 0.0) return false;
+            return CombineParts(left, right, [](double a, double b) { return b == 0.0 ? 0.0 : a / b; });
     }
-    return AllFinite(left);
 }
 
 bool ReadNumber(Reader& reader, SceneValue& value) {
@@ -110,29 +119,54 @@ bool ReadPart(Reader& reader, double& part, PartText& text) {
     return true;
 }
 
-// A vector of plain numbers, as most are ("<0.5, 0.25, 0.75>"), taken
-// from the tokens read ahead at once, as ReadPart would take each: false,
-// with nothing read, for any other or for one not wholly in hand.
-bool ReadPlainVector(Reader& reader, SceneValue& value) {
+// The tokens in hand from Current on: Current, then those read ahead.
+struct TokensInHand {
+    const Token* First;
+    const Token* Ahead;
+    std::size_t Count;
+    const Token& operator[](std::size_t n) const { return n == 0 ? *First : Ahead[n - 1]; }
+};
+
+TokensInHand InHandFrom(const Reader& reader) {
     std::size_t count = 0;
     const Token* ahead = TokensAhead(reader.Scanner, count);
-    for (std::size_t n = 0; n < ValueParts && 2 * n + 2 < count; ++n) {
-        const Token& number = ahead[2 * n];
-        const char sign = ahead[2 * n + 1].Sign;
-        if (number.Kind != TokenKind::Number || !number.HasValue || (sign != ',' && sign != '>')) return false;
+    return {reader.Scanner.Current, ahead, count + 1};
+}
+
+// A vector of plain numbers, as most are ("<0.5, 0.25, 0.75>"), whose "<"
+// is tokens[at], as ReadPart would take each: where it ends (the token
+// after its ">", which must be in hand too); 0 for any other.
+std::size_t PlainVectorAt(const TokensInHand& tokens, std::size_t at, SceneValue& value) {
+    ClearValue(value, ValueKind::Vector);
+    const Token* const inside = tokens.Ahead + at;
+    for (std::size_t n = 0; n < ValueParts && at + 2 * n + 3 < tokens.Count; ++n) {
+        const Token& number = inside[2 * n];
+        const char sign = inside[2 * n + 1].Sign;
+        if (number.Kind != TokenKind::Number || !number.HasValue || (sign != ',' && sign != '>')) return 0;
         value.Parts[n] = number.Value;
         value.Texts[n] = TextOf(number.Text);
-        if (sign == '>') {
-            SkipAhead(reader.Scanner, 2 * n + 3);
-            return true;
-        }
+        if (sign == '>') return at + 2 * n + 3;
     }
-    return false;
+    return 0;
+}
+
+// A plain number or a vector of plain numbers at tokens[at]: where it ends
+// (the token after it, in hand too); 0 for any other operand.
+std::size_t PlainOperandAt(const TokensInHand& tokens, std::size_t at, SceneValue& value) {
+    if (at + 1 >= tokens.Count) return 0;
+    const Token& first = tokens[at];
+    if (first.Kind == TokenKind::Number && first.HasValue) {
+        SetFloat(value, first.Value, TextOf(first.Text));
+        return at + 1;
+    }
+    return IsSymbol(first, '<') ? PlainVectorAt(tokens, at, value) : 0;
 }
 
 bool ReadVector(Reader& reader, SceneValue& value) {
-    ClearValue(value, ValueKind::Vector);
-    if (ReadPlainVector(reader, value)) return true;
+    if (const std::size_t end = PlainVectorAt(InHandFrom(reader), 0, value)) {
+        SkipAhead(reader.Scanner, end);
+        return true;
+    }
     Next(reader);
     ClearValue(value, ValueKind::Vector);
     for (std::size_t n = 0;; ++n) {
@@ -163,8 +197,26 @@ void RgbColor(const LanguageWord& form, const SceneValue& given, SceneValue& col
     }
 }
 
+// rgb given a vector or a colour, as most colours are made: its red, green
+// and blue are the colour's as they stand, not copied.
+bool ReadRgbInPlace(Reader& reader, const LanguageWord& form, SceneValue& value) {
+    if (!ReadSum(reader, value)) return false;
+    if (value.Kind == ValueKind::Float) {
+        const SceneValue given = value;
+        RgbColor(form, given, value);
+        return AllFinite(value);
+    }
+    value.Kind = ValueKind::Color;
+    for (std::size_t n = 3; n < ValueParts; ++n) {
+        value.Parts[n] = 0.0;
+        value.Texts[n] = NoText;
+    }
+    return AllFinite(value);
+}
+
 bool ReadRgbForm(Reader& reader, const LanguageWord& form, SceneValue& value) {
     Next(reader);
+    if (form.Index == 3 && !form.Srgb) return ReadRgbInPlace(reader, form, value);
     SceneValue given;
     if (!ReadSum(reader, given)) return false;
     RgbColor(form, given, value);
@@ -421,12 +473,56 @@ bool EndsOperand(const Token& after) {
     }
 }
 
-// Most sums are one number, as in a vector or after a colour's part word:
-// taken at once.
+// A sum of plain numbers and vectors, as most colours are ("<1, 0.7, 0> *
+// 0.5 + <0.1, 0.1, 0.1>"), taken from the tokens in hand at once, as
+// ReadOperation would take it: "*" and "/" before "+" and "-", each from
+// the left. False, with nothing read, for any other sum, for one not wholly
+// in hand and for one that fails (the value may have changed): ReadOperation
+// then reads it.
+[[gnu::noinline]] bool ReadPlainSum(Reader& reader, SceneValue& value) {
+    if (reader.Depth >= DepthLimit) return false;
+    const TokensInHand tokens = InHandFrom(reader);
+    // The value holds the terms before the last "+" or "-" (pending), and
+    // term the one after it.
+    SceneValue term;
+    SceneValue right;
+    char pending = 0;
+    std::size_t at = PlainOperandAt(tokens, 0, value);
+    for (int binding; at != 0 && (binding = BindingOf(tokens[at])) != 0;) {
+        const char op = tokens[at].Sign;
+        const bool product = binding == 2;
+        if (!product && pending != 0 && !Combine(value, term, pending)) return false;
+        at = PlainOperandAt(tokens, at + 1, product ? right : term);
+        if (at == 0) return false;
+        if (product && !Combine(pending != 0 ? term : value, right, op)) return false;
+        pending = product ? pending : op;
+    }
+    if (at == 0 || IsSymbol(tokens[at], '.') || (pending != 0 && !Combine(value, term, pending))) return false;
+    SkipAhead(reader.Scanner, at);
+    return true;
+}
+
+// An rgb form, as an operand: it takes the whole sum after it, and after a
+// sum stands no operator and no member, so ReadOperation would take it
+// alone.
+bool ReadRgbOperand(Reader& reader, const LanguageWord& form, SceneValue& value) {
+    if (++reader.Depth > DepthLimit) return false;
+    const bool ok = ReadRgbForm(reader, form, value);
+    --reader.Depth;
+    return ok;
+}
+
+// Most sums are one number, as in a vector or after a colour's part word,
+// or a sum of plain numbers and vectors, or an rgb form: taken at once.
 bool ReadSum(Reader& reader, SceneValue& value) {
     if (Current(reader).Kind == TokenKind::Number && EndsOperand(PeekToken(reader.Scanner))) {
         return ReadNumber(reader, value);
     }
+    const Token& first = Current(reader);
+    const bool plain = first.Kind == TokenKind::Number || IsSymbol(first, '<');
+    if (plain && ReadPlainSum(reader, value)) return true;
+    const LanguageWord* word = WordOf(first);
+    if (word != nullptr && word->Role == WordRole::RgbForm) return ReadRgbOperand(reader, *word, value);
     return ReadOperation(reader, value, 1);
 }
 

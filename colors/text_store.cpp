@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <cstring>
 
+#include "colors/huge_pages.h"
+
 namespace {
 
+// A store that has kept much takes blocks as large as what it has kept, up
+// to LargeBlock; from two huge pages up they are backed by huge pages.
 constexpr std::size_t BlockSize = 1 << 16;
+constexpr std::size_t LargeBlock = 4 * HugePageBytes;
 
 }  // namespace
 
 char* KeepRoomInNewBlock(TextStore& store, std::size_t size) {
-    const std::size_t room = std::max(BlockSize, size);
+    const std::size_t room = std::max(size, std::clamp(store.Kept, BlockSize, LargeBlock));
     store.Blocks.push_back(std::make_unique_for_overwrite<char[]>(room));
+    if (room >= 2 * HugePageBytes) AskForHugePages(store.Blocks.back().get(), room);
     store.Used = 0;
     store.Room = room;
     return KeepRoom(store, size);

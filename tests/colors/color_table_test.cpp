@@ -85,6 +85,38 @@ TEST(FindColorName, TheIndexFindsWhatALookAtEveryRowFinds) {
     EXPECT_EQ(FindColorName(*table, 3000, "Color1"), FirstRowBeginningWith(names, 3000, "Color1"));
 }
 
+// The index holds the rows in the order of their names without leading
+// blanks, byte by byte (the shorter of two names first when one begins the
+// other), and rows of one name in row order: names alike in their first 12
+// bytes and beyond, bytes from 128 up, blanks only, rows never stored.
+TEST(IndexNames, RowsInTheOrderOfTheirNamesThenOfTheirRows) {
+    std::uint32_t seed = 11;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    const char* stems[] = {"Color", "ColorfulShadeOf", "ColorfulShadeOfBlue", "\xc3\xbc", "  Gold", "Gold", "", "   ",
+                           "\xff", "a", "Sky_"};
+    for (int rows : {5, 40, 5000}) {
+        SCOPED_TRACE(rows);
+        auto table = std::make_unique<ColorTable>();
+        std::vector<std::string> names(std::size_t(rows + 1));
+        for (int row = 1; row <= rows; ++row) {
+            if (next() % 17 == 0) continue;
+            names[std::size_t(row)] = std::string(stems[next() % std::size(stems)]) + std::to_string(next() % 300);
+            StoreRow(*table, row, {names[std::size_t(row)], "", "", ""});
+        }
+        StoreRow(*table, rows, {names[std::size_t(rows)], "", "", ""});
+        std::vector<std::uint32_t> expected;
+        for (int row = 1; row <= rows; ++row) expected.push_back(std::uint32_t(row));
+        const auto key = [&names](std::uint32_t row) {
+            const std::string& name = names[row];
+            return name.substr(std::min(name.size(), name.find_first_not_of(' ')));
+        };
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&key](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+        IndexNames(*table, rows);
+        EXPECT_EQ(table->ByName, expected);
+    }
+}
+
 TEST(TableRow, RowsOneToTheLastStored) {
     auto table = std::make_unique<ColorTable>();
     EXPECT_DEATH(TableRow(*table, 1), "");

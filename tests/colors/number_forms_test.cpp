@@ -2,13 +2,18 @@
 // and the "#.##" field.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "colors/color_table.h"
 #include "colors/number_from_text.h"
+#include "colors/scene_scanner.h"
 #include "platform/number_field.h"
 
 namespace {
@@ -94,6 +99,37 @@ struct SingleToText {
     float Value;
     std::string Text;
 };
+
+// A plain number's value as the scanner gives it with its token is the one
+// from_chars reads, to the last bit: every number of up to four digits with
+// none to four after the point, and longer ones up to 15 digits.
+TEST(PlainNumbers, TheScannerGivesWhatFromCharsReads) {
+    std::vector<std::string> numbers;
+    for (int digits = 0; digits < 10000; ++digits) {
+        const std::string whole = std::to_string(digits);
+        for (std::size_t after = 0; after <= 4 && after <= whole.size(); ++after) {
+            const std::string point = "." + whole.substr(whole.size() - after);
+            numbers.push_back(after == 0 ? whole : whole.substr(0, whole.size() - after) + point);
+        }
+    }
+    for (const char* longer : {".123456789012345", "12345678901234.5", "999999999999999", ".000000000000001"}) {
+        numbers.push_back(longer);
+    }
+    std::string text;
+    for (const std::string& number : numbers) text += number + (text.size() % 3 == 0 ? ", " : " ");
+    SceneScanner scanner;
+    StartScanner(scanner, text);
+    for (const std::string& number : numbers) {
+        while (scanner.Current->Kind == TokenKind::Symbol) Advance(scanner);
+        ASSERT_EQ(scanner.Current->Text, number);
+        double expected = 0.0;
+        const auto read = std::from_chars(number.data(), number.data() + number.size(), expected);
+        ASSERT_EQ(read.ptr, number.data() + number.size());
+        ASSERT_TRUE(scanner.Current->HasValue) << number;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(scanner.Current->Value), std::bit_cast<std::uint64_t>(expected)) << number;
+        Advance(scanner);
+    }
+}
 
 TEST(NumberText, SevenSignificantDigitsInFreeFormat) {
     const SingleToText cases[] = {

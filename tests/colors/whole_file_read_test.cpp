@@ -2,6 +2,7 @@
 // a piece at a time, every byte, byte 26 too.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,78 @@ TEST(InputChannel, ColoursReadThePieceByPieceAsFromMemory) {
         EXPECT_EQ(ListedOf(table, read), fromMemory);
         EXPECT_EQ(read.Declarations.Bytes, file.size());
     }
+}
+
+// Every part of every row as the table keeps it: a text, or the computed
+// number to the last bit.
+std::vector<std::string> ExactRows(const ColorTable& table, int count) {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= count; ++row) {
+        const RowTexts texts = TableRowTexts(table, row);
+        std::string line(texts.Name);
+        for (const RowPart& part : texts.Parts) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%a", part.Value);
+            line += part.Computed ? std::string(" =") + number : " " + std::string(part.Text);
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// From memory a sum of plain numbers and vectors is taken from the tokens
+// read ahead at once; one byte at a time each token comes alone and the sum
+// is read an operator at a time. Both give the same colours.
+TEST(InputChannel, SumsReadOneByteAtATimeAsFromMemory) {
+    std::string overflow = "rgb <1, 1, 1>";
+    for (int n = 0; n < 21; ++n) overflow += " * 999999999999999";
+    const std::string deep = std::string(198, '(') + "<1, 1, 1> * 0.5" + std::string(198, ')');
+    const std::string deeper = std::string(199, '(') + "<1, 1, 1> * 0.5" + std::string(199, ')');
+    const std::vector<std::string> sums = {
+        "rgb <1, 0.7, 0> * 0.5 + <0.1, 0.1, 0.1>",
+        "rgb <0.2, 0.4, 0.6> - <0.1, 0.1, 0.1> * 2 / 4",
+        "rgb 0.5 * <1, 2, 3> + 0.25 - <0.5, 0.5, 0.5> / 2 * 3",
+        "rgb <0.1, 0.2, 0.3> * 2 + 0.1 * 3 - 0.5 / 2 + 1",
+        "rgb <1, 2, 3> / <2, 4, 8>",
+        "rgb <1, 2, 3> / <2, 0, 8>",
+        "rgbft <1, 2, 3, 4, 5> / <2, 2, 2, 0, 0>",
+        "rgb <0.5, 0.25> + 0.25",
+        "rgb <1, 1, 1, 1, 1, 1> * 0.5",
+        "rgb <0.1, 0.2, 0.3>.y * 2",
+        "rgb 2 * <0.1, 0.2, 0.3>.z + 0.1",
+        "rgb <0.5, 0.5, 0.5> * -1 + 1",
+        "rgb <0.5, 0.5, 0.5> * 1e-1 + 0.5",
+        "rgb (0.25 + 0.25) * <1, 1, 0.5>",
+        "rgb 0.5 * 2 < 1.5 ? 0.25 : 0.75",
+        "color <0.1, 0.2, 0.3> * 2 red 1",
+        "rgb <Dim, 0, 0> + 1",
+        overflow,
+        "rgb " + deep,
+        "rgb " + deeper,
+    };
+    std::string file =
+        "#declare V = <0.1, 0.2, 0.3> * 2 + 1;\n#declare C = rgb V / 4;\n#declare F = rgbft <0.1, 0.2, 0.3, 0.4, 0.5>;\n"
+        "#declare G = rgb F * 2;\n#declare H = rgb 0.25 + 0.25;\n#declare T = rgbt 0.5 * 0.5;\n";
+    for (std::size_t n = 0; n < sums.size(); ++n) {
+        file += "#declare S" + std::to_string(n) + " = " + sums[n] + (n % 2 == 0 ? ";\n" : "\n");
+    }
+    const BytesColors memory = ReadColors(file, FileDialect::Declarations);
+    const std::vector<std::string> fromMemory = ExactRows(memory.Table, memory.Read.Colors);
+    EXPECT_EQ(memory.Read.Colors, 19);
+    EXPECT_EQ(memory.Read.Declarations.Unreadable, 6)
+        << "a division by zero, six parts, a colour compared, a name never declared, the overflow, one "
+           "bracket too deep";
+    EXPECT_EQ(fromMemory[2], "G =0x1.999999999999ap-3 =0x1.999999999999ap-2 =0x1.3333333333333p-1  ");
+    EXPECT_EQ(fromMemory[3], "H =0x1p-1 =0x1p-1 =0x1p-1  ");
+    EXPECT_EQ(fromMemory[5], "S0 =0x1.3333333333333p-1 =0x1.cccccccccccccp-2 =0x1.999999999999ap-4  ");
+    InputChannel channel;
+    OpenReadBuffer(channel, file, 1);
+    ColorTable table;
+    const ColorsRead read = ReadChannelColors(channel, table, FileDialect::Declarations);
+    CloseRead(channel);
+    EXPECT_EQ(ExactRows(table, read.Colors), fromMemory);
+    EXPECT_EQ(read.Declarations.Unreadable, memory.Read.Declarations.Unreadable);
+    EXPECT_EQ(WantsSemicolon(read.Declarations), WantsSemicolon(memory.Read.Declarations));
 }
 
 TEST(InputChannel, MapLinesReadPieceByPieceAsFromMemory) {
