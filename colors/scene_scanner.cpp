@@ -397,18 +397,20 @@ const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char*
 // whether a line ended among them.
 [[gnu::always_inline]] inline const unsigned char* SkipBlanksInHand(const unsigned char* p, const unsigned char* end,
                                                                     QuickClass& kind, bool& line) {
-    unsigned lines = 0;
+    // Line ends, one or two a line, leave the loop over the other blanks:
+    // it then holds nothing but the byte.
     for (;;) {
-        while (p < end && (kind = QuickClasses[*p]) <= LineEnd) {
-            lines |= kind;
-            ++p;
-        }
+        while (p < end && (kind = QuickClasses[*p]) == Blank) ++p;
         if (end - p < 2) return nullptr;
-        if (kind != Special || p[0] != '/' || p[1] != '/') break;
-        p = LineCommentEnd(p + 2, end);
+        if (kind == LineEnd) {
+            line = true;
+            ++p;
+        } else if (kind != Special || p[0] != '/' || p[1] != '/') {
+            return p;
+        } else {
+            p = LineCommentEnd(p + 2, end);
+        }
     }
-    line = lines != 0;
-    return p;
 }
 
 // A number's bytes from p on: where they end, with its value on the way
@@ -456,8 +458,7 @@ struct InHand {
 }
 
 // From `cursor` on, which moves past the token when there is one.
-[[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, const unsigned char*& cursor, Token& token,
-                                                   bool& lent) {
+[[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, const unsigned char*& cursor, Token& token) {
     const unsigned char* const end = hand.End;
     bool line = false;
     QuickClass kind = Blank;
@@ -510,7 +511,6 @@ struct InHand {
     token.Sign = 0;
     if (std::size_t(p - start) > TokenLimit) return false;
     token.Text = std::string_view(reinterpret_cast<const char*>(from), std::size_t(p - from));
-    lent = true;
     if (made != TokenKind::Number) token.Word = FindLanguageWord(token.Text);
     return true;
 }
@@ -530,14 +530,15 @@ void ReadBatch(SceneScanner& s) {
     const InHand hand{bytes + s.Bytes.size(), s.Base - std::uint64_t(std::uintptr_t(bytes))};
     Token* const batch = s.Batch.data();
     const unsigned char* cursor = bytes + (s.At - s.Base);
-    bool lent = false;
     const std::size_t full = first + TokenBatch;
-    while (count < full - BatchEndRoom && ScanTokenInHand(hand, cursor, batch[count], lent)) ++count;
-    while (count >= full - BatchEndRoom && count < full && ScanTokenInHand(hand, cursor, batch[count], lent)) {
+    while (count < full - BatchEndRoom && ScanTokenInHand(hand, cursor, batch[count])) ++count;
+    while (count >= full - BatchEndRoom && count < full && ScanTokenInHand(hand, cursor, batch[count])) {
         if (batch[count++].Sign == ';') break;
     }
     s.At = hand.PlaceOf(cursor);
-    s.WindowLent = s.WindowLent || lent;
+    // Nearly every batch holds a name or a number, whose text is in the
+    // bytes in hand: any batch read the quick way counts as one that does.
+    s.WindowLent = s.WindowLent || count > first;
     // The slow way only for a batch's first token: the bytes after the
     // hold stay in hand while the quick way reads on.
     if (count == first) ScanTokenSlowly(s, s.At, s.Batch[count++]);

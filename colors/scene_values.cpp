@@ -63,15 +63,17 @@ bool AllFinite(const SceneValue& value) {
 
 // Each part of the left with the same part of the right: false when one
 // comes out infinite or not a number.
+// x - x is 0 for a finite x and not a number for any other, so one test
+// of the sum of those looks at every part.
 template <class Operation>
 bool CombineParts(SceneValue& left, const SceneValue& right, Operation operation) {
-    bool finite = true;
+    double zeros = 0.0;
     for (std::size_t n = 0; n < ValueParts; ++n) {
         const double part = operation(left.Parts[n], right.Parts[n]);
         left.Parts[n] = part;
-        finite &= std::isfinite(part);
+        zeros += part - part;
     }
-    return finite;
+    return zeros == 0.0;
 }
 
 // Kinds rank float, vector, colour: the wider operand decides.
