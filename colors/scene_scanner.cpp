@@ -528,13 +528,14 @@ void ReadBatch(SceneScanner& s) {
     std::size_t count = first;
     const auto* const bytes = reinterpret_cast<const unsigned char*>(s.Bytes.data());
     const InHand hand{bytes + s.Bytes.size(), s.Base - std::uint64_t(std::uintptr_t(bytes))};
-    Token* const batch = s.Batch.data();
     const unsigned char* cursor = bytes + (s.At - s.Base);
-    const std::size_t full = first + TokenBatch;
-    while (count < full - BatchEndRoom && ScanTokenInHand(hand, cursor, batch[count])) ++count;
-    while (count >= full - BatchEndRoom && count < full && ScanTokenInHand(hand, cursor, batch[count])) {
-        if (batch[count++].Sign == ';') break;
+    Token* token = s.Batch.data() + first;
+    Token* const full = token + TokenBatch;
+    while (token < full - BatchEndRoom && ScanTokenInHand(hand, cursor, *token)) ++token;
+    while (token >= full - BatchEndRoom && token < full && ScanTokenInHand(hand, cursor, *token)) {
+        if ((token++)->Sign == ';') break;
     }
+    count = std::size_t(token - s.Batch.data());
     s.At = hand.PlaceOf(cursor);
     // Nearly every batch holds a name or a number, whose text is in the
     // bytes in hand: any batch read the quick way counts as one that does.
