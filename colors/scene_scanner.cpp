@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -442,8 +443,26 @@ const unsigned char* LineCommentEnd(const unsigned char* p, const unsigned char*
 struct InHand {
     const unsigned char* End;
     std::uint64_t Offset;
+    WordMemo* Memo;
     std::uint64_t PlaceOf(const unsigned char* byte) const { return std::uintptr_t(byte) + Offset; }
 };
+
+// The word of a name from `from` to `to`, seen in the memo when it is short
+// and eight bytes from its start are in hand.
+const LanguageWord* WordOf(const InHand& hand, const unsigned char* from, const unsigned char* to) {
+    const auto size = std::size_t(to - from);
+    const std::string_view text(reinterpret_cast<const char*>(from), size);
+    if (std::endian::native != std::endian::little || size > 8 || hand.End - from < 8) return FindLanguageWord(text);
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, from, sizeof bytes);
+    if (size < 8) bytes &= (std::uint64_t(1) << (8 * size)) - 1;
+    const std::size_t slot = (*from ^ size) & 7;
+    WordMemo& memo = *hand.Memo;
+    if (memo.Bytes[slot] == bytes) return memo.Words[slot];
+    memo.Bytes[slot] = bytes;
+    memo.Words[slot] = FindLanguageWord(text);
+    return memo.Words[slot];
+}
 
 // A symbol of one byte at p, which is not the last byte in hand.
 [[gnu::always_inline]] inline void SymbolInHand(const InHand& hand, const unsigned char* p, bool line, Token& token) {
@@ -511,7 +530,7 @@ struct InHand {
     token.Sign = 0;
     if (std::size_t(p - start) > TokenLimit) return false;
     token.Text = std::string_view(reinterpret_cast<const char*>(from), std::size_t(p - from));
-    if (made != TokenKind::Number) token.Word = FindLanguageWord(token.Text);
+    if (made != TokenKind::Number) token.Word = WordOf(hand, from, p);
     return true;
 }
 
@@ -527,7 +546,7 @@ void ReadBatch(SceneScanner& s) {
     const std::size_t first = s.Current < s.Batch.data() + TokenBatch ? TokenBatch : 0;
     std::size_t count = first;
     const auto* const bytes = reinterpret_cast<const unsigned char*>(s.Bytes.data());
-    const InHand hand{bytes + s.Bytes.size(), s.Base - std::uint64_t(std::uintptr_t(bytes))};
+    const InHand hand{bytes + s.Bytes.size(), s.Base - std::uint64_t(std::uintptr_t(bytes)), &s.Memo};
     const unsigned char* cursor = bytes + (s.At - s.Base);
     Token* token = s.Batch.data() + first;
     Token* const full = token + TokenBatch;

@@ -52,6 +52,14 @@ enum class FirstLineEnd : std::uint8_t { None, LineFeed, CarriageReturn };
 
 constexpr std::uint64_t HoldNothing = ~std::uint64_t(0);
 
+// The words of the last short names and directives read, by a hash of
+// their first byte and length: a file names the same few words over and
+// over. A name's bytes are never 0, so an empty slot matches none.
+struct WordMemo {
+    std::array<std::uint64_t, 8> Bytes{};
+    std::array<const LanguageWord*, 8> Words{};
+};
+
 struct SceneScanner {
     SceneScanner() = default;
     SceneScanner(const SceneScanner&) = delete;
@@ -78,6 +86,7 @@ struct SceneScanner {
     Token* Current = &Batch[0];
     std::size_t Next = 0;
     std::size_t Ahead = 0;
+    WordMemo Memo;
     // The bytes from here on stay in hand (see HoldBytes).
     std::uint64_t Hold = HoldNothing;
     // The texts of the tokens in hand when their windows went.
