@@ -67,13 +67,15 @@ bool AllFinite(const SceneValue& value) {
 // of the sum of those looks at every part.
 template <class Operation>
 bool CombineParts(SceneValue& left, const SceneValue& right, Operation operation) {
-    double zeros = 0.0;
+    std::array<double, ValueParts> zeros;
+#pragma GCC unroll 5
     for (std::size_t n = 0; n < ValueParts; ++n) {
         const double part = operation(left.Parts[n], right.Parts[n]);
         left.Parts[n] = part;
-        zeros += part - part;
+        zeros[n] = part - part;
     }
-    return zeros == 0.0;
+    // Summed in pairs, none waiting for all the others.
+    return (zeros[0] + zeros[1]) + (zeros[2] + zeros[3]) + zeros[4] == 0.0;
 }
 
 // Kinds rank float, vector, colour: the wider operand decides.
