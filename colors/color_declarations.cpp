@@ -37,6 +37,7 @@ bool IsReservedName(const Token& name) { return name.Word != nullptr && name.Wor
 void StoreColor(ColorTable& table, int row, std::string_view name, const SceneValue& value) {
     std::array<std::string_view, ColorParts> texts;
     unsigned computed = 0;
+#pragma GCC unroll 5
     for (std::size_t n = 0; n < ColorParts; ++n) {
         texts[n] = value.Texts[n].View();
         const bool given = n < 3 || value.Parts[n] != 0.0;

@@ -216,12 +216,14 @@ void StoreRowParts(ColorTable& table, int row, std::string_view name,
         table.Indexed = 0;
     }
     std::size_t size = 1 + CountedSize(name);
+#pragma GCC unroll 5
     for (std::size_t n = 0; n < ColorParts; ++n) {
         size += (computed >> n) & 1 ? sizeof(double) : CountedSize(texts[n]);
     }
     char* packed = KeepRoom(table.Texts, size);
     packed[0] = char(computed);
     char* at = PutCounted(packed + 1, name);
+#pragma GCC unroll 5
     for (std::size_t n = 0; n < ColorParts; ++n) {
         if ((computed >> n) & 1) {
             std::memcpy(at, &values[n], sizeof(double));

@@ -48,6 +48,7 @@ const LanguageWord* WordOf(const Token& token) { return token.Kind == TokenKind:
 
 void SetFloat(SceneValue& value, double number, PartText text = NoText) {
     value.Kind = ValueKind::Float;
+#pragma GCC unroll 5
     for (std::size_t n = 0; n < ValueParts; ++n) {
         value.Parts[n] = number;
         value.Texts[n] = text;
@@ -57,6 +58,7 @@ void SetFloat(SceneValue& value, double number, PartText text = NoText) {
 // Each part looked at apart from the others, none waiting for another.
 bool AllFinite(const SceneValue& value) {
     bool finite = true;
+#pragma GCC unroll 5
     for (const double part : value.Parts) finite &= std::isfinite(part);
     return finite;
 }
@@ -81,7 +83,8 @@ bool CombineParts(SceneValue& left, const SceneValue& right, Operation operation
 // Kinds rank float, vector, colour: the wider operand decides.
 bool Combine(SceneValue& left, const SceneValue& right, char op) {
     left.Kind = std::max(left.Kind, right.Kind);
-    left.Texts.fill(NoText);
+#pragma GCC unroll 5
+    for (PartText& text : left.Texts) text = NoText;
     switch (op) {
         case '+': return CombineParts(left, right, [](double a, double b) { return a + b; });
         case '-': return CombineParts(left, right, [](double a, double b) { return a - b; });

@@ -36,6 +36,7 @@ struct SceneValue {
 // A value of the kind with every part 0 and no texts.
 inline void ClearValue(SceneValue& value, ValueKind kind) {
     value.Kind = kind;
+#pragma GCC unroll 5
     for (std::size_t n = 0; n < ValueParts; ++n) {
         value.Parts[n] = 0.0;
         value.Texts[n] = NoText;
