@@ -64,9 +64,8 @@ bool AllFinite(const SceneValue& value) {
 }
 
 // Each part of the left with the same part of the right: false when one
-// comes out infinite or not a number.
-// x - x is 0 for a finite x and not a number for any other, so one test
-// of the sum of those looks at every part.
+// comes out infinite or not a number. x - x is 0 for a finite x and not a
+// number for any other, so one test of the sum of those looks at them all.
 template <class Operation>
 bool CombineParts(SceneValue& left, const SceneValue& right, Operation operation) {
     std::array<double, ValueParts> zeros;
