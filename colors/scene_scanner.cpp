@@ -449,7 +449,8 @@ struct InHand {
 
 // The word of a name from `from` to `to`, seen in the memo when it is short
 // and eight bytes from its start are in hand.
-const LanguageWord* WordOf(const InHand& hand, const unsigned char* from, const unsigned char* to) {
+[[gnu::always_inline]] inline const LanguageWord* WordOf(const InHand& hand, const unsigned char* from,
+                                                          const unsigned char* to) {
     const auto size = std::size_t(to - from);
     const std::string_view text(reinterpret_cast<const char*>(from), size);
     if (std::endian::native != std::endian::little || size > 8 || hand.End - from < 8) return FindLanguageWord(text);

@@ -14,11 +14,11 @@ namespace {
 // Words of the language and names that are none, of one to twelve bytes,
 // many of them sharing a first byte and a length with another.
 const std::vector<std::string> Names = {
-    "rgb",     "rgbf",   "rgbt",    "rgbft",    "red",     "reD",   "rex",     "r",        "rg",
-    "declare", "DECLARE", "declarE", "declares", "local",   "LOCAL", "color",   "colour",   "COLOR",
-    "Color7",  "Color8", "Colour7", "colorx",   "green",   "blue",  "blues",   "filter",   "transmit",
-    "srgb",    "srgbft", "x",       "pi",       "PI",      "Pi",    "include", "ColorABCD", "abcdefgh",
-    "abcdefgi", "Z",     "_",       "é",        "aé",      "transmitted"};
+    "rgb",      "rgbf",    "rgbt",    "rgbft",    "red",   "reD",        "rex",     "r",         "rg",
+    "declare",  "DECLARE", "declarE", "declares", "local", "LOCAL",      "color",   "colour",    "COLOR",
+    "Color7",   "Color8",  "Colour7", "colorx",   "green", "blue",       "blues",   "filter",    "transmit",
+    "srgb",     "srgbft",  "x",       "pi",       "PI",    "Pi",         "include", "ColorABCD", "abcdefgh",
+    "abcdefgi", "Z",       "_",       "é",        "aé",    "transmitted"};
 
 // Every name and directive's word, in each order, is FindLanguageWord's.
 void ExpectWordsOf(const std::string& text) {
