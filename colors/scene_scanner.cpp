@@ -477,6 +477,29 @@ struct InHand {
     token.End = token.Start + 1;
 }
 
+// Where a name, a number or a directive lies in hand: from Start to End,
+// its text from Text on (after a directive's '#' and blanks).
+struct SpanBytes {
+    const unsigned char* Start;
+    const unsigned char* Text;
+    const unsigned char* End;
+};
+
+// The token of such a span; false for one too long to take in hand.
+[[gnu::always_inline]] inline bool SpanInHand(const InHand& hand, const SpanBytes& span, TokenKind made, bool line,
+                                              Token& token) {
+    token.Kind = made;
+    token.LineBefore = line;
+    token.Start = hand.PlaceOf(span.Start);
+    token.End = hand.PlaceOf(span.End);
+    token.Word = nullptr;
+    token.Sign = 0;
+    if (std::size_t(span.End - span.Start) > TokenLimit) return false;
+    token.Text = std::string_view(reinterpret_cast<const char*>(span.Text), std::size_t(span.End - span.Text));
+    if (made != TokenKind::Number) token.Word = WordOf(hand, span.Text, span.End);
+    return true;
+}
+
 // From `cursor` on, which moves past the token when there is one.
 [[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, const unsigned char*& cursor, Token& token) {
     const unsigned char* const end = hand.End;
@@ -522,17 +545,8 @@ struct InHand {
         cursor = p;
         return true;
     }
-    token.Kind = made;
-    token.LineBefore = line;
-    token.Start = hand.PlaceOf(start);
-    token.End = hand.PlaceOf(p);
     cursor = p;
-    token.Word = nullptr;
-    token.Sign = 0;
-    if (std::size_t(p - start) > TokenLimit) return false;
-    token.Text = std::string_view(reinterpret_cast<const char*>(from), std::size_t(p - from));
-    if (made != TokenKind::Number) token.Word = WordOf(hand, from, p);
-    return true;
+    return SpanInHand(hand, {start, from, p}, made, line, token);
 }
 
 }  // namespace
