@@ -500,6 +500,20 @@ struct SpanBytes {
     return true;
 }
 
+// After the '#' at p: a directive when a name follows (blanks between), its
+// word from `word` on; else the '#' alone, a symbol. Where the token ends,
+// or null when its word may go on past the bytes in hand.
+[[gnu::always_inline]] inline const unsigned char* DirectiveInHand(const unsigned char* p, const unsigned char* end,
+                                                                   TokenKind& made, const unsigned char*& word) {
+    const unsigned char* name = p + 1;
+    while (name < end && (*name == ' ' || *name == '\t')) ++name;
+    if (name == end) return nullptr;
+    if (QuickClasses[*name] != NameByte) return p + 1;
+    made = TokenKind::Directive;
+    word = name;
+    return NameEnd(name + 1, end);
+}
+
 // From `cursor` on, which moves past the token when there is one.
 [[gnu::always_inline]] inline bool ScanTokenInHand(const InHand& hand, const unsigned char*& cursor, Token& token) {
     const unsigned char* const end = hand.End;
@@ -524,15 +538,8 @@ struct SpanBytes {
         p = NumberInHand(p, end, token);
         if (p == nullptr) return false;
     } else if (*p == '#') {
-        const unsigned char* word = p + 1;
-        while (word < end && (*word == ' ' || *word == '\t')) ++word;
-        if (word == end) return false;
-        ++p;
-        if (QuickClasses[*word] == NameByte) {
-            made = TokenKind::Directive;
-            from = word;
-            p = NameEnd(word + 1, end);
-        }
+        p = DirectiveInHand(p, end, made, from);
+        if (p == nullptr) return false;
     } else if (*p == '"' || *p == 0 || (*p == '/' && p[1] == '*')) {
         return false;
     } else {
