@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "colors/blanks.h"
-#include "colors/huge_pages.h"
 #include "colors/number_from_text.h"
+#include "platform/huge_pages.h"
 #include "platform/number_field.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "colors/huge_pages.h"
+#include "platform/huge_pages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "colors/huge_pages.h"
+#include "platform/huge_pages.h"
 
 #include <sys/mman.h>
 

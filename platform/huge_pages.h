@@ -1,6 +1,7 @@
-// Large blocks of a load's memory backed by huge pages where the system
-// lends them on request: a million colours then cost some hundred first
-// touches of new memory, not tens of thousands.
+// Large blocks of memory backed by huge pages where the system lends them
+// on request: a block of megabytes then costs a few first touches of new
+// memory, not one for every small page (a load of a million colours: some
+// hundred, not tens of thousands).
 #pragma once
 
 #include <cstddef>
