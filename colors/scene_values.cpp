@@ -203,29 +203,23 @@ void RgbColor(const LanguageWord& form, const SceneValue& given, SceneValue& col
     }
 }
 
-// rgb given a vector or a colour, as most colours are made: its red, green
-// and blue are the colour's as they stand, not copied.
-bool ReadRgbInPlace(Reader& reader, const LanguageWord& form, SceneValue& value) {
-    if (!ReadSum(reader, value)) return false;
-    if (value.Kind == ValueKind::Float) {
-        const SceneValue given = value;
-        RgbColor(form, given, value);
-        return AllFinite(value);
-    }
-    value.Kind = ValueKind::Color;
-    for (std::size_t n = 3; n < ValueParts; ++n) {
-        value.Parts[n] = 0.0;
-        value.Texts[n] = NoText;
-    }
-    return AllFinite(value);
-}
-
 bool ReadRgbForm(Reader& reader, const LanguageWord& form, SceneValue& value) {
     Next(reader);
-    if (form.Index == 3 && !form.Srgb) return ReadRgbInPlace(reader, form, value);
+    // Plain rgb of a vector or a colour, as most colours are made, keeps the
+    // red, green and blue the sum left in the value: nothing is copied.
+    const bool inPlace = form.Index == 3 && !form.Srgb;
     SceneValue given;
-    if (!ReadSum(reader, given)) return false;
-    RgbColor(form, given, value);
+    if (!ReadSum(reader, inPlace ? value : given)) return false;
+    if (inPlace && value.Kind != ValueKind::Float) {
+        value.Kind = ValueKind::Color;
+        for (std::size_t n = 3; n < ValueParts; ++n) {
+            value.Parts[n] = 0.0;
+            value.Texts[n] = NoText;
+        }
+    } else {
+        if (inPlace) given = value;
+        RgbColor(form, given, value);
+    }
     return AllFinite(value);
 }
 
